@@ -1,0 +1,12 @@
+# Fails when a file under engine/ includes a header of the game's folders.
+file(GLOB_RECURSE files ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp)
+set(bad "")
+foreach(f ${files})
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"(core|playfield|game|player|ui|services|backend|designer)/")
+  if(lines)
+    list(APPEND bad "${f}: ${lines}")
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "engine/ includes game code:\n${bad}")
+endif()

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/runtime/Event.h"
+#include "engine/runtime/Frames.h"
+#include "engine/runtime/Routine.h"
+#include "engine/runtime/RoutineScheduler.h"
+#include "engine/runtime/Runtime.h"
+
+using namespace Engine;
+
+namespace {
+
+class RuntimeTest : public ::testing::Test {
+ protected:
+  Runtime runtime;
+  void RunFrames(int n) {
+    for (int i = 0; i < n; ++i) runtime.RunFrame();
+  }
+  std::int64_t Frame() const { return runtime.GetClock().FrameCount(); }
+};
+
+TEST_F(RuntimeTest, PhasesRunInFrameOrder) {
+  std::vector<std::string> order;
+  SubscriptionSet set;
+  set += runtime.Phase(FramePhase::Input).Subscribe([&] { order.push_back("input"); });
+  set += runtime.FixedUpdateStream().Subscribe([&] { order.push_back("fixed"); });
+  set += runtime.Phase(FramePhase::PhysicsWorldStep).Subscribe([&] { order.push_back("world"); });
+  set += runtime.UpdateStream().Subscribe([&] { order.push_back("update"); });
+  set += runtime.LateUpdateStream().Subscribe([&] { order.push_back("late"); });
+  set += runtime.Phase(FramePhase::Tweens).Subscribe([&] { order.push_back("tweens"); });
+  set += runtime.Phase(FramePhase::Render).Subscribe([&] { order.push_back("render"); });
+  set += Routines::Start([&]() -> Routine {
+    co_await NextFrame{};
+    order.push_back("routine");
+  }());
+  runtime.RunFrame();
+  EXPECT_EQ(order, (std::vector<std::string>{"input", "fixed", "world", "update", "routine", "late", "tweens", "render"}));
+}
+
+TEST_F(RuntimeTest, HalfSecondTimerFiresInFirstFrameWhoseSummedTimeExceedsIt) {
+  SubscriptionSet set;
+  RunFrames(3);  // start part-way into a run
+  const auto created = Frame();
+  std::vector<std::int64_t> fired;
+  set += Frames::Timer(0.5f, [&] { fired.push_back(Frame()); });
+  RunFrames(40);
+  // 30 frames of 1/60 s sum to exactly 0.5 s, which does not exceed it; the 31st does.
+  ASSERT_EQ(fired.size(), 1u);
+  EXPECT_EQ(fired[0], created + 31);
+}
+
+TEST_F(RuntimeTest, DisposedSetEndsPendingTimersRoutinesAndStreams) {
+  SubscriptionSet set;
+  int timer = 0, routine = 0, update = 0;
+  set += Frames::Timer(0.1f, [&] { ++timer; });
+  set += Routines::Start([&]() -> Routine {
+    co_await WaitSeconds{0.1f};
+    ++routine;
+  }());
+  set += Frames::EveryUpdate([&] { ++update; });
+  RunFrames(2);
+  set.Dispose();
+  RunFrames(20);
+  EXPECT_EQ(timer, 0);
+  EXPECT_EQ(routine, 0);
+  EXPECT_EQ(update, 2);
+  EXPECT_EQ(runtime.Routines().Count(), 0u);
+
+  // Anything added to a disposed set ends at once.
+  set += Frames::EveryUpdate([&] { ++update; });
+  RunFrames(1);
+  EXPECT_EQ(update, 2);
+}
+
+TEST_F(RuntimeTest, ClearedSetStaysUsable) {
+  SubscriptionSet set;
+  int count = 0;
+  set += Frames::EveryUpdate([&] { ++count; });
+  set.Clear();
+  set += Frames::EveryUpdate([&] { count += 10; });
+  RunFrames(1);
+  EXPECT_EQ(count, 10);
+}
+
+TEST_F(RuntimeTest, RoutineWaitsAndNestsAcrossFrames) {
+  SubscriptionSet set;
+  std::vector<std::pair<std::string, std::int64_t>> log;
+  auto child = [&]() -> Routine {
+    log.emplace_back("child-start", Frame());
+    co_await NextFrame{};
+    log.emplace_back("child-end", Frame());
+  };
+  runtime.RunFrame();  // frame 0
+  set += Routines::Start([&]() -> Routine {
+    log.emplace_back("start", Frame());
+    co_await WaitSeconds{0.05f};  // 3 frames sum to 0.05 exactly: resumes on the 4th
+    log.emplace_back("waited", Frame());
+    co_await child();
+    log.emplace_back("after-child", Frame());
+  }());
+  RunFrames(8);
+  std::vector<std::pair<std::string, std::int64_t>> expected{
+      {"start", 0}, {"waited", 4}, {"child-start", 4}, {"child-end", 5}, {"after-child", 5}};
+  EXPECT_EQ(log, expected);
+}
+
+TEST_F(RuntimeTest, RoutineDisposingItsOwnSetEndsAfterCurrentStep) {
+  SubscriptionSet set;
+  int steps = 0;
+  set += Routines::Start([&]() -> Routine {
+    ++steps;
+    co_await NextFrame{};
+    ++steps;
+    set.Dispose();
+    co_await NextFrame{};
+    ++steps;
+  }());
+  RunFrames(5);
+  EXPECT_EQ(steps, 2);
+}
+
+TEST_F(RuntimeTest, StreamHandlerMayUnsubscribeItselfAndAddOthers) {
+  SubscriptionSet set;
+  Subscription self;
+  int a = 0, b = 0;
+  self = Frames::EveryUpdate([&] {
+    ++a;
+    self.Dispose();
+    set += Frames::EveryUpdate([&] { ++b; });
+  });
+  RunFrames(3);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);  // added in frame 0, runs from frame 1
+}
+
+TEST(EventTest, RaisingWithoutHandlersDoesNothingAndRemovalByHandle) {
+  Event<int> event;
+  event.Invoke(1);
+  int sum = 0;
+  auto h1 = event.Add([&](int v) { sum += v; });
+  auto h2 = event.Add([&](int v) { sum += 10 * v; });
+  event.Invoke(1);
+  event.Remove(h1);
+  event.Invoke(1);
+  EXPECT_EQ(sum, 21);
+  event.Remove(h2);
+  EXPECT_FALSE(event.HasSubscribers());
+}
+
+TEST(EventTest, HandlerRemovedDuringRaiseIsSkipped) {
+  Event<> event;
+  int second = 0;
+  EventHandle h2;
+  event.Add([&] { event.Remove(h2); });
+  h2 = event.Add([&] { ++second; });
+  event.Invoke();
+  EXPECT_EQ(second, 0);
+}
+
+}  // namespace
