@@ -1,0 +1,101 @@
+#include "playfield/Forces/DropGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Beyond this distance from the origin float cell coordinates lose the margin below.
+constexpr float kLargestCoordinate = 1.0e5f;
+// Cells are this much larger than asked, so rounding of a coordinate near a cell border can
+// never put two drops closer than the radius two cells apart.
+constexpr float kCellMargin = 1.01f;
+// A grid of more cells than this (a few drops far apart) grows its cells instead.
+int CellBudget(int count) { return std::max(1024, count * 4); }
+
+void InsertionSort(int* first, int* last) {
+  for (int* i = first + 1; i < last; ++i) {
+    const int value = *i;
+    int* j = i;
+    while (j > first && *(j - 1) > value) {
+      *j = *(j - 1);
+      --j;
+    }
+    *j = value;
+  }
+}
+
+}  // namespace
+
+bool DropGrid::Build(const Engine::Vector3* positions, int count, float minCellSize) {
+  _width = _height = 0;
+  if (count <= 0 || !(minCellSize > 0) || !std::isfinite(minCellSize)) return false;
+  float minX = positions[0].x, maxX = minX, minY = positions[0].y, maxY = minY;
+  for (int i = 0; i < count; ++i) {
+    const float x = positions[i].x, y = positions[i].y;
+    if (!(std::fabs(x) <= kLargestCoordinate) || !(std::fabs(y) <= kLargestCoordinate)) return false;
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
+  }
+
+  float cell = minCellSize * kCellMargin;
+  int width = 0, height = 0;
+  for (;;) {
+    width = static_cast<int>((maxX - minX) / cell) + 1;
+    height = static_cast<int>((maxY - minY) / cell) + 1;
+    if (static_cast<long long>(width) * height <= CellBudget(count)) break;
+    cell *= 2;
+  }
+  _cellSize = cell;
+  _minX = minX;
+  _minY = minY;
+  _width = width;
+  _height = height;
+
+  const float inverse = 1.0f / cell;
+  const int cells = width * height;
+  _cellX.resize(count);
+  _cellY.resize(count);
+  _items.resize(count);
+  _cellStart.assign(cells + 1, 0);
+  if (_found.capacity() < static_cast<std::size_t>(count)) _found.reserve(count);
+
+  for (int i = 0; i < count; ++i) {
+    const int cx = std::min(static_cast<int>((positions[i].x - minX) * inverse), width - 1);
+    const int cy = std::min(static_cast<int>((positions[i].y - minY) * inverse), height - 1);
+    _cellX[i] = cx;
+    _cellY[i] = cy;
+    ++_cellStart[cy * width + cx];
+  }
+  // Counts become end offsets; filling from the last drop backwards leaves each cell's
+  // entries ascending and each offset at the cell's first entry.
+  for (int c = 1; c <= cells; ++c) _cellStart[c] += _cellStart[c - 1];
+  for (int i = count - 1; i >= 0; --i) _items[--_cellStart[_cellY[i] * width + _cellX[i]]] = i;
+  return true;
+}
+
+DropGrid::Span DropGrid::EarlierNeighbours(int i) {
+  _found.clear();
+  const int cx = _cellX[i], cy = _cellY[i];
+  const int x0 = std::max(cx - 1, 0), x1 = std::min(cx + 1, _width - 1);
+  const int y0 = std::max(cy - 1, 0), y1 = std::min(cy + 1, _height - 1);
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      const int c = y * _width + x;
+      for (int k = _cellStart[c], end = _cellStart[c + 1]; k < end; ++k) {
+        const int j = _items[k];
+        if (j >= i) break;  // ascending within the cell
+        _found.push_back(j);
+      }
+    }
+  }
+  int* first = _found.data();
+  int* last = first + _found.size();
+  if (_found.size() <= 48)
+    InsertionSort(first, last);
+  else
+    std::sort(first, last);
+  return {first, last};
+}
