@@ -16,9 +16,10 @@ inline void WaveStep(DropPairData& d, int receiver, int carrier, IDropPairTarget
 }
 
 // One pair, later drop i first. The law follows the colours as they are at this moment.
-inline void PairStep(DropPairData& d, int i, int j, const PairLaws& laws, bool colorize, IDropPairTarget& target) {
+inline void PairStep(DropPairData& d, int i, Engine::Vector3 pi, int j, Engine::Vector3 pj, const PairLaws& laws,
+                     bool colorize, IDropPairTarget& target) {
   Engine::Vector2 push;
-  if (!ForceLaws::PairPush(d.positions[i], d.positions[j], laws.For(d.colours[i], d.colours[j]), push)) return;
+  if (!ForceLaws::PairPush(pi, pj, laws.For(d.colours[i], d.colours[j]), push)) return;
   target.Push(i, push);
   target.Push(j, -push);
   if (colorize) {
@@ -38,8 +39,9 @@ void PairPass::Run(PairPassKind kind, DropPairData& data, const PairLaws& laws, 
 
 void PairPass::RunLiteral(DropPairData& data, const PairLaws& laws, bool isCanBeColorized, IDropPairTarget& target) {
   const int count = data.Count();
+  const Engine::Vector3* p = data.positions.data();
   for (int i = 0; i < count; ++i)
-    for (int j = 0; j < i; ++j) PairStep(data, i, j, laws, isCanBeColorized, target);
+    for (int j = 0; j < i; ++j) PairStep(data, i, p[i], j, p[j], laws, isCanBeColorized, target);
 }
 
 void PairPass::RunGrid(DropPairData& data, const PairLaws& laws, bool isCanBeColorized, IDropPairTarget& target) {
@@ -51,7 +53,8 @@ void PairPass::RunGrid(DropPairData& data, const PairLaws& laws, bool isCanBeCol
     return;
   }
   for (int i = 1; i < count; ++i) {
-    const DropGrid::Span near = _grid.EarlierNeighbours(i);
-    for (const int* j = near.begin; j != near.end; ++j) PairStep(data, i, *j, laws, isCanBeColorized, target);
+    const Engine::Vector3 pi = data.positions[i];
+    const DropGrid::Span near = _grid.EarlierNeighbours(i, outerSqr);
+    for (const int* j = near.begin; j != near.end; ++j) PairStep(data, i, pi, *j, data.positions[*j], laws, isCanBeColorized, target);
   }
 }
