@@ -12,6 +12,11 @@
 // later frames (after the per-frame streams). Disposing its subscription ends it:
 // the coroutine frame is destroyed and it never resumes. Awaiting another Routine
 // runs that one as a child and resumes when it is done.
+//
+// Pitfall: a lambda coroutine keeps a pointer to its closure, not a copy of its captures.
+// Never start `[&]() -> Routine {...}()` on a temporary lambda: keep the lambda alive
+// (a named variable or member) as long as the routine runs, or use a member function or
+// a free function whose parameters are copied into the coroutine frame.
 
 #include <coroutine>
 #include <exception>

@@ -31,10 +31,11 @@ TEST_F(RuntimeTest, PhasesRunInFrameOrder) {
   set += runtime.LateUpdateStream().Subscribe([&] { order.push_back("late"); });
   set += runtime.Phase(FramePhase::Tweens).Subscribe([&] { order.push_back("tweens"); });
   set += runtime.Phase(FramePhase::Render).Subscribe([&] { order.push_back("render"); });
-  set += Routines::Start([&]() -> Routine {
+  auto routine = [&]() -> Routine {
     co_await NextFrame{};
     order.push_back("routine");
-  }());
+  };
+  set += Routines::Start(routine());
   runtime.RunFrame();
   EXPECT_EQ(order, (std::vector<std::string>{"input", "fixed", "world", "update", "routine", "late", "tweens", "render"}));
 }
@@ -55,10 +56,11 @@ TEST_F(RuntimeTest, DisposedSetEndsPendingTimersRoutinesAndStreams) {
   SubscriptionSet set;
   int timer = 0, routine = 0, update = 0;
   set += Frames::Timer(0.1f, [&] { ++timer; });
-  set += Routines::Start([&]() -> Routine {
+  auto body = [&]() -> Routine {
     co_await WaitSeconds{0.1f};
     ++routine;
-  }());
+  };
+  set += Routines::Start(body());
   set += Frames::EveryUpdate([&] { ++update; });
   RunFrames(2);
   set.Dispose();
@@ -93,13 +95,14 @@ TEST_F(RuntimeTest, RoutineWaitsAndNestsAcrossFrames) {
     log.emplace_back("child-end", Frame());
   };
   runtime.RunFrame();  // frame 0
-  set += Routines::Start([&]() -> Routine {
+  auto parent = [&]() -> Routine {
     log.emplace_back("start", Frame());
     co_await WaitSeconds{0.05f};  // 3 frames sum to 0.05 exactly: resumes on the 4th
     log.emplace_back("waited", Frame());
     co_await child();
     log.emplace_back("after-child", Frame());
-  }());
+  };
+  set += Routines::Start(parent());
   RunFrames(8);
   std::vector<std::pair<std::string, std::int64_t>> expected{
       {"start", 0}, {"waited", 4}, {"child-start", 4}, {"child-end", 5}, {"after-child", 5}};
@@ -109,14 +112,15 @@ TEST_F(RuntimeTest, RoutineWaitsAndNestsAcrossFrames) {
 TEST_F(RuntimeTest, RoutineDisposingItsOwnSetEndsAfterCurrentStep) {
   SubscriptionSet set;
   int steps = 0;
-  set += Routines::Start([&]() -> Routine {
+  auto body = [&]() -> Routine {
     ++steps;
     co_await NextFrame{};
     ++steps;
     set.Dispose();
     co_await NextFrame{};
     ++steps;
-  }());
+  };
+  set += Routines::Start(body());
   RunFrames(5);
   EXPECT_EQ(steps, 2);
 }
