@@ -9,7 +9,9 @@
 #include <iostream>
 #include <string>
 
+#include "core/App/GameClient.h"
 #include "core/App/GameScenes.h"
+#include "engine/host/HostOptions.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -19,13 +21,23 @@ namespace {
 constexpr const char* kUsage = "Usage: pigmora [--headless] [--frames N]";
 std::atomic<bool> g_interrupted{false};
 
-int Run(bool headless, std::int64_t frames) {
-  if (!headless) Engine::Log::Info("pigmora: the windowed host is not available yet; running headless");
+// Runs until the frame budget is spent, a quit request or an interrupt; then every service is
+// disposed before the runtime ends.
+int Run(Engine::HostOptions options) {
+  if (!options.headless) {
+    Engine::Log::Info("pigmora: the windowed host is not available yet; running headless");
+    options.headless = true;
+  }
+  Engine::HostOptions::SetCurrent(options);
   Engine::Runtime runtime;
+  // Services end before the runtime they subscribed to, even when the run fails.
+  struct ForgetLocator {
+    ~ForgetLocator() { Tovik::Pigmora::GameClient::ResetInstance(); }
+  } forgetLocator;
   Engine::SceneManager scenes(runtime);
   Tovik::Pigmora::GameScenes::Register(scenes);
   Tovik::Pigmora::GameScenes::LoadFirst(scenes);
-  for (std::int64_t frame = 0; frames == 0 || frame < frames; ++frame) {
+  for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
     runtime.RunFrame();
     if (runtime.QuitRequested() || g_interrupted) break;
   }
@@ -37,9 +49,8 @@ int Run(bool headless, std::int64_t frames) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Pigmora, a colour puzzle game", "pigmora"};
-  bool headless = false;
+  Engine::HostOptions options;
   std::int64_t frames = 0;
-  app.add_flag("--headless", headless, "Run with no window and no audio device");
   const CLI::Validator frameCount(
       [](const std::string& text) -> std::string {
         std::int64_t value = 0;
@@ -49,9 +60,11 @@ int main(int argc, char** argv) {
         return {};
       },
       "");
-  app.add_option("--frames", frames, "Frames to run, then quit (0: until a quit request)")
-      ->type_name("N")
-      ->check(frameCount);
+  app.add_flag("--headless", options.headless, "Run with no window and no audio device");
+  CLI::Option* framesOption =
+      app.add_option("--frames", frames, "Stop cleanly after N frames (default: run until a quit request)")
+          ->type_name("N")
+          ->check(frameCount);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -60,11 +73,12 @@ int main(int argc, char** argv) {
     std::cerr << "pigmora: " << e.what() << '\n' << kUsage << '\n';
     return 2;
   }
+  if (framesOption->count() > 0) options.frames = frames;
 
   std::signal(SIGINT, [](int) { g_interrupted = true; });
   std::signal(SIGTERM, [](int) { g_interrupted = true; });
   try {
-    return Run(headless, frames);
+    return Run(options);
   } catch (const std::exception& e) {
     Engine::Log::Error(std::string("pigmora: ") + e.what());
     return 1;
