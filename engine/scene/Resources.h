@@ -81,7 +81,9 @@ class Resources {
 };
 
 // Whole-file text read and write. Read throws std::runtime_error naming the file when it is
-// missing or unreadable; write throws when the folder is missing or not writable.
+// missing or unreadable; write replaces the file atomically and throws (StorageError, a
+// std::runtime_error) naming the file and the OS error when the folder is missing or not
+// writable, leaving the old file untouched.
 namespace TextFile {
 std::string ReadAll(const std::filesystem::path& file);
 void WriteAll(const std::filesystem::path& file, const std::string& text);
