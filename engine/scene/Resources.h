@@ -61,6 +61,8 @@ class Resources {
   static std::shared_ptr<T> Load(const std::string& path) {
     return std::static_pointer_cast<T>(LoadErased(typeid(T), path));
   }
+  // The same, for a type known only at run time (the game's loader is keyed by type).
+  static std::shared_ptr<void> Load(std::type_index type, const std::string& path) { return LoadErased(type, path); }
   // Every resource of type T in a folder ("Sounds/CLICK"), sorted by file name.
   template <class T>
   static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
