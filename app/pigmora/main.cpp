@@ -1,8 +1,19 @@
-// The game's process: the engine's host runs it, windowed or headless (engine/host/Host.h).
+// The game. `pigmora` opens the game's window; `pigmora --headless --frames 120` runs 120
+// frames with no window and exits. Every option, the automation script and the exit codes
+// are the engine host's (engine/host/Host.h, engine/host/HostOptions.h).
+
+#include "core/App/GameScenes.h"
 #include "engine/host/Host.h"
+#include "engine/scene/Scene.h"
 
 int main(int argc, char** argv) {
   Engine::GameHooks hooks;
   hooks.programName = "pigmora";
+  hooks.setup = [](Engine::HostContext& host) {
+    Tovik::Pigmora::GameScenes::Register(host.scenes);
+    Tovik::Pigmora::GameScenes::LoadFirst(host.scenes);
+  };
+  // Every service is disposed before the runtime ends, also after a failed start.
+  hooks.teardown = [](Engine::HostContext& host) { Tovik::Pigmora::GameScenes::Shutdown(host.scenes); };
   return Engine::RunHost(argc, argv, hooks);
 }

@@ -4,19 +4,26 @@
 
 #include <CLI/CLI.hpp>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioComponents.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/host/Automation.h"
 #include "engine/host/Script.h"
 #include "engine/host/StateDump.h"
 #include "engine/platform/AppLifecycle.h"
-#include "engine/platform/DeviceRecord.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Storage.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SdlInput.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Log.h"
@@ -29,6 +36,8 @@ namespace Engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+std::atomic<bool> g_interrupted{false};
 
 constexpr float kReferenceWidth = 1080.f;
 constexpr float kReferenceHeight = 1920.f;
@@ -294,16 +303,35 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
   }
 
   Input::Current() = Input();
-  DeviceRecord::Current().Reset();
   AppLifecycle::Current().Reset();
   Automation::Clear();
+  Device& device = Device::Current();
+  device.Reset();
+  device.SetMode(options.headless ? DeviceMode::Headless : DeviceMode::Windowed);
+  if (!options.language.empty()) device.SetLanguageOverride(options.language);
+  Storage::SetDataDir(options.dataDir);
+  g_interrupted = false;
+  auto previousInt = std::signal(SIGINT, [](int) { g_interrupted = true; });
+  auto previousTerm = std::signal(SIGTERM, [](int) { g_interrupted = true; });
+  struct SignalRestore {
+    void (*i)(int);
+    void (*t)(int);
+    ~SignalRestore() {
+      std::signal(SIGINT, i);
+      std::signal(SIGTERM, t);
+    }
+  } signalRestore{previousInt, previousTerm};
 
   int exitCode = kHostOk;
   {
     Runtime runtime;
     runtime.GetRandom().Seed(options.seed.value_or(1u));
+    PhysicsWorld physics(runtime);
+    AudioSystem audio(runtime, options.headless ? AudioMode::Silent : AudioMode::Device);
     SceneManager scenes(runtime);
     RegisterRenderComponents();
+    RegisterPhysicsComponents();
+    RegisterAudio();
     std::string error;
     std::unique_ptr<RenderSystem> render =
         options.headless ? RenderSystem::CreateHeadless(&error) : RenderSystem::CreateForWindow(sdl.window, false, &error);
@@ -342,7 +370,7 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
         else
           SDL_EnableScreenSaver();
       }
-      if (quit) break;
+      if (quit || g_interrupted) break;
       if (!runner.BeforeFrame(frame, error)) {
         PrintLine(program + ": " + error);
         exitCode = kHostScriptFailed;
@@ -373,11 +401,11 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
         else if (now - due > period * 4)
           due = now;  // far behind (a stall): do not race to catch up
       }
-      if (scriptQuit || runtime.QuitRequested()) break;
+      if (scriptQuit || runtime.QuitRequested() || g_interrupted) break;
     }
 
     try {
-      if (setupDone && hooks.teardown) hooks.teardown(context);
+      if (hooks.teardown) hooks.teardown(context);
     } catch (const std::exception& e) {
       PrintLine(program + ": error during shutdown: " + e.what());
       if (exitCode == kHostOk) exitCode = kHostFailure;

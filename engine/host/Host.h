@@ -17,7 +17,12 @@
 // run cleanly. With no display: one line naming --headless and xvfb-run, exit 1.
 // Headless (--headless): SDL's dummy video and audio drivers, frames back to back.
 //
-// Seed: --seed N, else 1 (so runs repeat unless told otherwise).
+// Before setup the host makes the run's engine objects: the runtime (seeded with --seed N,
+// else 1, so runs repeat unless told otherwise), the physics world, the audio system (silent
+// headless), the scene manager and the render system; registers the render, physics and audio
+// components; hands --data-dir to Storage and --language to Device. The teardown runs after the
+// last frame, and also when the setup threw, while all of these still exist. SIGINT and
+// SIGTERM end the run cleanly after the current frame.
 //
 // Exit codes:
 //   0  the run ended (frames done, quit asked, window closed)

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine/host/Automation.h"
-#include "engine/platform/DeviceRecord.h"
+#include "engine/platform/Device.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
@@ -38,7 +38,7 @@ nlohmann::ordered_json BuildStateDump(Runtime& runtime) {
   nlohmann::ordered_json d;
   d["frame"] = runtime.GetClock().FrameCount();
   d["time"] = Round(runtime.GetClock().Time(), 1e-6);
-  const DeviceRecord& device = DeviceRecord::Current();
+  const DeviceRecord& device = Device::Current().Record();
   d["vibrations"] = device.vibrations;
   d["openedLinks"] = device.openedLinks;
   d["quitRequested"] = runtime.QuitRequested();

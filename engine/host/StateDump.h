@@ -2,8 +2,8 @@
 // The state dump: one JSON object.
 //   frame           the frame just run (Clock::FrameCount)
 //   time            summed frame time in seconds (rounded to microseconds)
-//   vibrations      times the device vibrated (DeviceRecord)
-//   openedLinks     links opened, in order (DeviceRecord)
+//   vibrations      times the device vibrated (Device::Current().Record())
+//   openedLinks     links opened, in order (Device::Current().Record())
 //   quitRequested   whether the game asked to quit
 //   sceneObjects    every loaded root object (persistent ones first) as a tree:
 //                   { "name", "active" (its own flag), "position" (world, rounded to 1e-4),

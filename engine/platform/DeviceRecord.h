@@ -1,7 +1,6 @@
 #pragma once
-// What the device services did during the run, for the host's state dump: how many times the
-// phone vibrated and which links were opened, in order. The vibration and link services
-// (engine/platform) add to it; nothing else writes it.
+// What the device services did during a run, for the host's state dump
+// ("vibrations", "openedLinks").
 
 #include <string>
 #include <vector>
@@ -9,14 +8,8 @@
 namespace Engine {
 
 struct DeviceRecord {
-  int vibrations = 0;
-  std::vector<std::string> openedLinks;
-
-  static DeviceRecord& Current();
-  void Reset() {
-    vibrations = 0;
-    openedLinks.clear();
-  }
+  int vibrations = 0;                    // every Vibrate call, with or without a haptic device
+  std::vector<std::string> openedLinks;  // every link accepted for opening, in call order
 };
 
 }  // namespace Engine
