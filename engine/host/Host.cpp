@@ -343,7 +343,7 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
     SubscriptionSet hostSubscriptions;
     hostSubscriptions += runtime.Phase(FramePhase::Input).Subscribe([] { Input::Current().Latch(); });
 
-    HostContext context{runtime, scenes, render.get(), options};
+    HostContext context{runtime, scenes, render.get(), options, sdl.window};
     bool setupDone = false;
     try {
       if (hooks.setup) hooks.setup(context);

@@ -42,12 +42,16 @@ namespace Engine {
 class Runtime;
 class SceneManager;
 class RenderSystem;
+}  // namespace Engine
+struct SDL_Window;
+namespace Engine {
 
 struct HostContext {
   Runtime& runtime;
   SceneManager& scenes;
-  RenderSystem* render;  // null only when rendering could not start headless (never in practice)
+  RenderSystem* render;
   const HostOptions& options;
+  SDL_Window* window;  // null headless
 };
 
 struct GameHooks {
