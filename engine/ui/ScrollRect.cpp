@@ -110,7 +110,8 @@ void ScrollRect::SetHorizontalNormalizedPosition(float value) {
 void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) { _velocity = {}; }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {
-  if (!_content || !PointerInContentParent(data.position, _pointerStart)) return;
+  // From where the finger came down: the content follows it exactly, threshold included.
+  if (!_content || !PointerInContentParent(data.pressPosition, _pointerStart)) return;
   _dragging = true;
   _contentStart = _content->AnchoredPosition();
 }
