@@ -1,0 +1,258 @@
+#include "engine/render/RenderContext.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/platform/Input.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+namespace {
+constexpr int kMaxBatchVertices = 1 << 15;
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+  switch (blend) {
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+    case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha: break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f)); }
+}  // namespace
+
+RenderContext::RenderContext(SDL_Renderer* renderer) : _renderer(renderer) {
+  static_assert(sizeof(NativeVertex) == sizeof(SDL_Vertex));
+  static_assert(offsetof(NativeVertex, r) == offsetof(SDL_Vertex, color));
+  static_assert(offsetof(NativeVertex, u) == offsetof(SDL_Vertex, tex_coord));
+  _vertices.reserve(4096);
+  _indices.reserve(6144);
+  _clips.reserve(16);
+  SetTargetSize(Screen::Width(), Screen::Height());
+}
+
+void RenderContext::SetTargetSize(int width, int height) {
+  _targetWidth = width;
+  _targetHeight = height;
+}
+
+Affine2 RenderContext::ScreenSpace() { return {1, 0, 0, 0, -1, static_cast<float>(Screen::Height())}; }
+
+void RenderContext::Clear(Color color) {
+  Flush();
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+  SDL_RenderClear(_renderer);
+  ApplyClip();
+}
+
+SDL_Texture* RenderContext::Resolve(const Texture* texture) {
+  return texture ? const_cast<Texture*>(texture)->Native(_renderer) : nullptr;
+}
+
+void RenderContext::Begin(SDL_Texture* texture, BlendMode blend, int vertices) {
+  if (!_vertices.empty() &&
+      (texture != _batchTexture || blend != _batchBlend || _vertices.size() + vertices > kMaxBatchVertices))
+    Flush();
+  _batchTexture = texture;
+  _batchBlend = blend;
+}
+
+void RenderContext::Push(Vector2 p, Color c, Vector2 uv) {
+  _vertices.push_back({p.x, p.y, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a), uv.x, uv.y});
+}
+
+void RenderContext::DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                  int indexCount, BlendMode blend) {
+  if (!vertices || vertexCount < 3) return;
+  SDL_Texture* native = Resolve(texture);
+  if (texture && !native) return;
+  Begin(native, blend, vertexCount);
+  const int base = static_cast<int>(_vertices.size());
+  for (int i = 0; i < vertexCount; ++i) Push(_transform.Apply(vertices[i].position), vertices[i].color, vertices[i].uv);
+  if (indices) {
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+      if (indices[i] < 0 || indices[i] >= vertexCount || indices[i + 1] < 0 || indices[i + 1] >= vertexCount ||
+          indices[i + 2] < 0 || indices[i + 2] >= vertexCount)
+        continue;
+      _indices.push_back(base + indices[i]);
+      _indices.push_back(base + indices[i + 1]);
+      _indices.push_back(base + indices[i + 2]);
+    }
+  } else {
+    for (int i = 0; i + 2 < vertexCount; i += 3) {
+      _indices.push_back(base + i);
+      _indices.push_back(base + i + 1);
+      _indices.push_back(base + i + 2);
+    }
+  }
+}
+
+void RenderContext::DrawQuadTarget(const Texture* texture, const Vector2 corners[4], const Vector2 uvs[4],
+                                   const Color colors[4], BlendMode blend) {
+  SDL_Texture* native = Resolve(texture);
+  if (texture && !native) return;
+  Begin(native, blend, 4);
+  const int base = static_cast<int>(_vertices.size());
+  for (int i = 0; i < 4; ++i) Push(corners[i], colors[i], uvs[i]);
+  // Two triangles that share the bottom-left/top-right diagonal.
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  for (int i : idx) _indices.push_back(base + i);
+}
+
+void RenderContext::DrawQuad(const Texture* texture, const Vector2 corners[4], const Vector2 uvs[4],
+                             const Color colors[4], BlendMode blend) {
+  const Vector2 t[4] = {_transform.Apply(corners[0]), _transform.Apply(corners[1]), _transform.Apply(corners[2]),
+                        _transform.Apply(corners[3])};
+  DrawQuadTarget(texture, t, uvs, colors, blend);
+}
+
+void RenderContext::DrawTexture(const Texture* texture, Rect dst, Rect uv, Color tint, BlendMode blend) {
+  if (dst.width == 0 || dst.height == 0 || tint.a <= 0) return;
+  const Vector2 corners[4] = {{dst.x, dst.y}, {dst.XMax(), dst.y}, {dst.XMax(), dst.YMax()}, {dst.x, dst.YMax()}};
+  const Vector2 uvs[4] = {{uv.x, uv.YMax()}, {uv.XMax(), uv.YMax()}, {uv.XMax(), uv.y}, {uv.x, uv.y}};
+  const Color colors[4] = {tint, tint, tint, tint};
+  DrawQuad(texture, corners, uvs, colors, blend);
+}
+
+void RenderContext::DrawSprite(const Sprite& sprite, Rect dst, Color tint, BlendMode blend) {
+  if (!sprite.texture) return;
+  DrawTexture(sprite.texture.get(), dst, Rect{sprite.U0(), sprite.V0(), sprite.U1() - sprite.U0(), sprite.V1() - sprite.V0()},
+              tint, blend);
+}
+
+void RenderContext::DrawSpriteSliced(const Sprite& sprite, Rect dst, Color tint, float borderScale, BlendMode blend) {
+  const auto& b = sprite.border;
+  if (!sprite.texture || (b.left <= 0 && b.right <= 0 && b.top <= 0 && b.bottom <= 0)) {
+    DrawSprite(sprite, dst, tint, blend);
+    return;
+  }
+  const float tw = static_cast<float>(sprite.texture->Width()), th = static_cast<float>(sprite.texture->Height());
+  // Destination columns and rows (y up); corners shrink together when the rect is too small.
+  float l = b.left * borderScale, r = b.right * borderScale, bo = b.bottom * borderScale, to = b.top * borderScale;
+  if (l + r > dst.width && l + r > 0) {
+    const float k = dst.width / (l + r);
+    l *= k;
+    r *= k;
+  }
+  if (bo + to > dst.height && bo + to > 0) {
+    const float k = dst.height / (bo + to);
+    bo *= k;
+    to *= k;
+  }
+  const float xs[4] = {dst.x, dst.x + l, dst.XMax() - r, dst.XMax()};
+  const float ys[4] = {dst.y, dst.y + bo, dst.YMax() - to, dst.YMax()};
+  // Texture columns and rows (v down: row 0 is the sprite's bottom edge).
+  const float us[4] = {sprite.rect.x / tw, (sprite.rect.x + b.left) / tw, (sprite.rect.XMax() - b.right) / tw,
+                       sprite.rect.XMax() / tw};
+  const float vs[4] = {sprite.rect.YMax() / th, (sprite.rect.YMax() - b.bottom) / th, (sprite.rect.y + b.top) / th,
+                       sprite.rect.y / th};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+      const Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+      const Rect uv{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
+      DrawTexture(sprite.texture.get(), cell, uv, tint, blend);
+    }
+  }
+}
+
+void RenderContext::FillRect(Rect rect, Color color) { FillRectGradient(rect, color, color); }
+
+void RenderContext::FillRectGradient(Rect rect, Color bottom, Color top) {
+  if (rect.width == 0 || rect.height == 0) return;
+  const Vector2 corners[4] = {{rect.x, rect.y}, {rect.XMax(), rect.y}, {rect.XMax(), rect.YMax()}, {rect.x, rect.YMax()}};
+  const Vector2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  const Color colors[4] = {bottom, bottom, top, top};
+  DrawQuad(nullptr, corners, uvs, colors, BlendMode::Alpha);
+}
+
+void RenderContext::DrawLine(Vector2 a, Vector2 b, float width, Color color) {
+  const Vector2 d = (b - a).Normalized();
+  if (d.x == 0 && d.y == 0) return;
+  const Vector2 n{-d.y * width * 0.5f, d.x * width * 0.5f};
+  const Vector2 corners[4] = {a - n, b - n, b + n, a + n};
+  const Vector2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  const Color colors[4] = {color, color, color, color};
+  DrawQuad(nullptr, corners, uvs, colors, BlendMode::Alpha);
+}
+
+void RenderContext::FillCircle(Vector2 center, float radius, Color color, int segments) {
+  segments = std::clamp(segments, 3, 256);
+  Begin(nullptr, BlendMode::Alpha, segments + 1);
+  const int base = static_cast<int>(_vertices.size());
+  Push(_transform.Apply(center), color, {0.5f, 0.5f});
+  for (int i = 0; i < segments; ++i) {
+    const float angle = 2.f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
+    Push(_transform.Apply(center + Vector2{std::cos(angle), std::sin(angle)} * radius), color, {0.5f, 0.5f});
+  }
+  for (int i = 0; i < segments; ++i) {
+    _indices.push_back(base);
+    _indices.push_back(base + 1 + i);
+    _indices.push_back(base + 1 + (i + 1) % segments);
+  }
+}
+
+void RenderContext::PushClip(Rect rect) {
+  Flush();
+  const Vector2 p[4] = {_transform.Apply({rect.x, rect.y}), _transform.Apply({rect.XMax(), rect.y}),
+                        _transform.Apply({rect.XMax(), rect.YMax()}), _transform.Apply({rect.x, rect.YMax()})};
+  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (const auto& q : p) {
+    x0 = std::min(x0, q.x);
+    x1 = std::max(x1, q.x);
+    y0 = std::min(y0, q.y);
+    y1 = std::max(y1, q.y);
+  }
+  ClipRect c{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+  c.w = std::max(0, static_cast<int>(std::ceil(x1)) - c.x);
+  c.h = std::max(0, static_cast<int>(std::ceil(y1)) - c.y);
+  if (!_clips.empty()) {  // intersect with the enclosing clip
+    const ClipRect& o = _clips.back();
+    const int nx0 = std::max(c.x, o.x), ny0 = std::max(c.y, o.y);
+    const int nx1 = std::min(c.x + c.w, o.x + o.w), ny1 = std::min(c.y + c.h, o.y + o.h);
+    c = {nx0, ny0, std::max(0, nx1 - nx0), std::max(0, ny1 - ny0)};
+  }
+  _clips.push_back(c);
+  ApplyClip();
+}
+
+void RenderContext::PopClip() {
+  if (_clips.empty()) return;
+  Flush();
+  _clips.pop_back();
+  ApplyClip();
+}
+
+void RenderContext::ApplyClip() {
+  if (_clips.empty()) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return;
+  }
+  const ClipRect& c = _clips.back();
+  // An empty SDL clip rectangle means "no clipping": keep a 0-size clip off-target instead.
+  SDL_Rect r{c.x, c.y, c.w, c.h};
+  if (r.w <= 0 || r.h <= 0) r = {-10, -10, 1, 1};
+  SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void RenderContext::Flush() {
+  if (_vertices.empty()) return;
+  if (_batchTexture)
+    SDL_SetTextureBlendMode(_batchTexture, ToSdl(_batchBlend));
+  else
+    SDL_SetRenderDrawBlendMode(_renderer, ToSdl(_batchBlend));
+  SDL_RenderGeometry(_renderer, _batchTexture, reinterpret_cast<const SDL_Vertex*>(_vertices.data()),
+                     static_cast<int>(_vertices.size()), _indices.data(), static_cast<int>(_indices.size()));
+  ++_drawCalls;
+  _vertices.clear();
+  _indices.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,109 @@
+#pragma once
+// Immediate drawing into the logical screen's render target, batched by texture and blend
+// mode (one SDL_RenderGeometry call per batch; buffers are reused, nothing is allocated per
+// frame once they have grown).
+//
+// Positions go through the current transform into target pixels (origin top-left, y down).
+// The usual spaces:
+//   ctx.SetTransform(RenderContext::ScreenSpace());   // logical-screen pixels, origin bottom-left, y up
+//   ctx.SetTransform(Affine2::Identity());            // target pixels, origin top-left, y down
+// The rectangle helpers assume a y-up space: a texture's top row lands at rect.y + height.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/RenderTypes.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine {
+
+class Texture;
+class Sprite;
+
+class RenderContext {
+ public:
+  explicit RenderContext(SDL_Renderer* renderer);
+  RenderContext(const RenderContext&) = delete;
+  RenderContext& operator=(const RenderContext&) = delete;
+
+  SDL_Renderer* NativeRenderer() const { return _renderer; }
+  int TargetWidth() const { return _targetWidth; }
+  int TargetHeight() const { return _targetHeight; }
+  void SetTargetSize(int width, int height);
+
+  // Logical-screen pixels (origin bottom-left, y up) to target pixels.
+  Affine2 ScreenSpaceTransform() const { return {1, 0, 0, 0, -1, static_cast<float>(_targetHeight)}; }
+  static Affine2 ScreenSpace();
+  void SetTransform(const Affine2& m) { _transform = m; }
+  const Affine2& GetTransform() const { return _transform; }
+
+  // Fills the whole target (clip ignored).
+  void Clear(Color color);
+
+  // Triangles: `indices` (may be null: vertices taken three at a time). `texture` null draws
+  // untextured. Positions in the current space.
+  void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                     BlendMode blend = BlendMode::Alpha);
+  // A quad: corners bottom-left, bottom-right, top-right, top-left; uvs and colours per corner.
+  void DrawQuad(const Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], const Color colors[4],
+                BlendMode blend = BlendMode::Alpha);
+  // A quad already in target pixels (no transform).
+  void DrawQuadTarget(const Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], const Color colors[4],
+                      BlendMode blend = BlendMode::Alpha);
+
+  // An axis-aligned rectangle of the current space filled with a texture region (`uv`: u, v of
+  // the top-left corner and the size, 0..1 with v down), tinted.
+  void DrawTexture(const Texture* texture, Rect dst, Rect uv, Color tint, BlendMode blend = BlendMode::Alpha);
+  // The sprite's rect stretched over `dst`.
+  void DrawSprite(const Sprite& sprite, Rect dst, Color tint, BlendMode blend = BlendMode::Alpha);
+  // Nine-slice: corners keep their size (`borderScale` current-space units per sprite pixel),
+  // edges and centre stretch. Falls back to DrawSprite when the sprite has no border.
+  void DrawSpriteSliced(const Sprite& sprite, Rect dst, Color tint, float borderScale = 1.f,
+                        BlendMode blend = BlendMode::Alpha);
+  void FillRect(Rect rect, Color color);
+  // Vertical two-colour gradient: `bottom` at rect.y, `top` at rect.y + height.
+  void FillRectGradient(Rect rect, Color bottom, Color top);
+  // A segment `width` wide (current-space units), flat ends.
+  void DrawLine(Vector2 a, Vector2 b, float width, Color color);
+  void FillCircle(Vector2 center, float radius, Color color, int segments = 32);
+
+  // Clipping to a rectangle of the current space (its bounding box in target pixels), nested.
+  void PushClip(Rect rect);
+  void PopClip();
+
+  // Sends the batch to the renderer. Called at every texture/blend/clip change and by the
+  // render system at the end of each pass.
+  void Flush();
+
+  // Draw calls made since the last ResetStats (tests, benchmarks).
+  int DrawCalls() const { return _drawCalls; }
+  void ResetStats() { _drawCalls = 0; }
+
+ private:
+  struct NativeVertex {  // layout of SDL_Vertex
+    float x, y;
+    std::uint8_t r, g, b, a;
+    float u, v;
+  };
+  struct ClipRect {
+    int x, y, w, h;
+  };
+  void Begin(SDL_Texture* texture, BlendMode blend, int vertices);
+  SDL_Texture* Resolve(const Texture* texture);
+  void Push(Vector2 targetPos, Color color, Vector2 uv);
+  void ApplyClip();
+
+  SDL_Renderer* _renderer;
+  int _targetWidth = 0, _targetHeight = 0;
+  Affine2 _transform;
+  std::vector<NativeVertex> _vertices;
+  std::vector<int> _indices;
+  SDL_Texture* _batchTexture = nullptr;
+  BlendMode _batchBlend = BlendMode::Alpha;
+  std::vector<ClipRect> _clips;
+  int _drawCalls = 0;
+};
+
+}  // namespace Engine

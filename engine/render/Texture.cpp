@@ -1,0 +1,122 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/RenderInternal.h"
+
+namespace Engine {
+
+namespace detail {
+std::uint64_t& RendererGeneration() {
+  static std::uint64_t generation = 1;
+  return generation;
+}
+}  // namespace detail
+
+Texture::~Texture() { ReleaseNative(); }
+
+void Texture::ReleaseNative() {
+  // A destroyed renderer took its textures with it: only a live one's copy is ours to free.
+  if (_native && _nativeGeneration == detail::RendererGeneration()) SDL_DestroyTexture(_native);
+  _native = nullptr;
+  _nativeRenderer = nullptr;
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba) {
+  auto t = std::make_shared<Texture>();
+  t->_width = std::max(0, width);
+  t->_height = std::max(0, height);
+  t->_rgba.assign(static_cast<std::size_t>(t->_width) * t->_height * 4, 0);
+  if (rgba) std::memcpy(t->_rgba.data(), rgba, t->_rgba.size());
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!converted) return nullptr;
+  auto t = FromPixels(converted->w, converted->h, nullptr);
+  SDL_LockSurface(converted);
+  for (int y = 0; y < converted->h; ++y)
+    std::memcpy(t->_rgba.data() + static_cast<std::size_t>(y) * converted->w * 4,
+                static_cast<const std::uint8_t*>(converted->pixels) + static_cast<std::size_t>(y) * converted->pitch,
+                static_cast<std::size_t>(converted->w) * 4);
+  SDL_UnlockSurface(converted);
+  SDL_FreeSurface(converted);
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, std::string* error) {
+  SDL_Surface* surface = IMG_Load(file.string().c_str());
+  if (!surface) {
+    if (error) *error = std::string("cannot read image ") + file.string() + ": " + IMG_GetError();
+    return nullptr;
+  }
+  auto t = FromSurface(surface);
+  SDL_FreeSurface(surface);
+  if (!t && error) *error = "cannot convert image " + file.string();
+  return t;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+  static const std::uint8_t white[4] = {255, 255, 255, 255};
+  static std::shared_ptr<Texture> texture = [] {
+    auto t = FromPixels(1, 1, white);
+    t->_filter = Filter::Nearest;
+    return t;
+  }();
+  return texture;
+}
+
+void Texture::SetPixels(const std::uint8_t* rgba) {
+  if (!rgba) return;
+  std::memcpy(_rgba.data(), rgba, _rgba.size());
+  _dirty = true;
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return {};
+  const std::uint8_t* p = _rgba.data() + (static_cast<std::size_t>(y) * _width + x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture::SetFilter(Filter filter) {
+  _filter = filter;
+  if (_native && _nativeGeneration == detail::RendererGeneration())
+    SDL_SetTextureScaleMode(_native, filter == Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+SDL_Texture* Texture::Native(SDL_Renderer* renderer) {
+  if (_width <= 0 || _height <= 0 || !renderer) return nullptr;
+  if (_native && (_nativeRenderer != renderer || _nativeGeneration != detail::RendererGeneration())) ReleaseNative();
+  if (!_native) {
+    _native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _width, _height);
+    if (!_native) return nullptr;
+    _nativeRenderer = renderer;
+    _nativeGeneration = detail::RendererGeneration();
+    SDL_SetTextureScaleMode(_native, _filter == Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    _dirty = true;
+  }
+  if (_dirty) {
+    SDL_UpdateTexture(_native, nullptr, _rgba.data(), _width * 4);
+    _dirty = false;
+  }
+  return _native;
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, float pixelsPerUnit) {
+  if (!texture) return nullptr;
+  const Rect r{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+  return std::make_shared<Sprite>(std::move(texture), r, Vector2{0.5f, 0.5f}, pixelsPerUnit);
+}
+
+float Sprite::U0() const { return texture && texture->Width() ? rect.x / texture->Width() : 0.f; }
+float Sprite::V0() const { return texture && texture->Height() ? rect.y / texture->Height() : 0.f; }
+float Sprite::U1() const { return texture && texture->Width() ? rect.XMax() / texture->Width() : 1.f; }
+float Sprite::V1() const { return texture && texture->Height() ? rect.YMax() / texture->Height() : 1.f; }
+
+}  // namespace Engine

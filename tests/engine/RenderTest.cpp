@@ -1,0 +1,310 @@
+// Headless rendering: a scene of tinted sprites, the two-colour gradient mesh, a particle
+// burst and a line, drawn by the software renderer and checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path OutputDir() {
+  fs::path dir = fs::path(PIGMORA_BINARY_DIR) / "test-output";
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::shared_ptr<Sprite> WhiteSquare(int px = 100) {
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(px) * px * 4, 255);
+  return Sprite::Create(Texture::FromPixels(px, px, rgba.data()), 100.f);
+}
+
+// A camera showing 100 target pixels per world unit: world (0, 0) is the screen's centre.
+Camera* MakeCamera(Color background = {0, 0, 0, 1}) {
+  auto* o = SceneObject::Create("Main Camera");
+  o->GetTransform().SetPosition({0, 0, -10});
+  auto* cam = o->AddComponent<Camera>();
+  cam->orthographicSize = 9.6f;
+  cam->backgroundColor = background;
+  return cam;
+}
+
+SpriteRenderer* MakeSprite(const char* name, Vector3 pos, Color tint, int order = 0) {
+  auto* o = SceneObject::Create(name);
+  o->GetTransform().SetPosition(pos);
+  auto* sr = o->AddComponent<SpriteRenderer>();
+  sr->sprite = WhiteSquare();
+  sr->color = tint;
+  sr->sortingOrder = order;
+  return sr;
+}
+
+// World point to target pixel (y down) for the camera above.
+std::pair<int, int> Px(float x, float y) { return {static_cast<int>(540 + x * 100), static_cast<int>(960 - y * 100)}; }
+
+::testing::AssertionResult Near(Color32 got, Color32 want, int tolerance = 3) {
+  auto d = [](int a, int b) { return a > b ? a - b : b - a; };
+  if (d(got.r, want.r) <= tolerance && d(got.g, want.g) <= tolerance && d(got.b, want.b) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ") want ("
+                                       << int(want.r) << "," << int(want.g) << "," << int(want.b) << ")";
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    Screen::SetSize(1080, 1920);
+    RegisterRenderComponents();
+    std::string error;
+    render = RenderSystem::CreateHeadless(&error);
+    ASSERT_TRUE(render) << error;
+  }
+  Color32 At(int x, int y) { return image.At(x, y); }
+  Color32 AtWorld(float x, float y) {
+    auto [px, py] = Px(x, y);
+    return image.At(px, py);
+  }
+  void Draw() {
+    render->RequestRender();
+    runtime.RunFrame();
+    ASSERT_TRUE(render->ReadPixels(image));
+  }
+
+  Runtime runtime;
+  SceneManager scenes{runtime};
+  std::unique_ptr<RenderSystem> render;
+  Image image;
+};
+
+TEST_F(RenderTest, SceneOfSpritesGradientParticlesAndLine) {
+  MakeCamera({0.1f, 0.1f, 0.1f, 1});
+
+  // The ground: a quad covering the screen, behind everything, blue at the top, red at the bottom.
+  auto* ground = SceneObject::Create("Ground");
+  ground->GetTransform().SetPosition({0, 0, 5});
+  auto* mr = ground->AddComponent<MeshRenderer>();
+  mr->mesh = Mesh::Quad(10.8f, 19.2f);
+  mr->GetMaterial()->shader = Material::Shader::Gradient;
+  mr->GetMaterial()->SetColor("_Color", {0, 0, 1, 1});
+  mr->GetMaterial()->SetColor("_BottomColor", {1, 0, 0, 1});
+
+  MakeSprite("Green", {-3, 5, 0}, {0, 1, 0, 1});
+  MakeSprite("HalfWhite", {3, 5, 0}, {1, 1, 1, 0.5f});
+  // Sorting order wins over hierarchy: red (order 1) lies over blue (order 0) created later.
+  MakeSprite("Red", {-3, 2, 0}, {1, 0, 0, 1}, 1);
+  MakeSprite("Blue", {-3, 2, 0}, {0, 0, 1, 1}, 0);
+  // Nearer (smaller z) wins over hierarchy: yellow at z -1 lies over cyan at z 0 created later.
+  MakeSprite("Yellow", {3, 2, -1}, {1, 1, 0, 1});
+  MakeSprite("Cyan", {3, 2, 0}, {0, 1, 1, 1});
+  // Same order and z: the later in the hierarchy lies on top.
+  MakeSprite("Magenta", {0, 2, 0}, {1, 0, 1, 1});
+  MakeSprite("White", {0, 2, 0}, {1, 1, 1, 1});
+
+  auto* burst = SceneObject::Create("Burst");
+  burst->GetTransform().SetPosition({0, -5, 0});
+  auto* ps = burst->AddComponent<ParticleSystem>();
+  ps->looping = false;
+  ps->rateOverTime = 0;
+  ps->bursts = {{0.f, 40, 1, 0.01f}};
+  ps->startSpeed = 0.f;
+  ps->startLifetime = 10.f;
+  ps->startSize = 0.6f;
+  ps->startColor = {1, 1, 1, 1};
+  ps->shape = ParticleSystem::Shape::Point;
+  ps->Play();
+
+  auto* lineObject = SceneObject::Create("Line");
+  auto* line = lineObject->AddComponent<LineRenderer>();
+  line->positions = {{-4, -8, 0}, {4, -8, 0}};
+  line->SetWidth(0.2f);
+  line->SetColor({1, 1, 0, 1});
+
+  Draw();
+  ASSERT_TRUE(render->SaveScreenshot(OutputDir() / "render_scene.png"));
+
+  // Gradient: blue at the top, red at the bottom, halfway between in the middle.
+  EXPECT_TRUE(Near(At(540, 2), {0, 0, 255}, 4));
+  EXPECT_TRUE(Near(At(540, 1917), {255, 0, 0}, 4));
+  EXPECT_TRUE(Near(At(100, 960), {128, 0, 127}, 4));
+  // Tints.
+  EXPECT_TRUE(Near(AtWorld(-3, 5), {0, 255, 0}));
+  // Half-transparent white over the gradient at y = 5 (t = (5 + 9.6) / 19.2).
+  const float t = (5.f + 9.6f) / 19.2f;
+  const Color32 under{static_cast<std::uint8_t>(std::lround((1 - t) * 255)), 0, static_cast<std::uint8_t>(std::lround(t * 255))};
+  EXPECT_TRUE(Near(AtWorld(3, 5), {static_cast<std::uint8_t>((under.r + 255) / 2), 128,
+                                   static_cast<std::uint8_t>((under.b + 255) / 2)}, 4));
+  // Edges: the sprite is exactly one unit (100 px) wide.
+  EXPECT_TRUE(Near(AtWorld(-3.45f, 5), {0, 255, 0}));
+  EXPECT_FALSE(Near(AtWorld(-3.55f, 5), {0, 255, 0}));
+  // Ordering.
+  EXPECT_TRUE(Near(AtWorld(-3, 2), {255, 0, 0}));
+  EXPECT_TRUE(Near(AtWorld(3, 2), {255, 255, 0}));
+  EXPECT_TRUE(Near(AtWorld(0, 2), {255, 255, 255}));
+  // Particles: 40 at the emitter, drawn as soft white dots.
+  EXPECT_EQ(ps->ParticleCount(), 40);
+  EXPECT_TRUE(Near(AtWorld(0, -5), {255, 255, 255}));
+  // Line.
+  EXPECT_TRUE(Near(AtWorld(0, -8), {255, 255, 0}));
+  EXPECT_TRUE(Near(AtWorld(-3.9f, -8), {255, 255, 0}));
+  EXPECT_FALSE(Near(AtWorld(0, -8.2f), {255, 255, 0}));
+}
+
+TEST_F(RenderTest, OverlayPassDrawsInLogicalScreenPixelsAfterTheWorld) {
+  MakeCamera();
+  MakeSprite("World", {0, 0, 0}, {0, 1, 0, 1});
+  auto pass = render->AddOverlayPass(0, [](RenderContext& ctx) {
+    // Logical-screen pixels: origin bottom-left, y up.
+    ctx.FillRect({0, 0, 100, 50}, {1, 0, 0, 1});
+    ctx.FillRect({490, 910, 100, 100}, {0, 0, 1, 1});  // over the world sprite at the centre
+  });
+  Draw();
+  EXPECT_TRUE(Near(At(10, 1919 - 10), {255, 0, 0}));
+  EXPECT_FALSE(Near(At(10, 10), {255, 0, 0}));
+  EXPECT_TRUE(Near(At(540, 960), {0, 0, 255}));
+  pass.Dispose();
+  Draw();
+  EXPECT_TRUE(Near(At(540, 960), {0, 255, 0}));
+}
+
+TEST_F(RenderTest, OnlyRequestedFramesDrawUnlessEveryFrame) {
+  MakeCamera();
+  runtime.RunFrame();
+  EXPECT_EQ(render->LastRenderedFrame(), -1);
+  render->RequestRender();
+  runtime.RunFrame();
+  EXPECT_EQ(render->LastRenderedFrame(), 1);
+  runtime.RunFrame();
+  EXPECT_EQ(render->LastRenderedFrame(), 1);
+  render->SetRenderEveryFrame(true);
+  runtime.RunFrame();
+  EXPECT_EQ(render->LastRenderedFrame(), 3);
+}
+
+TEST_F(RenderTest, InactiveObjectsAndDisabledRenderersDoNotDraw) {
+  MakeCamera();
+  auto* a = MakeSprite("A", {-2, 0, 0}, {0, 1, 0, 1});
+  auto* b = MakeSprite("B", {2, 0, 0}, {0, 1, 0, 1});
+  a->Object().SetActive(false);
+  b->SetEnabled(false);
+  Draw();
+  EXPECT_TRUE(Near(AtWorld(-2, 0), {0, 0, 0}));
+  EXPECT_TRUE(Near(AtWorld(2, 0), {0, 0, 0}));
+}
+
+TEST_F(RenderTest, OrthographicCameraConversions) {
+  auto* cam = MakeCamera();
+  cam->Object().GetTransform().SetPosition({1, 2, -10});
+  const Vector3 w = cam->ScreenToWorldOnPlane({540, 960});
+  EXPECT_FLOAT_EQ(w.x, 1);
+  EXPECT_FLOAT_EQ(w.y, 2);
+  EXPECT_FLOAT_EQ(w.z, 0);
+  const Vector3 corner = cam->ScreenToWorldOnPlane({0, 0});
+  EXPECT_NEAR(corner.x, 1 - 5.4f, 1e-4);
+  EXPECT_NEAR(corner.y, 2 - 9.6f, 1e-4);
+  const Vector3 s = cam->WorldToScreenPoint({3, 4, 0});
+  EXPECT_NEAR(s.x, 540 + 200, 1e-3);
+  EXPECT_NEAR(s.y, 960 + 200, 1e-3);
+  EXPECT_NEAR(s.z, 10, 1e-5);
+  const Ray ray = cam->ScreenPointToRay({540, 960});
+  EXPECT_FLOAT_EQ(ray.direction.z, 1);
+  EXPECT_FLOAT_EQ(ray.direction.x, 0);
+  EXPECT_NEAR(ray.origin.z, -10 + cam->nearClipPlane, 1e-5);
+  EXPECT_EQ(Camera::Main(), cam);
+}
+
+TEST_F(RenderTest, PerspectiveCameraConversionsAndRays) {
+  auto* cam = MakeCamera();
+  cam->orthographic = false;
+  cam->fieldOfView = 60;
+  // At distance 10 the visible half height is 10 tan 30°.
+  const float half = 10 * std::tan(30 * Mathf::Deg2Rad);
+  const Vector3 top = cam->ScreenToWorldOnPlane({540, 1920});
+  EXPECT_NEAR(top.x, 0, 1e-4);
+  EXPECT_NEAR(top.y, half, 1e-3);
+  const Vector3 s = cam->WorldToScreenPoint({0, half / 2, 0});
+  EXPECT_NEAR(s.y, 960 + 480, 1e-2);
+  const Ray ray = cam->ScreenPointToRay({1080, 960});
+  EXPECT_GT(ray.direction.x, 0);
+  EXPECT_GT(ray.direction.z, 0);
+  EXPECT_NEAR(ray.direction.Magnitude(), 1, 1e-5);
+  // A sprite one unit wide at distance 10 is H / (2 * half) pixels wide.
+  EXPECT_NEAR(cam->PixelsPerUnitAt(0), 1920 / (2 * half), 1e-2);
+}
+
+TEST_F(RenderTest, SpritesAndMaterialsLoadFromPngAndTemplates) {
+  const fs::path root = OutputDir() / "render-assets";
+  fs::create_directories(root / "Images");
+  fs::create_directories(root / "Materials");
+  Image png;
+  png.width = 50;
+  png.height = 20;
+  png.rgba.assign(50 * 20 * 4, 255);
+  for (int i = 0; i < 50 * 20; ++i) png.rgba[i * 4 + 1] = 0;  // magenta
+  ASSERT_TRUE(png.SavePng(root / "Images/Bar.png"));
+  std::ofstream(root / "Images/Bar.sprite.json") << R"({"pivot": [0, 0], "pixelsPerUnit": 50})";
+  std::ofstream(root / "Materials/Ground.mat") << R"({"shader": "Gradient", "colors": {"_Color": "#0000FF", "_BottomColor": [0, 1, 0]}})";
+  std::ofstream(root / "Scene.json") << R"({
+    "name": "Root", "children": [
+      { "name": "Cam", "position": [0, 0, -10], "components": [ { "type": "Camera", "orthographicSize": 9.6, "backgroundColor": "#000000" } ] },
+      { "name": "Bar", "position": [1, 1, 0], "components": [ { "type": "SpriteRenderer", "sprite": "Images/Bar", "color": "#FFFFFF" } ] },
+      { "name": "Ground", "position": [0, -6, 1], "components": [ { "type": "MeshRenderer", "mesh": "quad", "size": [2, 2], "material": "Materials/Ground" } ] }
+    ] })";
+  const fs::path oldRoot = Resources::Root();
+  Resources::SetRoot(root);
+  auto sprite = Resources::Load<Sprite>("Images/Bar");
+  ASSERT_TRUE(sprite);
+  EXPECT_FLOAT_EQ(sprite->Size().x, 1.f);
+  EXPECT_FLOAT_EQ(sprite->Size().y, 0.4f);
+  auto tmpl = Resources::LoadTemplate("Scene");
+  ASSERT_TRUE(tmpl);
+  SceneObject* copy = tmpl->Instantiate();
+  auto* ground = copy->FindChild("Ground")->GetComponent<MeshRenderer>();
+  ASSERT_TRUE(ground);
+  EXPECT_EQ(ground->SharedMaterial()->GetColor("_BottomColor"), (Color{0, 1, 0, 1}));
+  Draw();
+  Resources::SetRoot(oldRoot);
+  // Pivot at the bottom-left corner: the bar spans x 1..2 and y 1..1.4.
+  EXPECT_TRUE(Near(AtWorld(1.05f, 1.05f), {255, 0, 255}));
+  EXPECT_TRUE(Near(AtWorld(1.95f, 1.35f), {255, 0, 255}));
+  EXPECT_FALSE(Near(AtWorld(0.95f, 1.05f), {255, 0, 255}));
+  EXPECT_FALSE(Near(AtWorld(1.5f, 1.45f), {255, 0, 255}));
+  // Gradient material loaded from the .mat file.
+  EXPECT_TRUE(Near(AtWorld(0, -6.98f), {0, 255, 0}, 8));
+  EXPECT_TRUE(Near(AtWorld(0, -5.02f), {0, 0, 255}, 8));
+}
+
+TEST_F(RenderTest, MaterialInstanceIsCopiedOnFirstUseSharedOneIsShared) {
+  auto shared = std::make_shared<Material>();
+  shared->SetColor("_Color", {1, 0, 0, 1});
+  auto* a = SceneObject::Create("A")->AddComponent<MeshRenderer>();
+  auto* b = SceneObject::Create("B")->AddComponent<MeshRenderer>();
+  a->SetSharedMaterial(shared);
+  b->SetSharedMaterial(shared);
+  a->GetMaterial()->SetColor("_Color", {0, 1, 0, 1});
+  EXPECT_EQ(b->SharedMaterial()->GetColor("_Color"), (Color{1, 0, 0, 1}));
+  b->SharedMaterial()->SetColor("_Color", {0, 0, 1, 1});
+  EXPECT_EQ(shared->GetColor("_Color"), (Color{0, 0, 1, 1}));
+  EXPECT_EQ(a->SharedMaterial()->GetColor("_Color"), (Color{0, 1, 0, 1}));
+  EXPECT_FALSE(shared->HasProperty("_BottomColor"));
+  EXPECT_EQ(shared->GetColor("_BottomColor"), Color::Clear());
+}
+
+}  // namespace
