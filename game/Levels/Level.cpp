@@ -29,7 +29,12 @@ Level Level::FromJson(const std::string& file, const nlohmann::json& json) {
   level.repelRadius = f.Vector2("repelRadius", defaults.repelRadius);
   level.foeRadius = f.Vector2("foeRadius", defaults.foeRadius);
   level.dropShapeID = f.Int("dropShapeID", defaults.dropShapeID);
-  if (const std::string hint = f.OptionalString("hint"); !hint.empty()) level.hint = LevelHint::Load(hint);
+  if (const std::string hint = f.OptionalString("hint"); !hint.empty()) {
+    auto hintJson = Engine::Resources::LoadJson(hint);
+    if (!hintJson) f.Fail("hint", "names no hint template '" + hint + "'");
+    level.hint.templatePath = hint;
+    level.hint.steps = LevelHint::ReadSteps(hint + ".json", *hintJson);
+  }
   if (f.Has("drops")) {
     for (const AssetFields& d : f.Objects("drops")) {
       const int colour = d.Int("colour");
