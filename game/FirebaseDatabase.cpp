@@ -1,0 +1,9 @@
+#include "game/FirebaseDatabase.h"
+
+namespace Tovik::Pigmora {
+
+void FirebaseDatabase::Init() {}
+void FirebaseDatabase::AfterInit() {}
+void FirebaseDatabase::Dispose() {}
+
+}  // namespace Tovik::Pigmora
