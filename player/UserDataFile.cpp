@@ -5,16 +5,12 @@
 #include <system_error>
 
 #include "engine/runtime/Log.h"
-#include "player/AtomicFileReplace.h"
+#include "engine/platform/Storage.h"
 #include "player/UserLocalDataFormat.h"
 
 namespace Tovik::Pigmora {
 
 namespace fs = std::filesystem;
-
-UserDataFile::UserDataFile(fs::path file) : UserDataFile(std::move(file), ReplaceFileAtomically) {}
-
-UserDataFile::UserDataFile(fs::path file, Writer writer) : _file(std::move(file)), _writer(std::move(writer)) {}
 
 bool UserDataFile::Exists() const {
   std::error_code ec;
@@ -93,7 +89,7 @@ bool UserDataFile::Save(const UserLocalData& record) {
     return false;
   }
   try {
-    _writer(_file, UserLocalDataFormat::Write(record));
+    Engine::Storage::WriteAllText(_file, UserLocalDataFormat::Write(record));
     return true;
   } catch (const std::exception& e) {
     Engine::Log::Error("Could not save the player record: " + std::string(e.what()) + "; the previous file is unchanged");

@@ -7,14 +7,13 @@
 // file is moved, never overwritten, before the copy exists; if it can be neither moved
 // nor copied, this file refuses every later save rather than overwrite it.
 //
-// Saving replaces the file atomically; a failed save is logged, leaves the previous file
-// intact, and the game goes on.
+// Saving replaces the file atomically (the storage's atomic replace); a failed save is
+// logged, leaves the previous file intact, and the game goes on.
 
+#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "player/UserLocalData.h"
 
@@ -26,11 +25,7 @@ class UserDataFile {
   static constexpr std::uintmax_t MAX_FILE_BYTES = 4u << 20;
   static constexpr const char* CORRUPT_SUFFIX = ".corrupt";
 
-  // Writes the whole text of the file; throws on failure.
-  using Writer = std::function<void(const std::filesystem::path& file, std::string_view text)>;
-
-  explicit UserDataFile(std::filesystem::path file);
-  UserDataFile(std::filesystem::path file, Writer writer);
+  explicit UserDataFile(std::filesystem::path file) : _file(std::move(file)) {}
 
   const std::filesystem::path& Path() const { return _file; }
   std::filesystem::path CorruptPath() const { return _file.string() + CORRUPT_SUFFIX; }
@@ -47,7 +42,6 @@ class UserDataFile {
   void SetAside(const std::string& problem);
 
   std::filesystem::path _file;
-  Writer _writer;
   bool _mayReplace = true;  // false while an unreadable file could not be kept
 };
 
