@@ -43,6 +43,7 @@ class PlayfieldWorld {
   int Moves() const;      // OnMakeMove raised so far
   int Sounds() const;     // colouring sounds played
   void SetRunning(bool running);
+  Engine::PhysicsWorld& Physics() { return _physics; }
 
  private:
   Engine::Runtime _runtime;
