@@ -21,6 +21,8 @@ constexpr float kButterflyLifetime = 2.5f;
 constexpr float kButterflyLift = 0.5f;
 }  // namespace
 
+DropRef::DropRef(Drop* drop) : _drop(drop), _object(drop ? &drop->Object() : nullptr) {}
+
 void Drop::Init(const Settings* settings_, int colour_, int colourSet_) {
   body = Object().GetComponent<Engine::Rigidbody2D>();
   sr = Object().GetComponent<Engine::SpriteRenderer>();
@@ -48,7 +50,7 @@ Engine::MeshRenderer* Drop::MeshRenderer() {
   return _meshRenderer;
 }
 
-Engine::Transform* Drop::Transf() {
+Engine::Transform* Drop::Transf() const {
   if (!_transform) _transform = &Object().GetTransform();
   return _transform;
 }

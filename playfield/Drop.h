@@ -12,6 +12,7 @@
 #include "engine/runtime/Math.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "playfield/EffectsStruct.h"
 
 namespace Engine {
@@ -23,6 +24,18 @@ class Transform;
 }  // namespace Engine
 
 class Settings;
+class Drop;
+
+// A reference to a drop that reads null once the drop's object has been destroyed.
+class DropRef {
+ public:
+  explicit DropRef(Drop* drop);
+  Drop* Get() const { return _object ? _drop : nullptr; }
+
+ private:
+  Drop* _drop;
+  Engine::ObjectHandle _object;
+};
 
 class Drop : public Engine::Component {
  public:
@@ -35,7 +48,7 @@ class Drop : public Engine::Component {
   EffectsStruct effects;
   std::shared_ptr<const Engine::Template> butterfly;
   float butterfliesDensity = 0.18f;
-  std::vector<Drop*> neighbors;
+  std::vector<DropRef> neighbors;  // filled and read by the anchored liquid only
   float waveDelay = 0.04f;
   const Settings* settings = nullptr;
   Engine::SpriteRenderer* sr = nullptr;
@@ -49,7 +62,7 @@ class Drop : public Engine::Component {
 
   Engine::MeshRenderer* MeshRenderer();
   void SetMeshRenderer(Engine::MeshRenderer* renderer) { _meshRenderer = renderer; }
-  Engine::Transform* Transf();
+  Engine::Transform* Transf() const;
   Engine::Rigidbody2D* SelfRigidbody();
   // Whether a victim routine is waiting or carrying.
   bool IsVictimRoutineRunning() const { return _delayedVectim.IsActive(); }
@@ -65,5 +78,5 @@ class Drop : public Engine::Component {
 
   Engine::MeshRenderer* _meshRenderer = nullptr;
   Engine::Subscription _delayedVectim;
-  Engine::Transform* _transform = nullptr;
+  mutable Engine::Transform* _transform = nullptr;
 };

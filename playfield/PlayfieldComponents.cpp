@@ -7,7 +7,12 @@
 #include "playfield/Cursor.h"
 #include "playfield/Drop.h"
 #include "playfield/LinesTarget.h"
+#include "playfield/LiquidAnchored.h"
 #include "playfield/LiquidCompressible.h"
+#include "playfield/LiquidGenarate.h"
+#include "playfield/LiquidManager.h"
+#include "playfield/LiquidRigid.h"
+#include "playfield/LiquidUncompressable.h"
 
 void RegisterPlayfieldComponents() {
   auto& registry = Engine::ComponentRegistry::Instance();
@@ -17,5 +22,10 @@ void RegisterPlayfieldComponents() {
   registry.Register<LinesTarget>("LinesTarget");
   registry.Register<CameraControll>("CameraControll");
   registry.Register<LiquidCompressible>("LiquidCompressible");
+  registry.Register<LiquidAnchored>("LiquidAnchored");
+  registry.Register<LiquidUncompressable>("LiquidUncompressable");
+  registry.Register<LiquidRigid>("LiquidRigid");
+  registry.Register<LiquidGenarate>("LiquidGenarate");
+  registry.Register<LiquidManager>("LiquidManager");
   registry.Register<Tovik::Pigmora::HintComponent>("HintComponent");
 }
