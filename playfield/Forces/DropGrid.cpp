@@ -64,6 +64,7 @@ bool DropGrid::Build(const Engine::Vector3* positions, int count, float minCellS
   _itemPositions.resize(count);
   _found.resize(count);
   _count = count;
+  _cellStart.reserve(CellBudget(count) + 1);  // the grid's size changes as the drops move
   _cellStart.assign(cells + 1, 0);
 
   for (int i = 0; i < count; ++i) {
@@ -113,6 +114,7 @@ bool DropGrid::CollectPairs(float sqrRadius) {
   const int budget = count * kPairBudgetPerDrop;
   _pairLater.resize(budget);
   _pairEarlier.resize(budget);
+  _partners.reserve(budget);  // the filing below never grows it
   int* later = _pairLater.data();
   int* earlier = _pairEarlier.data();
   const float limit = sqrRadius * kRadiusSlack;
