@@ -30,6 +30,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
@@ -329,9 +331,12 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
     PhysicsWorld physics(runtime);
     AudioSystem audio(runtime, options.headless ? AudioMode::Silent : AudioMode::Device);
     SceneManager scenes(runtime);
+    TweenRunner tweens(runtime);
+    UI::UiSystem ui(runtime);
     RegisterRenderComponents();
     RegisterPhysicsComponents();
     RegisterAudio();
+    UI::RegisterUiComponents();
     std::string error;
     std::unique_ptr<RenderSystem> render =
         options.headless ? RenderSystem::CreateHeadless(&error) : RenderSystem::CreateForWindow(sdl.window, false, &error);
