@@ -1,1 +1,24 @@
-int main() { return 0; }
+// The game. `pigmora` opens the game's window; `pigmora --headless --frames 120` runs 120
+// frames with no window and exits. Every option, the automation script and the exit codes
+// are the engine host's (engine/host/Host.h, engine/host/HostOptions.h).
+
+#include "core/App/GameClient.h"
+#include "core/App/GameScenes.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Scene.h"
+
+int main(int argc, char** argv) {
+  Engine::GameHooks hooks;
+  hooks.programName = "pigmora";
+  hooks.setup = [](Engine::HostContext& host) {
+    Tovik::Pigmora::GameScenes::Register(host.scenes);
+    Tovik::Pigmora::GameScenes::LoadFirst(host.scenes);
+  };
+  // Every service is disposed before the runtime ends, also after a failed start; then the
+  // locator is forgotten so nothing outlives the runtime it subscribed to.
+  hooks.teardown = [](Engine::HostContext& host) {
+    Tovik::Pigmora::GameScenes::Shutdown(host.scenes);
+    Tovik::Pigmora::GameClient::ResetInstance();
+  };
+  return Engine::RunHost(argc, argv, hooks);
+}

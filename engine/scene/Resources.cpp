@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/scene/Template.h"
 
 namespace Engine {
@@ -141,11 +142,8 @@ std::string ReadAll(const fs::path& file) {
 }
 
 void WriteAll(const fs::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) throw std::runtime_error("Could not write file \"" + file.string() + "\"");
-  out << text;
-  out.flush();
-  if (!out) throw std::runtime_error("Could not write file \"" + file.string() + "\"");
+  // Atomic: a failed write (full disk, crash) leaves the old file as it was.
+  AtomicFile::Replace(file, text);
 }
 
 }  // namespace TextFile

@@ -61,6 +61,8 @@ class Resources {
   static std::shared_ptr<T> Load(const std::string& path) {
     return std::static_pointer_cast<T>(LoadErased(typeid(T), path));
   }
+  // The same, for a type known only at run time (the game's loader is keyed by type).
+  static std::shared_ptr<void> Load(std::type_index type, const std::string& path) { return LoadErased(type, path); }
   // Every resource of type T in a folder ("Sounds/CLICK"), sorted by file name.
   template <class T>
   static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
@@ -79,7 +81,9 @@ class Resources {
 };
 
 // Whole-file text read and write. Read throws std::runtime_error naming the file when it is
-// missing or unreadable; write throws when the folder is missing or not writable.
+// missing or unreadable; write replaces the file atomically and throws (StorageError, a
+// std::runtime_error) naming the file and the OS error when the folder is missing or not
+// writable, leaving the old file untouched.
 namespace TextFile {
 std::string ReadAll(const std::filesystem::path& file);
 void WriteAll(const std::filesystem::path& file, const std::string& text);

@@ -1,0 +1,61 @@
+#include "engine/platform/AtomicFile.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "engine/platform/StorageError.h"
+#include "engine/runtime/Log.h"
+
+namespace Engine::AtomicFile {
+
+namespace {
+
+std::string Reason(int error) { return std::strerror(error); }
+
+// Removes the temporary file and reports the failure; the target was never touched.
+[[noreturn]] void Fail(FileSystem& fs, const std::filesystem::path& target, const std::filesystem::path& temporary, int fd,
+                       int error) {
+  if (fd >= 0) fs.Close(fd);
+  if (!temporary.empty()) fs.Remove(temporary);
+  throw StorageError(target.string(), "write file", Reason(error));
+}
+
+}  // namespace
+
+void Replace(const std::filesystem::path& target, std::string_view text, FileSystem& fs) {
+  if (target.filename().empty()) throw StorageError(target.string(), "write file", "the path names no file");
+  const std::filesystem::path folder = target.parent_path();
+  // A replaced file keeps its permission bits; a new one is readable by all, writable by us.
+  struct stat existing {};
+  const mode_t mode = ::stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
+  std::filesystem::path temporary;
+  const int fd = fs.CreateTemporary(folder.empty() ? std::filesystem::path(".") : folder,
+                                    "." + target.filename().string() + ".tmp-", mode, temporary);
+  if (fd < 0) Fail(fs, target, {}, -1, errno);
+
+  const char* data = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    const ssize_t written = fs.Write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      Fail(fs, target, temporary, fd, errno);
+    }
+    if (written == 0) Fail(fs, target, temporary, fd, EIO);
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  if (fs.Sync(fd) != 0) Fail(fs, target, temporary, fd, errno);
+  if (fs.Close(fd) != 0) Fail(fs, target, temporary, -1, errno);
+  if (fs.Rename(temporary, target) != 0) Fail(fs, target, temporary, -1, errno);
+
+  // The new content is complete and in place; only the durability of the rename is in
+  // question (some file systems refuse to sync a folder). Worth a line, not a failed save.
+  if (fs.SyncFolder(folder) != 0)
+    Log::Warning("Could not sync folder \"" + folder.string() + "\" after replacing \"" + target.string() + "\": " + Reason(errno));
+}
+
+}  // namespace Engine::AtomicFile

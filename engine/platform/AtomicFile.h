@@ -1,0 +1,18 @@
+#pragma once
+// Replaces a file's whole content so that a crash or a failed write never leaves it half
+// written: the text goes to a temporary file in the same folder, is flushed to disk, and is
+// then renamed over the target (a rename within one folder is atomic). Readers see either
+// the old content or the new one, never a mix.
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/platform/FileSystem.h"
+
+namespace Engine::AtomicFile {
+
+// Throws StorageError naming the target and the OS error when the text could not be put in
+// place; the old file is then unchanged and no temporary file is left behind.
+void Replace(const std::filesystem::path& target, std::string_view text, FileSystem& fileSystem = FileSystem::Posix());
+
+}  // namespace Engine::AtomicFile
