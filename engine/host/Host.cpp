@@ -331,12 +331,12 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
     PhysicsWorld physics(runtime);
     AudioSystem audio(runtime, options.headless ? AudioMode::Silent : AudioMode::Device);
     SceneManager scenes(runtime);
-    TweenRunner tweens(runtime);
     UI::UiSystem ui(runtime);
+    TweenRunner tweens(runtime);
     RegisterRenderComponents();
+    UI::RegisterUiComponents();
     RegisterPhysicsComponents();
     RegisterAudio();
-    UI::RegisterUiComponents();
     std::string error;
     std::unique_ptr<RenderSystem> render =
         options.headless ? RenderSystem::CreateHeadless(&error) : RenderSystem::CreateForWindow(sdl.window, false, &error);
