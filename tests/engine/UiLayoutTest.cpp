@@ -6,6 +6,7 @@
 #include "UiTestSupport.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -361,6 +362,24 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenField{"GroupAlpha", R"({"type": "CanvasGroup", "alpha": -1})", "field 'alpha'"},
         BrokenField{"Deceleration", R"({"type": "ScrollRect", "decelerationRate": 2})", "field 'decelerationRate'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace UiTest
+
+namespace UiTest {
+namespace {
+
+TEST(ImageAspect, PreservingTheSpriteAspectFitsItAboutThePivot) {
+  std::vector<std::uint8_t> px(4 * 2 * 4, 255);
+  Engine::UI::Image image;
+  image.SetSprite(Sprite::Create(Texture::FromPixels(4, 2, px.data())));
+  const Engine::Rect widget{-100, -100, 200, 200};  // pivot at the centre
+  EXPECT_EQ(image.DrawRect(widget), widget);
+  image.SetPreserveAspect(true);
+  EXPECT_EQ(image.DrawRect(widget), (Engine::Rect{-100, -50, 200, 100}));
+  const Engine::Rect bottomLeftPivot{0, 0, 100, 300};
+  EXPECT_EQ(image.DrawRect(bottomLeftPivot), (Engine::Rect{0, 0, 100, 50}));
+}
 
 }  // namespace
 }  // namespace UiTest
