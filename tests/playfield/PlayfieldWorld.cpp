@@ -6,6 +6,7 @@
 #include "core/Contracts/IGameManager.h"
 #include "core/Contracts/IService.h"
 #include "core/Contracts/ISoundManager.h"
+#include "core/Contracts/ITutorialManager.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
@@ -86,6 +87,19 @@ class CountingSoundManager : public IService, public ISoundManager {
   void StopPlaying(const std::vector<std::shared_ptr<Engine::AudioClip>>&, int) override {}
 };
 
+// No tutorial is running.
+class IdleTutorialManager : public IService, public Tovik::Tutorial::ITutorialManager {
+ public:
+  void Init() override {}
+  void AfterInit() override {}
+  void Dispose() override {}
+  std::string ToString() const override { return "IdleTutorialManager"; }
+  Tovik::Tutorial::ITutorial* ExtraMoveTutorial() const override { return nullptr; }
+  Tovik::Tutorial::ITutorial* BaseTutorial() const override { return nullptr; }
+  void PlayTutorial(Enumerators::TutorialType) override {}
+  void StopTutotial(Enumerators::TutorialType) override {}
+};
+
 }  // namespace
 
 PlayfieldWorld::PlayfieldWorld() : _physics(_runtime), _scenes(_runtime) {
@@ -105,6 +119,7 @@ PlayfieldWorld::PlayfieldWorld() : _physics(_runtime), _scenes(_runtime) {
   GameClient::ResetInstance([](ServiceLocatorBase& locator) {
     locator.AddService<IGameManager>(std::make_unique<TestGameManager>());
     locator.AddService<ISoundManager>(std::make_unique<CountingSoundManager>());
+    locator.AddService<Tovik::Tutorial::ITutorialManager>(std::make_unique<IdleTutorialManager>());
   });
   GameClient::Instance().InitServices();
   GameClient::Instance().AfterInitServices();
