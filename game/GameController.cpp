@@ -23,7 +23,7 @@ void GameController::Init() {
     throw std::runtime_error(std::string("The game scene has no object \"") + kPlayfieldObject + "\" with a LiquidCompressible");
   _levelController = std::make_unique<Tovik::Pigmora::LevelController>(_liquidCompressible);
   _currentMoveController = std::make_unique<Tovik::Pigmora::CurrentMoveController>();
-  _currentMoveController->Init(*_liquidCompressible);
+  _currentMoveController->Init(*_liquidCompressible, *_levelController);
   _hintController = std::make_unique<Tovik::Pigmora::HintController>();
 }
 
