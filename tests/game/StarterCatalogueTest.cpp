@@ -6,9 +6,15 @@
 #include <set>
 #include <vector>
 
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "game/Catalogues/AllDropShapeTypes.h"
 #include "game/Catalogues/AllUILevels.h"
 #include "game/Catalogues/DataBackgroundTypes.h"
@@ -67,6 +73,24 @@ TEST_F(StarterCatalogueTest, ThreeShapesAndThreeGroundsTheFirstFreeWithIdZero) {
   EXPECT_EQ(grounds->AllBackGrondTypes()[0].id, 0);
   EXPECT_EQ(grounds->AllBackGrondTypes()[0].price, 0);
   for (const auto& g : grounds->AllBackGrondTypes()) EXPECT_TRUE(Engine::Resources::Load<Engine::Sprite>(g.shopUISprite)) << g.shopUISprite;
+}
+
+TEST_F(StarterCatalogueTest, EveryBackgroundTemplateIsAGradientAsItsShopPictureShows) {
+  Engine::Runtime runtime;
+  Engine::SceneManager scenes(runtime);
+  scenes.RegisterScene("Main", nullptr);
+  scenes.LoadScene("Main");
+  runtime.RunFrame();
+  for (const auto& g : DataBackgroundTypes::Load()->AllBackGrondTypes()) {
+    SCOPED_TRACE(g.objTemplate);
+    auto ground = Engine::Resources::LoadTemplate(g.objTemplate);
+    ASSERT_TRUE(ground);
+    Engine::SceneObject* copy = ground->Instantiate();
+    auto* renderer = copy->GetComponent<Engine::MeshRenderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->SharedMaterial()->shader, Engine::Material::Shader::Gradient);
+    EXPECT_TRUE(renderer->SharedMaterial()->HasProperty("_BottomColor"));
+  }
 }
 
 // Plays a level's hint on its drops as laid out: a press takes the colour of the nearest
