@@ -15,7 +15,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "game/Catalogues/AllDropShapeTypes.h"
+#include "game/Hints/HintComponent.h"
+#include "playfield/PlayfieldComponents.h"
 #include "game/Catalogues/AllUILevels.h"
 #include "game/Catalogues/DataBackgroundTypes.h"
 #include "game/Levels/AllLevels.h"
@@ -90,6 +93,28 @@ TEST_F(StarterCatalogueTest, EveryBackgroundTemplateIsAGradientAsItsShopPictureS
     ASSERT_TRUE(renderer);
     EXPECT_EQ(renderer->SharedMaterial()->shader, Engine::Material::Shader::Gradient);
     EXPECT_TRUE(renderer->SharedMaterial()->HasProperty("_BottomColor"));
+  }
+}
+
+TEST_F(StarterCatalogueTest, HintTemplatesCopyIntoTheStepsReadFromThem) {
+  RegisterPlayfieldComponents();
+  Engine::Runtime runtime;
+  Engine::SceneManager scenes(runtime);
+  scenes.RegisterScene("Main", nullptr);
+  scenes.LoadScene("Main");
+  runtime.RunFrame();
+  for (const AllLevelsInfo& info : AllLevels::Load()->AllLevelsInfos()) {
+    SCOPED_TRACE(info.level->hint.templatePath);
+    auto hint = Engine::Resources::LoadTemplate(info.level->hint.templatePath);
+    ASSERT_TRUE(hint);
+    auto* component = hint->Instantiate()->GetComponent<HintComponent>();
+    ASSERT_TRUE(component);
+    const auto& steps = info.level->hint.steps;
+    ASSERT_EQ(component->HintInfos().size(), steps.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      EXPECT_EQ(component->HintInfos()[i].posStart->Position(), steps[i].posStart);
+      EXPECT_EQ(component->HintInfos()[i].posEnd->Position(), steps[i].posEnd);
+    }
   }
 }
 

@@ -372,7 +372,7 @@ def hint_json(level):
         for name, p in (("StartPoint", s["press"]), ("EndPoint", s["release"])):
             markers.append(f'    {{"name": "Hint_{i}_{name}", "position": [{fmt(p[0])}, {fmt(p[1])}, {fmt(MARKER_Z)}]}}')
     return ('{\n  "name": "HintLevel", "position": [0, 0, 0],\n'
-            '  "components": [\n    {"type": "HintComponent", "_hintInfos": [\n' + infos + "\n    ]}\n  ],\n"
+            '  "components": [\n    {"type": "HintComponent", "hintInfos": [\n' + infos + "\n    ]}\n  ],\n"
             '  "children": [\n' + ",\n".join(markers) + "\n  ]\n}\n")
 
 
