@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "backend/NetChecker.h"
 #include "core/App/GameClient.h"
 #include "core/App/MainApp.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -12,6 +13,7 @@ namespace Tovik::Pigmora::GameScenes {
 
 void Register(Engine::SceneManager& scenes) {
   Engine::ComponentRegistry::Instance().Register<MainApp>("MainApp");
+  Engine::ComponentRegistry::Instance().Register<NetChecker>("NetChecker");
   scenes.RegisterScene(kGamePart,
                        [](Engine::Scene&) { Engine::SceneObject::Create(kMainAppObject)->AddComponent<MainApp>(); });
   scenes.RegisterScene(kMenu, nullptr);

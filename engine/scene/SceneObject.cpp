@@ -212,6 +212,32 @@ void SceneObject::Destroy(SceneObject* object, float delaySeconds) {
   SceneManager::Current().QueueDestroy(object);
 }
 
+void SceneObject::Destroy(Component* component) {
+  if (!component || component->_destroyPending) return;
+  component->_destroyPending = true;
+  if (SceneManager::HasCurrent()) {
+    SceneManager::Current().ForgetComponent(component);
+    SceneManager::Current().QueueDestroy(component);
+  }
+}
+
+void SceneObject::DestroyComponentImmediate(Component* component) {
+  auto find = [&] {
+    return std::find_if(_components.begin(), _components.end(), [&](const auto& c) { return c.get() == component; });
+  };
+  if (find() == _components.end()) return;
+  if (SceneManager::HasCurrent()) SceneManager::Current().ForgetComponent(component);
+  if (component->_awoken) {
+    if (ActiveInHierarchy() && component->_enabled) component->OnDisable();
+    component->OnDestroy();
+  }
+  component->_lifetime.Dispose();
+  // Found again: the callbacks above may have added components.
+  auto it = find();
+  std::unique_ptr<Component> owned = std::move(*it);
+  _components.erase(it);
+}
+
 void SceneObject::DestroyTree() {
   // Children first, last child first, so the deepest objects see their parents still alive.
   for (auto it = _children.rbegin(); it != _children.rend(); ++it) (*it)->DestroyTree();
