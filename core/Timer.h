@@ -20,7 +20,6 @@ class Timer {
   void Update();
 
   const TimerHandler& Handler() const { return _handler; }
-  float CurrentTime() const { return _currentTime; }
 
   // The argument passed to the handler.
   std::vector<std::any> parameters;

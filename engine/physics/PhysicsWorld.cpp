@@ -21,6 +21,10 @@ Vector2 PlaneScale(const Transform& t) {
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : _world(b2Vec2(0, 0)) {
   if (g_current == nullptr) g_current = this;
+  // Discrete collision, as rigid bodies have by default in the engines the game was made
+  // for: the sub-stepping for fast bodies costs a pass over every contact each step, and
+  // the drops are slow and have no walls to tunnel through.
+  _world.SetContinuousPhysics(false);
   _subscriptions += runtime.Phase(FramePhase::PhysicsWorldStep).Subscribe([this] { Step(); });
 }
 

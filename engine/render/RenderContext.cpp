@@ -35,6 +35,82 @@ RenderContext::RenderContext(SDL_Renderer* renderer) : _renderer(renderer) {
   _indices.reserve(6144);
   _clips.reserve(16);
   SetTargetSize(Screen::Width(), Screen::Height());
+  SDL_RendererInfo info{};
+  _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+namespace {
+bool AxisAligned(const Vector2 c[4]) { return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x; }
+std::uint8_t Channel8(float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f)); }
+}  // namespace
+
+bool RenderContext::TryGradientRows(const Vector2 c[4], const Color col[4], BlendMode blend) {
+  if (!_software || !AxisAligned(c) || !(col[0] == col[1]) || !(col[2] == col[3]) || c[0].y == c[3].y) return false;
+  Flush();
+  const float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
+  const int px0 = static_cast<int>(std::ceil(x0 - 0.5f)), px1 = static_cast<int>(std::ceil(x1 - 0.5f));
+  const float ya = c[0].y, yb = c[3].y;  // colour col[0] at ya, col[3] at yb
+  const int py0 = std::max(0, static_cast<int>(std::ceil(std::min(ya, yb) - 0.5f)));
+  const int py1 = std::min(_targetHeight, static_cast<int>(std::ceil(std::max(ya, yb) - 0.5f)));
+  if (px1 <= px0 || py1 <= py0) return true;
+  int runStart = py0;
+  std::uint8_t run[4] = {0, 0, 0, 0};
+  auto colorAt = [&](int py, std::uint8_t out[4]) {
+    const float t = Mathf::Clamp01((static_cast<float>(py) + 0.5f - ya) / (yb - ya));
+    const Color k = Color::Lerp(col[0], col[3], t);
+    out[0] = Channel8(k.r);
+    out[1] = Channel8(k.g);
+    out[2] = Channel8(k.b);
+    out[3] = Channel8(k.a);
+  };
+  auto emit = [&](int from, int to) {
+    // An opaque colour blends to itself: skip the per-pixel blend.
+    SDL_SetRenderDrawBlendMode(_renderer, run[3] == 255 && blend == BlendMode::Alpha ? SDL_BLENDMODE_NONE : ToSdl(blend));
+    SDL_SetRenderDrawColor(_renderer, run[0], run[1], run[2], run[3]);
+    const SDL_Rect r{px0, from, px1 - px0, to - from};
+    SDL_RenderFillRect(_renderer, &r);
+    ++_drawCalls;
+  };
+  colorAt(py0, run);
+  for (int py = py0 + 1; py < py1; ++py) {
+    std::uint8_t k[4];
+    colorAt(py, k);
+    if (k[0] != run[0] || k[1] != run[1] || k[2] != run[2] || k[3] != run[3]) {
+      emit(runStart, py);
+      runStart = py;
+      std::copy(k, k + 4, run);
+    }
+  }
+  emit(runStart, py1);
+  return true;
+}
+
+bool RenderContext::TryCopy(SDL_Texture* texture, const Vector2 c[4], const Vector2 uv[4], const Color col[4],
+                            BlendMode blend) {
+  if (!_software || !texture || !AxisAligned(c) || !AxisAligned(uv) || !(col[0] == col[1]) || !(col[0] == col[2]) ||
+      !(col[0] == col[3]) || c[0].x == c[1].x || c[0].y == c[3].y)
+    return false;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  Flush();
+  const float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
+  const float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
+  const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                     static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+  if (src.w <= 0 || src.h <= 0) return true;
+  const SDL_FRect dst{std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y), std::fabs(c[1].x - c[0].x),
+                      std::fabs(c[3].y - c[0].y)};
+  int flip = SDL_FLIP_NONE;
+  if ((uv[1].x - uv[0].x > 0) != (c[1].x - c[0].x > 0)) flip |= SDL_FLIP_HORIZONTAL;
+  if ((uv[3].y - uv[0].y > 0) != (c[3].y - c[0].y > 0)) flip |= SDL_FLIP_VERTICAL;
+  SDL_SetTextureBlendMode(texture, ToSdl(blend));
+  SDL_SetTextureColorMod(texture, Channel8(col[0].r), Channel8(col[0].g), Channel8(col[0].b));
+  SDL_SetTextureAlphaMod(texture, Channel8(col[0].a));
+  SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  ++_drawCalls;
+  return true;
 }
 
 void RenderContext::SetTargetSize(int width, int height) {
@@ -73,6 +149,7 @@ void RenderContext::DrawTriangles(const Texture* texture, const Vertex* vertices
   if (!vertices || vertexCount < 3) return;
   SDL_Texture* native = Resolve(texture);
   if (texture && !native) return;
+  if (_software && !native && vertexCount == 4 && indices && indexCount == 6 && TryQuadMesh(vertices, indices, blend)) return;
   Begin(native, blend, vertexCount);
   const int base = static_cast<int>(_vertices.size());
   for (int i = 0; i < vertexCount; ++i) Push(_transform.Apply(vertices[i].position), vertices[i].color, vertices[i].uv);
@@ -94,10 +171,48 @@ void RenderContext::DrawTriangles(const Texture* texture, const Vertex* vertices
   }
 }
 
+bool RenderContext::TryQuadMesh(const Vertex* v, const int* idx, BlendMode blend) {
+  // Two triangles over four distinct corners that share a diagonal: the quad they cover.
+  for (int i = 0; i < 6; ++i)
+    if (idx[i] < 0 || idx[i] > 3) return false;
+  int shared = 0, sharedA = -1, sharedB = -1;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 3; j < 6; ++j)
+      if (idx[i] == idx[j]) {
+        ++shared;
+        (sharedA < 0 ? sharedA : sharedB) = idx[i];
+      }
+  if (shared != 2 || idx[0] == idx[1] || idx[1] == idx[2] || idx[0] == idx[2]) return false;
+  int others[2], n = 0;
+  for (int k = 0; k < 4; ++k)
+    if (k != sharedA && k != sharedB) {
+      if (n == 2) return false;
+      others[n++] = k;
+    }
+  if (n != 2) return false;
+  // Order the corners around the quad: sharedA, others[0], sharedB, others[1].
+  const int order[4] = {sharedA, others[0], sharedB, others[1]};
+  Vector2 c[4];
+  Color col[4];
+  for (int k = 0; k < 4; ++k) {
+    c[k] = _transform.Apply(v[order[k]].position);
+    col[k] = v[order[k]].color;
+  }
+  // Rotate so that c[0]-c[1] is horizontal (the rows' direction).
+  if (c[0].y != c[1].y) {
+    const Vector2 pc[4] = {c[1], c[2], c[3], c[0]};
+    const Color pk[4] = {col[1], col[2], col[3], col[0]};
+    std::copy(pc, pc + 4, c);
+    std::copy(pk, pk + 4, col);
+  }
+  return TryGradientRows(c, col, blend);
+}
+
 void RenderContext::DrawQuadTarget(const Texture* texture, const Vector2 corners[4], const Vector2 uvs[4],
                                    const Color colors[4], BlendMode blend) {
   SDL_Texture* native = Resolve(texture);
   if (texture && !native) return;
+  if (_software && (native ? TryCopy(native, corners, uvs, colors, blend) : TryGradientRows(corners, colors, blend))) return;
   Begin(native, blend, 4);
   const int base = static_cast<int>(_vertices.size());
   for (int i = 0; i < 4; ++i) Push(corners[i], colors[i], uvs[i]);

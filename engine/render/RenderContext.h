@@ -91,11 +91,17 @@ class RenderContext {
     int x, y, w, h;
   };
   void Begin(SDL_Texture* texture, BlendMode blend, int vertices);
+  // Software renderer fast paths for axis-aligned quads (SDL's software triangle filler is
+  // slow): a vertical gradient as rows of rectangles, a uniformly tinted texture as a copy.
+  bool TryGradientRows(const Vector2 corners[4], const Color colors[4], BlendMode blend);
+  bool TryQuadMesh(const Vertex* vertices, const int* indices, BlendMode blend);
+  bool TryCopy(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], const Color colors[4], BlendMode blend);
   SDL_Texture* Resolve(const Texture* texture);
   void Push(Vector2 targetPos, Color color, Vector2 uv);
   void ApplyClip();
 
   SDL_Renderer* _renderer;
+  bool _software = false;
   int _targetWidth = 0, _targetHeight = 0;
   Affine2 _transform;
   std::vector<NativeVertex> _vertices;

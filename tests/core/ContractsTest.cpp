@@ -13,6 +13,10 @@
 #include "core/Contracts/IMobileKeyboardManager.h"
 #include "core/Contracts/ISoundManager.h"
 #include "core/Contracts/IUIManager.h"
+// The engine's own definitions must agree with the contracts' declarations of them.
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Texture.h"
 
 using namespace Tovik::Pigmora;
 using namespace Tovik::Pigmora::Enumerators;

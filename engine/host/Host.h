@@ -1,0 +1,80 @@
+#pragma once
+// The process: parses the options (HostOptions.h), opens a window or runs headless, runs the
+// frames and the automation script, and tears down.
+//
+//   int main(int argc, char** argv) {
+//     Engine::GameHooks hooks;
+//     hooks.setup = [](Engine::HostContext& host) { /* register scenes, load the first one,
+//         Engine::Automation::SetClickResolver(...), SetDumpProvider(...) */ };
+//     hooks.teardown = [](Engine::HostContext& host) { /* the game's shutdown: every Dispose */ };
+//     return Engine::RunHost(argc, argv, hooks);
+//   }
+//
+// Windowed (default): a resizable portrait window (540 x 960 points unless set), the logical
+// screen letterboxed at 9:16, frames paced to the clock's target frame rate (60) with a fixed
+// 1/60 s delta, the mouse and touch as the pointer (left/touch = button 0, right = 1), keys,
+// focus and background changes reported through AppLifecycle. Closing the window ends the
+// run cleanly. With no display: one line naming --headless and xvfb-run, exit 1.
+// Headless (--headless): SDL's dummy video and audio drivers, frames back to back.
+//
+// Before setup the host makes the run's engine objects: the runtime (seeded with --seed N,
+// else 1, so runs repeat unless told otherwise), the physics world, the audio system (silent
+// headless), the scene manager and the render system; registers the render, physics and audio
+// components; hands --data-dir to Storage and --language to Device. The teardown runs after the
+// last frame, and also when the setup threw, while all of these still exist. SIGINT and
+// SIGTERM end the run cleanly after the current frame.
+//
+// Exit codes:
+//   0  the run ended (frames done, quit asked, window closed)
+//   1  no display, SDL could not start, or the game threw (the error is printed)
+//   2  bad command line (unknown option, bad value), or a script line that is malformed or
+//      out of frame order (named by its line number); nothing ran
+//   3  the script failed while running (unknown screen or field, hidden widget, no camera for
+//      world coordinates, a screenshot or dump that cannot be written)
+
+#include <functional>
+#include <string>
+
+#include "engine/host/HostOptions.h"
+
+namespace Engine {
+
+class Runtime;
+class SceneManager;
+class RenderSystem;
+}  // namespace Engine
+struct SDL_Window;
+namespace Engine {
+
+struct HostContext {
+  Runtime& runtime;
+  SceneManager& scenes;
+  RenderSystem* render;
+  const HostOptions& options;
+  SDL_Window* window;  // null headless
+};
+
+struct GameHooks {
+  std::function<void(HostContext&)> setup;
+  std::function<void(HostContext&)> teardown;
+  // Program name for messages ("pigmora").
+  std::string programName = "pigmora";
+};
+
+enum HostExitCode : int { kHostOk = 0, kHostFailure = 1, kHostUsage = 2, kHostScriptFailed = 3 };
+
+struct HostParseResult {
+  bool ok = false;
+  bool help = false;  // --help: the text is in `message`, exit 0
+  HostOptions options;
+  std::string message;
+};
+
+// Parses the command line (no side effects).
+HostParseResult ParseHostOptions(int argc, const char* const* argv, const std::string& programName = "pigmora");
+// The usage line.
+std::string HostUsage(const std::string& programName = "pigmora");
+
+int RunHost(int argc, char** argv, const GameHooks& hooks);
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+// The text form of the saved player record, as "data.dat" holds it: one compact JSON object
+// (no spaces, no line breaks) with the record's 17 members in declaration order; ints and
+// enumerations as JSON integers, bools as true/false, the arrays as arrays of objects:
+//   {"appLanguage":0,"currentLevel":0,...,"levelsData":[{"levelNum":0,"starsCount":3,
+//    "isOpen":true,"packType":0}],"currentActiveSkin":0,"shopSkinData":[{"Id":0,"isBought":true}],
+//    "currentActiveGround":0,"shopGroundData":[{"Id":0,"isBought":true}]}
+//
+// Reading assigns the members found onto a record that starts as the new-player record:
+// missing members keep their new-player values, unknown members are ignored, an array
+// replaces the new-player array wholesale, and null stands for an absent array. Anything
+// else that does not fit (not JSON, not an object, a member of the wrong type, a number out
+// of range, an enumeration value that does not exist) makes the whole text unreadable.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "player/UserLocalData.h"
+
+namespace Tovik::Pigmora {
+
+// The text is not a readable player record; the message says what is wrong and where.
+class UserLocalDataFormatError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+namespace UserLocalDataFormat {
+
+std::string Write(const UserLocalData& record);
+
+// `newPlayer` with the members of `text` applied. Throws UserLocalDataFormatError.
+UserLocalData Read(std::string_view text, UserLocalData newPlayer);
+
+}  // namespace UserLocalDataFormat
+
+}  // namespace Tovik::Pigmora

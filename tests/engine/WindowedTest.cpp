@@ -1,0 +1,203 @@
+// The windowed host under a virtual display (xvfb-run): the window opens, renders, maps the
+// mouse through the letterbox, reports focus, and closing it ends the run cleanly. Skipped
+// where xvfb-run is missing or no X server can be started.
+//
+// WindowedHost.* starts this same test program under xvfb-run with PIGMORA_WINDOWED_CHILD set,
+// running only WindowedChild.Run, which runs the windowed host in that process and writes what
+// it saw; WindowedGame.* starts the game program itself.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/host/Host.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Frames.h"
+#include "engine/runtime/Log.h"
+#include "engine/scene/Scene.h"
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Dir(const char* name) {
+  fs::path d = fs::path(PIGMORA_BINARY_DIR) / "test-output" / name;
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+bool HaveXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+// Runs `command` under a fresh virtual display of 1080 x 1920; returns the exit code, or -1
+// when the X server could not start. The output goes to `log`.
+int RunUnderXvfb(const std::string& command, const fs::path& log, std::string& output) {
+  const std::string line = "xvfb-run -a -s \"-screen 0 1080x1920x24\" " + command + " >" + Quote(log.string()) + " 2>&1";
+  const int status = std::system(line.c_str());
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  output = text.str();
+  if (output.find("Xvfb failed to start") != std::string::npos || output.find("cannot open a display") != std::string::npos)
+    return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+}
+
+bool NotBlank(const Image& image) {
+  for (std::size_t i = 4; i < image.rgba.size(); ++i)
+    if (image.rgba[i] != image.rgba[i % 4]) return true;
+  return false;
+}
+
+std::string SelfPath() { return fs::read_symlink("/proc/self/exe").string(); }
+
+TEST(WindowedChild, Run) {
+  const char* out = std::getenv("PIGMORA_WINDOWED_CHILD");
+  if (!out) GTEST_SKIP() << "runs only when started by WindowedHost.* under xvfb-run";
+  const fs::path dir = out;
+  std::ofstream(dir / "shot.jsonl") << "{\"frame\":20,\"screenshot\":\"" << (dir / "window.png").generic_string() << "\"}\n";
+
+  nlohmann::json seen = nlohmann::json::object();
+  SubscriptionSet subs;
+  GameHooks hooks;
+  hooks.setup = [&](HostContext& host) {
+    seen["headless"] = host.render->Headless();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(host.window, &w, &h);
+    seen["window"] = {w, h};
+    auto* cam = SceneObject::Create("Main Camera");
+    cam->GetTransform().SetPosition({0, 0, -10});
+    auto* c = cam->AddComponent<Camera>();
+    c->orthographicSize = 9.6f;
+    c->backgroundColor = {0.2f, 0.4f, 0.6f, 1};
+    auto* sprite = SceneObject::Create("Square")->AddComponent<SpriteRenderer>();
+    std::vector<std::uint8_t> white(64 * 64 * 4, 255);
+    sprite->sprite = Sprite::Create(Texture::FromPixels(64, 64, white.data()), 32.f);  // 2 x 2 units
+    sprite->color = {0, 1, 0, 1};
+    AppLifecycle::Current().FocusChanged().Add([&](bool focus) { seen["focus"].push_back(focus); });
+    SDL_Window* window = host.window;
+    const Uint32 id = SDL_GetWindowID(window);
+    auto mouse = [id](Uint32 type, int x, int y) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.windowID = id;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.x = x;
+      e.button.y = y;
+      SDL_PushEvent(&e);
+    };
+    subs += Frames::EveryUpdate([&seen, window, id, mouse] {
+      const auto frame = Frames::FrameCount();
+      const Input& in = Input::Current();
+      if (in.GetMouseButtonDown(0))
+        seen["downs"].push_back({frame, in.MousePosition().x, in.MousePosition().y});
+      if (in.GetMouseButtonUp(0)) seen["ups"].push_back(frame);
+      if (frame == 5) mouse(SDL_MOUSEBUTTONDOWN, 270, 480);  // the window's centre
+      if (frame == 6) mouse(SDL_MOUSEBUTTONUP, 0, 0);        // its top-left corner
+      if (frame == 8) SDL_SetWindowSize(window, 1080, 960);   // wider: bars left and right
+      if (frame == 12) mouse(SDL_MOUSEBUTTONDOWN, 270 + 135, 240);
+      if (frame == 13) mouse(SDL_MOUSEBUTTONUP, 100, 480);    // on the left bar
+      if (frame == 14) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = id;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&e);
+      }
+      if (frame == 25) {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+      }
+      seen["lastFrame"] = frame;
+      if (frame == 7 || frame == 14) seen["pointer"].push_back({in.MousePosition().x, in.MousePosition().y});
+    });
+  };
+  hooks.teardown = [&](HostContext&) {
+    subs.Clear();
+    seen["teardown"] = true;
+  };
+  std::string script = (dir / "shot.jsonl").string();
+  std::vector<std::string> args = {"pigmora", "--frames", "40", "--script", script};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  const int rc = RunHost(static_cast<int>(args.size()), argv.data(), hooks);
+  seen["exit"] = rc;
+  std::ofstream(dir / "seen.json") << seen.dump(2);
+  EXPECT_EQ(rc, 0);
+}
+
+TEST(WindowedHost, OpensRendersMapsTheMouseAndClosesCleanlyUnderXvfb) {
+  if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+  const fs::path dir = Dir("windowed-host");
+  std::string output;
+  const int rc = RunUnderXvfb("env PIGMORA_WINDOWED_CHILD=" + Quote(dir.string()) + " " + Quote(SelfPath()) +
+                                  " --gtest_filter=WindowedChild.Run",
+                              dir / "child.log", output);
+  if (rc == -1) GTEST_SKIP() << "no X server could be started:\n" << output;
+  ASSERT_EQ(rc, 0) << output;
+  std::ifstream in(dir / "seen.json");
+  ASSERT_TRUE(in) << output;
+  const auto seen = nlohmann::json::parse(in);
+  EXPECT_EQ(seen["headless"], false);
+  EXPECT_EQ(seen["window"], nlohmann::json::array({540, 960}));
+  // The window's centre is the logical screen's centre; its top-left corner is (0, 1920).
+  ASSERT_GE(seen["downs"].size(), 2u) << seen.dump();
+  EXPECT_EQ(seen["downs"][0], nlohmann::json::array({6, 540.0, 960.0}));
+  EXPECT_EQ(seen["pointer"][0], nlohmann::json::array({0.0, 1920.0}));
+  // 1080 x 960 points: the 540 x 960 picture sits between bars 270 wide.
+  EXPECT_EQ(seen["downs"][1], nlohmann::json::array({13, 270.0, 1440.0}));
+  EXPECT_EQ(seen["pointer"][1], nlohmann::json::array({-340.0, 960.0}));
+  EXPECT_EQ(seen["ups"], nlohmann::json::array({7, 14}));
+  EXPECT_EQ(seen["focus"], nlohmann::json::array({false}));
+  // Closed at frame 25: the run ends cleanly before the next frame.
+  EXPECT_EQ(seen["lastFrame"], 25);
+  EXPECT_EQ(seen["teardown"], true);
+  Image image;
+  ASSERT_TRUE(Image::LoadPng(dir / "window.png", image)) << output;
+  EXPECT_EQ(image.width, 1080);
+  EXPECT_EQ(image.height, 1920);
+  EXPECT_TRUE(NotBlank(image));
+  const Color32 bg = image.At(20, 20), centre = image.At(540, 960);
+  EXPECT_NEAR(bg.r, 51, 2);
+  EXPECT_NEAR(bg.g, 102, 2);
+  EXPECT_NEAR(bg.b, 153, 2);
+  EXPECT_EQ(centre, (Color32{0, 255, 0, 255}));
+}
+
+TEST(WindowedGame, PigmoraOpensAndRendersUnderXvfb) {
+  if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+  const fs::path pigmora = fs::path(PIGMORA_BINARY_DIR) / "bin" / "pigmora";
+  ASSERT_TRUE(fs::exists(pigmora)) << pigmora;
+  const fs::path dir = Dir("windowed-game");
+  std::ofstream(dir / "shot.jsonl") << "{\"frame\":20,\"screenshot\":\"" << (dir / "game.png").generic_string() << "\"}\n";
+  std::string output;
+  const int rc = RunUnderXvfb(Quote(pigmora.string()) + " --frames 30 --data-dir " + Quote((dir / "data").string()) +
+                                  " --script " + Quote((dir / "shot.jsonl").string()),
+                              dir / "game.log", output);
+  if (rc == -1) GTEST_SKIP() << "no X server could be started:\n" << output;
+  ASSERT_EQ(rc, 0) << output;
+  Image image;
+  ASSERT_TRUE(Image::LoadPng(dir / "game.png", image)) << output;
+  EXPECT_EQ(image.width, 1080);
+  EXPECT_EQ(image.height, 1920);
+  // Every pixel is opaque: the frame was read back from the window's renderer.
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) ASSERT_EQ(image.rgba[i], 255);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
+#include "game/Catalogues/AllDropShapeTypes.h"
+#include "game/Catalogues/AllUILevels.h"
+#include "game/Catalogues/DataBackgroundTypes.h"
+#include "game/Levels/AllLevels.h"
+
+using namespace Tovik::Pigmora;
+
+namespace {
+
+// The packaged catalogues, as the game ships them.
+class StarterCatalogueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::RegisterRenderComponents();  // the sprite loader
+    Engine::Resources::SetRoot(PIGMORA_DEFAULT_ASSETS_DIR);
+  }
+};
+
+TEST_F(StarterCatalogueTest, TwelveLevelsInTwoPacksOpenedAtZeroAndSixStars) {
+  auto levels = AllLevels::Load();
+  ASSERT_EQ(levels->AllLevelsInfos().size(), 12u);
+  std::set<int> grounds;
+  for (const AllLevelsInfo* info : levels->SortedByLevelNumber()) {
+    SCOPED_TRACE("level " + std::to_string(info->levelNumber));
+    EXPECT_EQ(info->packType, info->levelNumber < 6 ? Enumerators::LevelPackTypes::FIRST : Enumerators::LevelPackTypes::SECOND);
+    grounds.insert(info->groundColorType);
+    EXPECT_GE(info->level->drops.size(), 60u);
+    EXPECT_LE(info->level->drops.size(), 200u);
+    std::set<int> colours;
+    for (const DropInfo& d : info->level->drops) colours.insert(d.colour);
+    EXPECT_GE(colours.size(), 2u);
+    EXPECT_LE(colours.size(), 4u);
+    EXPECT_GT(info->timeForThreeStars, 0);
+    EXPECT_GT(info->timeForTwoStars, 0);
+    EXPECT_TRUE(Engine::Resources::Load<Engine::Sprite>(info->sprForLevelUI)) << info->sprForLevelUI;
+  }
+  EXPECT_EQ(grounds.size(), 12u) << "every level has its own ground colours";
+
+  auto packs = AllUILevels::Load();
+  ASSERT_EQ(packs->Info().size(), 2u);
+  EXPECT_EQ(packs->Info()[0].packType, Enumerators::LevelPackTypes::FIRST);
+  EXPECT_EQ(packs->Info()[0].countStarsForOpen, 0);
+  EXPECT_EQ(packs->Info()[1].packType, Enumerators::LevelPackTypes::SECOND);
+  EXPECT_EQ(packs->Info()[1].countStarsForOpen, 6);
+  for (const auto& pack : packs->Info()) EXPECT_TRUE(Engine::Resources::Load<Engine::Sprite>(pack.spriteUi)) << pack.spriteUi;
+}
+
+TEST_F(StarterCatalogueTest, ThreeShapesAndThreeGroundsTheFirstFreeWithIdZero) {
+  auto shapes = AllDropShapeTypes::Load();
+  ASSERT_EQ(shapes->AllDropShapeInfos().size(), 3u);
+  EXPECT_EQ(shapes->AllDropShapeInfos()[0].Id, 0);
+  EXPECT_EQ(shapes->AllDropShapeInfos()[0].price, 0);
+  for (const auto& s : shapes->AllDropShapeInfos()) EXPECT_TRUE(Engine::Resources::Load<Engine::Sprite>(s.skinUISprite)) << s.skinUISprite;
+  auto grounds = DataBackgroundTypes::Load();
+  ASSERT_EQ(grounds->AllBackGrondTypes().size(), 3u);
+  EXPECT_EQ(grounds->AllBackGrondTypes()[0].id, 0);
+  EXPECT_EQ(grounds->AllBackGrondTypes()[0].price, 0);
+  for (const auto& g : grounds->AllBackGrondTypes()) EXPECT_TRUE(Engine::Resources::Load<Engine::Sprite>(g.shopUISprite)) << g.shopUISprite;
+}
+
+// Plays a level's hint on its drops as laid out: a press takes the colour of the nearest
+// drop, a release recolours the nearest drop and, as the colour wave does, every drop of
+// that colour linked to it through drops of that colour closer than the wave's reach.
+struct Replay {
+  int moves = 0;
+  std::set<int> coloursLeft;
+  std::string problem;
+};
+
+std::size_t Nearest(const std::vector<DropInfo>& drops, Engine::Vector3 p) {
+  std::size_t best = 0;
+  float bestD = INFINITY;
+  for (std::size_t i = 0; i < drops.size(); ++i) {
+    const float dx = drops[i].position.x - p.x, dy = drops[i].position.y - p.y;
+    if (dx * dx + dy * dy < bestD) bestD = dx * dx + dy * dy, best = i;
+  }
+  return best;
+}
+
+Replay PlayHint(const Level& level) {
+  Replay r;
+  std::vector<DropInfo> drops = level.drops;
+  const float reach = level.foeRadius.y;
+  for (std::size_t s = 0; s < level.hint.steps.size(); ++s) {
+    const HintStep& step = level.hint.steps[s];
+    const int a = drops[Nearest(drops, step.posStart)].colour;
+    const std::size_t target = Nearest(drops, step.posEnd);
+    const int b = drops[target].colour;
+    if (a == b) {
+      r.problem = "step " + std::to_string(s) + " releases on its own colour";
+      break;
+    }
+    std::vector<std::size_t> wave{target};
+    drops[target].colour = a;
+    while (!wave.empty()) {
+      const std::size_t i = wave.back();
+      wave.pop_back();
+      for (std::size_t j = 0; j < drops.size(); ++j) {
+        if (drops[j].colour != b) continue;
+        const float dx = drops[j].position.x - drops[i].position.x, dy = drops[j].position.y - drops[i].position.y;
+        if (dx * dx + dy * dy < reach * reach) {
+          drops[j].colour = a;
+          wave.push_back(j);
+        }
+      }
+    }
+    ++r.moves;
+  }
+  for (const DropInfo& d : drops) r.coloursLeft.insert(d.colour);
+  return r;
+}
+
+TEST_F(StarterCatalogueTest, EveryHintWinsItsLevelWithinTheMoveBudget) {
+  auto levels = AllLevels::Load();
+  for (const AllLevelsInfo& info : levels->AllLevelsInfos()) {
+    SCOPED_TRACE("level " + std::to_string(info.levelNumber));
+    ASSERT_FALSE(info.level->hint.IsEmpty());
+    ASSERT_FALSE(info.level->hint.steps.empty());
+    const Replay r = PlayHint(*info.level);
+    EXPECT_EQ(r.problem, "");
+    EXPECT_EQ(r.coloursLeft.size(), 1u);
+    EXPECT_LE(r.moves, info.numOfMoveForWinLevel);
+  }
+}
+
+}  // namespace
