@@ -2,13 +2,15 @@
 
 #include "core/App/GameClient.h"
 #include "engine/platform/ScreenOrientation.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace Tovik::Pigmora {
 
 void ScreenOrientationManager::Init() {
   _uiManager = GameClient::Get<IUIManager>();
   _uiCanvasScaler = _uiManager->CanvasScaler();
-  _portraitReferenceResolution = Engine::Vector2{};
+  // Without a canvas (a service set built without screens) there is nothing to turn.
+  _portraitReferenceResolution = _uiCanvasScaler ? _uiCanvasScaler->ReferenceResolution() : Engine::Vector2{};
   _invertReferenceResolution = Engine::Vector2{_portraitReferenceResolution.y, _portraitReferenceResolution.x};
   _currentOrientation = Enumerators::ScreenOrientationMode::PORTRAIT;
 }
@@ -30,6 +32,8 @@ void ScreenOrientationManager::SwitchOrientation(Enumerators::ScreenOrientationM
   }
 }
 
-void ScreenOrientationManager::SetReferenceResolution(Engine::Vector2 /*resolution*/) {}
+void ScreenOrientationManager::SetReferenceResolution(Engine::Vector2 resolution) {
+  if (_uiCanvasScaler) _uiCanvasScaler->SetReferenceResolution(resolution);
+}
 
 }  // namespace Tovik::Pigmora

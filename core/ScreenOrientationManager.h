@@ -26,7 +26,7 @@ class ScreenOrientationManager : public IService, public IScreenOrientationManag
   void SetReferenceResolution(Engine::Vector2 resolution);
 
   IUIManager* _uiManager = nullptr;
-  Engine::CanvasScaler* _uiCanvasScaler = nullptr;
+  Engine::UI::CanvasScaler* _uiCanvasScaler = nullptr;
   Engine::Vector2 _portraitReferenceResolution{};
   Engine::Vector2 _invertReferenceResolution{};
   Enumerators::ScreenOrientationMode _currentOrientation = Enumerators::ScreenOrientationMode::PORTRAIT;

@@ -7,6 +7,7 @@
 #include "core/App/MainApp.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
+#include "services/Localization/LocalizedText.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Tovik::Pigmora::GameScenes {
@@ -14,6 +15,7 @@ namespace Tovik::Pigmora::GameScenes {
 void Register(Engine::SceneManager& scenes) {
   Engine::ComponentRegistry::Instance().Register<MainApp>("MainApp");
   Engine::ComponentRegistry::Instance().Register<NetChecker>("NetChecker");
+  Engine::ComponentRegistry::Instance().Register<LocalizedText>("LocalizedText");
   scenes.RegisterScene(kGamePart,
                        [](Engine::Scene&) { Engine::SceneObject::Create(kMainAppObject)->AddComponent<MainApp>(); });
   scenes.RegisterScene(kMenu, nullptr);
