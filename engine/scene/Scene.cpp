@@ -107,7 +107,7 @@ void SceneManager::RunStarts() {
   // Starts may create objects (queueing more starts): run them in this frame too.
   for (std::size_t i = 0; i < _pendingStarts.size(); ++i) {
     Component* c = _pendingStarts[i];
-    if (!c || c->_started || !c->IsActiveAndEnabled()) continue;
+    if (!c || c->_started || c->_destroyPending || !c->IsActiveAndEnabled()) continue;
     c->_started = true;
     c->Start();
   }

@@ -70,7 +70,8 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, bool awake)
     raw->_awoken = true;
     raw->Awake();
     if (raw->_enabled && ActiveInHierarchy()) raw->OnEnable();
-    if (SceneManager::HasCurrent()) SceneManager::Current().QueueStart(raw);
+    // A component that removed itself in Awake never starts.
+    if (SceneManager::HasCurrent() && !raw->_destroyPending) SceneManager::Current().QueueStart(raw);
   }
   return raw;
 }
