@@ -62,6 +62,7 @@ void DataManager::LoadCachedData(Enumerators::CacheDataType type) {
   switch (type) {
     case Enumerators::CacheDataType::USER_LOCAL_DATA:
       if (_userDataFile && _userDataFile->Exists()) _cachedUserLocalData = DeserializeUserLocalData(*_userDataFile);
+      _isUserDataLoaded = true;
       break;
   }
 }
@@ -86,10 +87,13 @@ void DataManager::SaveAllCache() {
 void DataManager::SaveCache(Enumerators::CacheDataType type) {
   switch (type) {
     case Enumerators::CacheDataType::USER_LOCAL_DATA:
-      if (_userDataFile)
-        _userDataFile->Save(*_cachedUserLocalData);
-      else
+      if (!_userDataFile)
         Engine::Log::Error("The player record is not saved: the storage folder cannot be used");
+      else if (!_isUserDataLoaded && _userDataFile->Exists())
+        Engine::Log::Error("Not saving \"" + _userDataFile->Path().string() +
+                           "\": the record stored there has not been loaded yet, and saving now would replace it");
+      else
+        _userDataFile->Save(*_cachedUserLocalData);
       break;
   }
 }

@@ -47,6 +47,9 @@ class DataManager : public IService, public IDataManager {
   std::map<Enumerators::CacheDataType, std::string> _cacheDataPathes;
   std::unique_ptr<UserDataFile> _userDataFile;
   std::shared_ptr<UserLocalData> _cachedUserLocalData;
+  // Until the stored file has been read, the live record is only the new-player one: saving
+  // it then would write over the player's progress.
+  bool _isUserDataLoaded = false;
 };
 
 }  // namespace Tovik::Pigmora

@@ -31,6 +31,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
@@ -330,7 +332,10 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
     PhysicsWorld physics(runtime);
     AudioSystem audio(runtime, options.headless ? AudioMode::Silent : AudioMode::Device);
     SceneManager scenes(runtime);
+    UI::UiSystem ui(runtime);
+    TweenRunner tweens(runtime);
     RegisterRenderComponents();
+    UI::RegisterUiComponents();
     RegisterPhysicsComponents();
     RegisterAudio();
     std::string error;

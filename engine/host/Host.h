@@ -19,9 +19,10 @@
 //
 // Before setup the host makes the run's engine objects: the runtime (seeded with --seed N,
 // else 1, so runs repeat unless told otherwise), the physics world, the audio system (silent
-// headless), the scene manager and the render system; registers the render, physics and audio
-// components; hands --data-dir to Storage and --language to Device. The teardown runs after the
-// last frame, and also when the setup threw, while all of these still exist. SIGINT and
+// headless), the scene manager, the UI system, the tween runner and the render system;
+// registers the render, UI, physics and audio components; hands --data-dir to Storage and
+// --language to Device. The teardown runs after the last frame, and also when the setup
+// threw, while all of these still exist. SIGINT and
 // SIGTERM end the run cleanly after the current frame.
 //
 // Exit codes:

@@ -122,8 +122,27 @@ void RenderSystem::Collect(SceneObject& object) {
   for (const auto& child : object.Children()) Collect(*child);
 }
 
+namespace {
+template <class P>
+void InsertByOrder(std::vector<P>& list, P pass) {
+  auto at = std::find_if(list.begin(), list.end(), [&](const P& p) { return p.order > pass.order; });
+  list.insert(at, std::move(pass));
+}
+}  // namespace
+
+void RenderSystem::MergePending() {
+  for (auto& p : _pendingOverlays) InsertByOrder(_overlays, std::move(p));
+  for (auto& p : _pendingWorldPasses) InsertByOrder(_worldPasses, std::move(p));
+  _pendingOverlays.clear();
+  _pendingWorldPasses.clear();
+  std::erase_if(_overlays, [](const auto& p) { return p.id == 0; });
+  std::erase_if(_worldPasses, [](const auto& p) { return p.id == 0; });
+}
+
 void RenderSystem::RenderFrame() {
   if (!BindTarget()) return;
+  MergePending();
+  _drawing = true;
   RenderContext& ctx = *_context;
   ctx.SetTransform(Affine2::Identity());
 
@@ -161,8 +180,8 @@ void RenderSystem::RenderFrame() {
     ctx.Flush();
   }
   ctx.SetTransform(Affine2::Identity());
-  std::erase_if(_overlays, [](const auto& p) { return p.id == 0; });
-  std::erase_if(_worldPasses, [](const auto& p) { return p.id == 0; });
+  _drawing = false;
+  MergePending();
   _lastRenderedFrame = Runtime::HasCurrent() ? Runtime::Current().GetClock().FrameCount() : _lastRenderedFrame + 1;
 }
 
@@ -203,25 +222,33 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& file, std::string
 
 Subscription RenderSystem::AddOverlayPass(int order, OverlayPass pass) {
   const std::uint64_t id = ++_nextPassId;
-  auto at = std::find_if(_overlays.begin(), _overlays.end(), [order](const auto& p) { return p.order > order; });
-  _overlays.insert(at, Pass<OverlayPass>{id, order, std::move(pass)});
+  Pass<OverlayPass> entry{id, order, std::move(pass)};
+  if (_drawing)
+    _pendingOverlays.push_back(std::move(entry));
+  else
+    InsertByOrder(_overlays, std::move(entry));
   std::weak_ptr<bool> alive = _alive;
   return Subscription([this, id, alive] {
     if (alive.expired()) return;
-    for (auto& p : _overlays)
-      if (p.id == id) p.id = 0;
+    for (auto* list : {&_overlays, &_pendingOverlays})
+      for (auto& p : *list)
+        if (p.id == id) p.id = 0;
   });
 }
 
 Subscription RenderSystem::AddWorldPass(int order, WorldPass pass) {
   const std::uint64_t id = ++_nextPassId;
-  auto at = std::find_if(_worldPasses.begin(), _worldPasses.end(), [order](const auto& p) { return p.order > order; });
-  _worldPasses.insert(at, Pass<WorldPass>{id, order, std::move(pass)});
+  Pass<WorldPass> entry{id, order, std::move(pass)};
+  if (_drawing)
+    _pendingWorldPasses.push_back(std::move(entry));
+  else
+    InsertByOrder(_worldPasses, std::move(entry));
   std::weak_ptr<bool> alive = _alive;
   return Subscription([this, id, alive] {
     if (alive.expired()) return;
-    for (auto& p : _worldPasses)
-      if (p.id == id) p.id = 0;
+    for (auto* list : {&_worldPasses, &_pendingWorldPasses})
+      for (auto& p : *list)
+        if (p.id == id) p.id = 0;
   });
 }
 

@@ -120,8 +120,10 @@ class RenderSystem {
   std::int64_t _lastRenderedFrame = -1;
   std::vector<DrawItem> _items;
   std::vector<Camera*> _cameras;
-  std::vector<Pass<OverlayPass>> _overlays;
-  std::vector<Pass<WorldPass>> _worldPasses;
+  std::vector<Pass<OverlayPass>> _overlays, _pendingOverlays;
+  std::vector<Pass<WorldPass>> _worldPasses, _pendingWorldPasses;
+  bool _drawing = false;  // passes added while drawing wait for the end of the frame
+  void MergePending();
   std::uint64_t _nextPassId = 0;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   Subscription _phase;
@@ -129,7 +131,7 @@ class RenderSystem {
   RenderSystem* _previous = nullptr;
 };
 
-// Registers Camera, SpriteRenderer, MeshRenderer, ParticleSystem and LineRenderer with the
+// Registers Camera, SpriteRenderer, MeshRenderer, ParticleSystem, LineRenderer and Light with the
 // component registry, and the Texture (.png), Sprite (.png + optional .sprite.json) and
 // Material (.mat) resource loaders. Safe to call more than once.
 void RegisterRenderComponents();

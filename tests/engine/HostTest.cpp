@@ -16,6 +16,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Frames.h"
 #include "engine/runtime/Log.h"
@@ -371,6 +372,86 @@ TEST_F(HostTest, SeedSeedsTheRunsRandomGenerator) {
   };
   EXPECT_EQ(draw("42"), draw("42"));
   EXPECT_NE(draw("42"), draw("43"));
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A game whose picture and state depend on the random generator: particles fly in random
+// directions and a sprite moves by a random step every frame.
+GameHooks RandomGame(SubscriptionSet& subs) {
+  GameHooks hooks;
+  hooks.setup = [&subs](HostContext& host) {
+    host.scenes.RegisterScene("Main", [](Scene&) {
+      auto* cam = SceneObject::Create("Main Camera");
+      cam->GetTransform().SetPosition({0, 0, -10});
+      cam->AddComponent<Camera>()->orthographicSize = 9.6f;
+      auto* ps = SceneObject::Create("Sparks")->AddComponent<ParticleSystem>();
+      ps->rateOverTime = 60;
+      ps->startSpeed = ParticleSystem::MinMax(1.f, 4.f);
+      ps->startLifetime = ParticleSystem::MinMax(0.5f, 1.5f);
+      ps->startSize = ParticleSystem::MinMax(0.1f, 0.5f);
+      ps->startColor = {1, 0.8f, 0.2f, 1};
+      ps->gravityModifier = 0.3f;
+      ps->sizeOverLifetime = true;
+      auto* walker = SceneObject::Create("Walker")->AddComponent<SpriteRenderer>();
+      std::vector<std::uint8_t> px(8 * 8 * 4, 255);
+      walker->sprite = Sprite::Create(Texture::FromPixels(8, 8, px.data()), 8.f);
+    });
+    host.scenes.LoadScene("Main");
+    subs += Frames::EveryUpdate([] {
+      SceneObject* w = SceneObject::Find("Walker");
+      Vector3 p = w->GetTransform().Position();
+      p.x += Frames::Rng().Range(-0.1f, 0.1f);
+      p.y += Frames::Rng().Range(-0.1f, 0.1f);
+      w->GetTransform().SetPosition(p);
+    });
+    Automation::SetDumpProvider([](nlohmann::ordered_json& game) {
+      auto* ps = SceneObject::Find("Sparks")->GetComponent<ParticleSystem>();
+      game["particles"] = ps->ParticleCount();
+      auto& list = game["positions"] = nlohmann::ordered_json::array();
+      for (const Particle& p : ps->Particles()) list.push_back({p.position.x, p.position.y});
+    });
+  };
+  hooks.teardown = [&subs](HostContext&) { subs.Clear(); };
+  return hooks;
+}
+
+TEST_F(HostTest, TwoIdenticalRunsWriteIdenticalDumpsAndScreenshots) {
+  auto run = [&](const std::string& name, const std::string& seed, bool renderAll) {
+    const fs::path dir = Dir() / name;
+    fs::create_directories(dir);
+    const fs::path script = WriteFile(name + ".jsonl", "{\"frame\":40,\"screenshot\":\"" + (dir / "shot.png").generic_string() +
+                                                           "\"}\n{\"frame\":40,\"dump\":\"" + (dir / "dump.json").generic_string() +
+                                                           "\"}\n{\"frame\":41,\"quit\":true}\n");
+    SubscriptionSet subs;
+    std::vector<std::string> args = {"--headless", "--seed", seed, "--script", script.string()};
+    if (renderAll) args.push_back("--render");
+    EXPECT_EQ(RunPigmora(args, RandomGame(subs)), kHostOk);
+    return std::make_pair(ReadAll(dir / "dump.json"), ReadAll(dir / "shot.png"));
+  };
+  const auto a = run("det-a", "5", false);
+  const auto b = run("det-b", "5", false);
+  const auto c = run("det-c", "6", false);
+  const auto d = run("det-d", "5", true);
+  ASSERT_FALSE(a.first.empty());
+  ASSERT_FALSE(a.second.empty());
+  EXPECT_EQ(a.first, b.first);
+  EXPECT_EQ(a.second, b.second);
+  EXPECT_NE(a.first, c.first);
+  EXPECT_NE(a.second, c.second);
+  // Drawing every frame changes nothing of the state or the picture.
+  EXPECT_EQ(a.first, d.first);
+  EXPECT_EQ(a.second, d.second);
+  EXPECT_NE(a.first.find("\"particles\""), std::string::npos);
 }
 
 }  // namespace

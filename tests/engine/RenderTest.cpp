@@ -308,3 +308,154 @@ TEST_F(RenderTest, MaterialInstanceIsCopiedOnFirstUseSharedOneIsShared) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, OverlayPassesDrawInOrderAndMayAddPassesWhileDrawing) {
+  MakeCamera();
+  std::vector<int> order;
+  SubscriptionSet passes;
+  Subscription late;
+  passes += render->AddOverlayPass(10, [&](RenderContext&) { order.push_back(10); });
+  passes += render->AddOverlayPass(-5, [&](RenderContext&) {
+    order.push_back(-5);
+    if (!late.IsActive()) late = render->AddOverlayPass(0, [&](RenderContext&) { order.push_back(0); });
+  });
+  passes += render->AddWorldPass(0, [&](RenderContext& ctx, const Camera& camera) {
+    order.push_back(100);
+    // World passes draw with the camera's projection, in target pixels.
+    const Vector2 c = camera.WorldToTarget({0, 0, 0});
+    ctx.FillRect({c.x - 5, c.y - 5, 10, 10}, {1, 0, 0, 1});
+  });
+  Draw();
+  EXPECT_EQ(order, (std::vector<int>{100, -5, 10}));
+  EXPECT_TRUE(Near(At(540, 960), {255, 0, 0}));
+  order.clear();
+  Draw();
+  EXPECT_EQ(order, (std::vector<int>{100, -5, 0, 10}));
+  late.Dispose();
+  order.clear();
+  Draw();
+  EXPECT_EQ(order, (std::vector<int>{100, -5, 10}));
+}
+
+TEST_F(RenderTest, CameraWithHigherDepthDrawsOverTheOther) {
+  auto* first = MakeCamera({1, 0, 0, 1});
+  auto* second = MakeCamera({0, 0, 1, 1});
+  first->depth = 1;
+  second->depth = 0;
+  Draw();
+  EXPECT_TRUE(Near(At(5, 5), {255, 0, 0}));
+  second->depth = 2;
+  Draw();
+  EXPECT_TRUE(Near(At(5, 5), {0, 0, 255}));
+  // A camera that does not clear draws over the one before.
+  second->clearWithBackground = false;
+  MakeSprite("S", {0, 0, 0}, {0, 1, 0, 1});
+  Draw();
+  EXPECT_TRUE(Near(At(5, 5), {255, 0, 0}));
+  EXPECT_TRUE(Near(At(540, 960), {0, 255, 0}));
+}
+
+TEST_F(RenderTest, ParticleBurstsRatesLifetimeAndGravityAreRepeatable) {
+  MakeCamera();
+  auto makeSystem = [](const char* name) {
+    auto* ps = SceneObject::Create(name)->AddComponent<ParticleSystem>();
+    ps->looping = true;
+    ps->duration = 1.f;
+    ps->rateOverTime = 30.f;
+    ps->bursts = {{0.5f, 7, 1, 0.01f}};
+    ps->startLifetime = ParticleSystem::MinMax(0.25f, 0.5f);
+    ps->startSpeed = ParticleSystem::MinMax(1.f, 2.f);
+    ps->gravityModifier = 1.f;
+    ps->simulationSpace = ParticleSystem::Space::World;
+    return ps;
+  };
+  auto* ps = makeSystem("A");
+  EXPECT_TRUE(ps->IsPlaying());  // play on awake
+  for (int i = 0; i < 30; ++i) runtime.RunFrame();
+  // Half a second of rate 30 (15, the last one emitted exactly at 0.5 s by float rounding or
+  // not) plus the burst of 7 at 0.5 s, less those whose lifetime ended.
+  EXPECT_GT(ps->ParticleCount(), 7);
+  EXPECT_LE(ps->ParticleCount(), 15 + 7);
+  for (const Particle& p : ps->Particles()) EXPECT_LT(p.age, p.lifetime);
+  // Gravity pulls velocities down over time.
+  float vy = 0;
+  for (const Particle& p : ps->Particles()) vy += p.velocity.y;
+  ps->Simulate(0.1f);
+  float vy2 = 0;
+  for (const Particle& p : ps->Particles()) vy2 += p.velocity.y;
+  EXPECT_LT(vy2 / std::max(1, ps->ParticleCount()), vy / std::max(1, ps->ParticleCount()) + 1e-3f);
+
+  // Same seed, same sequence: two systems driven from the same start end alike.
+  runtime.GetRandom().Seed(99);
+  auto* b = makeSystem("B");
+  std::vector<Vector3> first;
+  for (int i = 0; i < 20; ++i) b->Simulate(1.f / 60);
+  for (const Particle& p : b->Particles()) first.push_back(p.position);
+  b->Stop(true);
+  runtime.GetRandom().Seed(99);
+  b->Play();
+  for (int i = 0; i < 20; ++i) b->Simulate(1.f / 60);
+  ASSERT_EQ(b->Particles().size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(b->Particles()[i].position, first[i]);
+
+  // Stop: no more emission; the living particles die out, then the system is no longer alive.
+  b->Stop();
+  for (int i = 0; i < 40; ++i) b->Simulate(1.f / 60);
+  EXPECT_EQ(b->ParticleCount(), 0);
+  EXPECT_FALSE(b->IsAlive());
+}
+
+TEST_F(RenderTest, ForceFieldsReachEveryParticleSystem) {
+  struct Pull : ParticleForce {
+    int calls = 0;
+    void Apply(ParticleSystem&, Particle* particles, int count, float dt) override {
+      ++calls;
+      for (int i = 0; i < count; ++i) particles[i].velocity.x += 10.f * dt;
+    }
+  } pull;
+  auto* ps = SceneObject::Create("P")->AddComponent<ParticleSystem>();
+  ps->rateOverTime = 0;
+  ps->startSpeed = 0.f;
+  ps->Emit(3);
+  auto sub = ParticleSystem::AddForce(&pull);
+  ps->Simulate(0.5f);
+  EXPECT_EQ(pull.calls, 1);
+  for (const Particle& p : ps->Particles()) EXPECT_FLOAT_EQ(p.velocity.x, 5.f);
+  ps->externalForces = false;
+  ps->Simulate(0.5f);
+  EXPECT_EQ(pull.calls, 1);
+  ps->externalForces = true;
+  sub.Dispose();
+  ps->Simulate(0.5f);
+  EXPECT_EQ(pull.calls, 1);
+}
+
+}  // namespace
+
+#include "engine/render/Light.h"
+
+namespace {
+
+TEST_F(RenderTest, LightsAreSettingsScenesReadAndWrite) {
+  const fs::path root = OutputDir() / "light-assets";
+  fs::create_directories(root);
+  std::ofstream(root / "Lit.json") << R"({"name": "Sun", "components": [
+      { "type": "Light", "lightType": "directional", "intensity": 0.8, "shadowStrength": 0.5, "color": "#FFEEDD" } ]})";
+  const fs::path oldRoot = Resources::Root();
+  Resources::SetRoot(root);
+  auto t = Resources::LoadTemplate("Lit");
+  Resources::SetRoot(oldRoot);
+  ASSERT_TRUE(t);
+  SceneObject* sun = t->Instantiate();
+  ASSERT_EQ(Light::Main(), sun->GetComponent<Light>());
+  EXPECT_FLOAT_EQ(Light::Main()->intensity, 0.8f);
+  EXPECT_FLOAT_EQ(Light::Main()->shadowStrength, 0.5f);
+  sun->SetActive(false);
+  EXPECT_EQ(Light::Main(), nullptr);
+  RenderSettings::SetAmbientLight({0.5f, 0.5f, 0.5f, 1});
+  EXPECT_EQ(RenderSettings::AmbientLight(), (Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+}  // namespace

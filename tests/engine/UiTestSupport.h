@@ -57,9 +57,9 @@ class UiFixture : public ::testing::Test {
     rect->SetAnchoredPosition(centre);
     return o;
   }
-  Image* ImageWidget(const std::string& name, Vector2 centre, Vector2 size, Color color = Color::White(),
+  Engine::UI::Image* ImageWidget(const std::string& name, Vector2 centre, Vector2 size, Color color = Color::White(),
                      SceneObject* parent = nullptr) {
-    auto* image = Widget(name, centre, size, parent)->AddComponent<Image>();
+    auto* image = Widget(name, centre, size, parent)->AddComponent<Engine::UI::Image>();
     image->SetColor(color);
     return image;
   }

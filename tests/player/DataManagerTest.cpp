@@ -37,6 +37,22 @@ TEST_F(DataManagerTest, DisposeWritesTheNewPlayerRecord) {
   EXPECT_EQ(ReadFile(DataFile()), NewPlayerText());
 }
 
+TEST_F(DataManagerTest, ASaveBeforeTheStoredFileWasLoadedLeavesIt) {
+  Store(R"({"coins":120})");
+  Profile().SetCoins(5);  // the live record is still the new player's
+  EXPECT_EQ(ReadFile(DataFile()), R"({"coins":120})");
+  EXPECT_TRUE(Logged("has not been loaded yet"));
+  Data().StartLoadCache();
+  EXPECT_EQ(Profile().Coins(), 120);
+  Profile().SetCoins(121);
+  EXPECT_NE(ReadFile(DataFile()).find(R"("coins":121,)"), std::string::npos);
+}
+
+TEST_F(DataManagerTest, BeforeLoadingWithNoStoredFileChangesAreSaved) {
+  Profile().SetCoins(5);
+  EXPECT_NE(ReadFile(DataFile()).find(R"("coins":5,)"), std::string::npos);
+}
+
 TEST_F(DataManagerTest, LoadsStoredMembersAndKeepsNewPlayerValuesForMissingOnes) {
   Store(R"({"coins":120,"isVibrateOn":false,"appLanguage":2})");
   Data().StartLoadCache();

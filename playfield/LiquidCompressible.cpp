@@ -1,0 +1,70 @@
+#include "playfield/LiquidCompressible.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Template.h"
+#include "playfield/CameraControll.h"
+#include "playfield/Drop.h"
+#include "playfield/Forces/ForceLaws.h"
+
+namespace {
+
+// The pair pass acts on the playfield's drops through this.
+class DropListTarget : public IDropPairTarget {
+ public:
+  explicit DropListTarget(const std::vector<Drop*>& drops) : _drops(drops) {}
+  void Push(int drop, Engine::Vector2 impulse) override { _drops[drop]->Push(impulse); }
+  void Colorize(int drop, int colour, int colourSet) override { _drops[drop]->Colorize(colour, colourSet); }
+
+ private:
+  const std::vector<Drop*>& _drops;
+};
+
+}  // namespace
+
+void LiquidCompressible::InitAtGameStart() {
+  _repelRadiusPow = {repelRadius.x * repelRadius.x, repelRadius.y * repelRadius.y};
+  _foeRadiusPow = {foeRadius.x * foeRadius.x, foeRadius.y * foeRadius.y};
+  _squaredBoundRadius = ForceLaws::SquaredBoundRadius(static_cast<int>(drops.size()), density);
+  if (_cameraControll) {
+    _cameraControll->SetCamera();
+    cam = _cameraControll->CameraMain();
+  }
+  Init();
+}
+
+void LiquidCompressible::OnUpdate() {
+  Repel();
+  CheckInput();
+}
+
+void LiquidCompressible::OnLateUpdate() { Collaborate(drops, {0, 0, 0}, boundForce); }
+
+void LiquidCompressible::Repel() {
+  const std::size_t count = drops.size();
+  _pairData.Resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    Drop* drop = drops[i];
+    _pairData.positions[i] = drop->Transf()->Position();
+    _pairData.colours[i] = drop->colour;
+    _pairData.colourSets[i] = drop->colourSet;
+    _pairData.victims[i] = drop->victim;
+  }
+  DropListTarget target(drops);
+  const PairLaws laws = PairLaws::From(_repelRadiusPow, repelForce, _foeRadiusPow, foeForce);
+  _pairPass.Run(_pairPassKind, _pairData, laws, isCanBeColorized, target);
+}
+
+void LiquidCompressible::Collaborate(const std::vector<Drop*>& group, Engine::Vector3 center, float force) {
+  if (_squaredBoundRadius <= 0) _squaredBoundRadius = ForceLaws::SquaredBoundRadius(static_cast<int>(group.size()), density);
+  for (Drop* drop : group) {
+    Engine::Vector2 push;
+    if (ForceLaws::BoundPush(drop->Transf()->Position(), center, _squaredBoundRadius, force, push)) drop->Push(push);
+  }
+}
+
+void LiquidCompressible::Load(const nlohmann::json& fields, Engine::TemplateContext& context) {
+  Liquid::Load(fields, context);
+  if (auto path = context.String(fields, "_cameraControll", ""); !path.empty())
+    _cameraControll = context.ComponentAt<CameraControll>("_cameraControll", path);
+}

@@ -1,0 +1,31 @@
+#include "playfield/PlayfieldComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/Hints/HintComponent.h"
+#include "playfield/ButterflyView.h"
+#include "playfield/CameraControll.h"
+#include "playfield/Cursor.h"
+#include "playfield/Drop.h"
+#include "playfield/LinesTarget.h"
+#include "playfield/LiquidAnchored.h"
+#include "playfield/LiquidCompressible.h"
+#include "playfield/LiquidGenarate.h"
+#include "playfield/LiquidManager.h"
+#include "playfield/LiquidRigid.h"
+#include "playfield/LiquidUncompressable.h"
+
+void RegisterPlayfieldComponents() {
+  auto& registry = Engine::ComponentRegistry::Instance();
+  registry.Register<Drop>("Drop");
+  registry.Register<ButterflyView>("ButterflyView");
+  registry.Register<Cursor>("Cursor");
+  registry.Register<LinesTarget>("LinesTarget");
+  registry.Register<CameraControll>("CameraControll");
+  registry.Register<LiquidCompressible>("LiquidCompressible");
+  registry.Register<LiquidAnchored>("LiquidAnchored");
+  registry.Register<LiquidUncompressable>("LiquidUncompressable");
+  registry.Register<LiquidRigid>("LiquidRigid");
+  registry.Register<LiquidGenarate>("LiquidGenarate");
+  registry.Register<LiquidManager>("LiquidManager");
+  registry.Register<Tovik::Pigmora::HintComponent>("HintComponent");
+}

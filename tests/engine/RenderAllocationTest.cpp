@@ -1,0 +1,95 @@
+// The draw path allocates nothing once its buffers have grown: a steady scene drawn again
+// and again makes no heap allocation (counted through the global operator new).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PIGMORA_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PIGMORA_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef PIGMORA_COUNT_ALLOCATIONS
+#define PIGMORA_COUNT_ALLOCATIONS 1
+#endif
+
+namespace {
+std::atomic<long> g_news{0};
+}
+
+// Sanitizers own operator new themselves: counting is left to the plain build.
+#if PIGMORA_COUNT_ALLOCATIONS
+void* operator new(std::size_t size) {
+  g_news.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  g_news.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
+
+using namespace Engine;
+
+namespace {
+
+TEST(RenderAllocation, DrawingASteadySceneAllocatesNothing) {
+  if (!PIGMORA_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under a sanitizer";
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  Screen::SetSize(1080, 1920);
+  Runtime runtime;
+  SceneManager scenes(runtime);
+  auto render = RenderSystem::CreateHeadless();
+  ASSERT_TRUE(render);
+  auto* cam = SceneObject::Create("Camera");
+  cam->GetTransform().SetPosition({0, 0, -10});
+  cam->AddComponent<Camera>();
+  auto* ground = SceneObject::Create("Ground")->AddComponent<MeshRenderer>();
+  ground->GetMaterial()->shader = Material::Shader::Gradient;
+  std::vector<std::uint8_t> px(16 * 16 * 4, 255);
+  auto sprite = Sprite::Create(Texture::FromPixels(16, 16, px.data()));
+  for (int i = 0; i < 50; ++i) {
+    auto* sr = SceneObject::Create("Drop")->AddComponent<SpriteRenderer>();
+    sr->sprite = sprite;
+    sr->Object().GetTransform().SetPosition({static_cast<float>(i % 7) - 3, static_cast<float>(i / 7) - 3, 0});
+    sr->Object().GetTransform().SetLocalRotation(static_cast<float>(i * 13));
+  }
+  auto* ps = SceneObject::Create("Particles")->AddComponent<ParticleSystem>();
+  ps->rateOverTime = 0;
+  ps->Emit(40);
+  auto* line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
+  line->positions = {{-2, 0, 0}, {0, 1, 0}, {2, 0, 0}};
+  auto pass = render->AddOverlayPass(0, [](RenderContext& ctx) {
+    ctx.FillRect({10, 10, 100, 100}, {1, 0, 0, 0.5f});
+    ctx.FillCircle({300, 300}, 50, {0, 1, 0, 1});
+  });
+  for (int i = 0; i < 3; ++i) render->RenderFrame();
+  const long before = g_news.load();
+  for (int i = 0; i < 10; ++i) render->RenderFrame();
+  const long after = g_news.load();
+  EXPECT_EQ(after - before, 0);
+}
+
+}  // namespace
