@@ -7,6 +7,7 @@
 #include "core/App/GameClient.h"
 #include "core/App/GameScenes.h"
 #include "core/Contracts/IAnalyticsManager.h"
+#include "engine/host/EngineModules.h"
 #include "engine/platform/sdk/FacebookSdk.h"
 #include "services/AnalyticsManager.h"
 #include "services/FacebookManager.h"
@@ -74,8 +75,9 @@ TEST(AnalyticsOnStartTest, AFreshStartSendsAppStartedToFirebaseAtOnceAndToFacebo
   Engine::FacebookSdk::Current().Reset();
   Tests::EventsLogFile log;
   {
-    Engine::Runtime runtime;
-    Engine::SceneManager scenes(runtime);
+    Engine::EngineModules modules;  // the engine of a real headless run
+    Engine::Runtime& runtime = modules.runtime;
+    Engine::SceneManager& scenes = modules.scenes;
     GameClient::ResetInstance();
     GameScenes::Register(scenes);
     GameScenes::LoadFirst(scenes);
