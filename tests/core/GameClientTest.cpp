@@ -11,7 +11,9 @@
 #include "core/Contracts/ITutorialManager.h"
 #include "core/Contracts/IUIManager.h"
 #include "core/TimerManager.h"
+#include "engine/platform/sdk/FacebookSdk.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "services/TutorialManager.h"
 #include "tests/core/FakeServices.h"
 #include "ui/UIManager.h"
@@ -22,9 +24,18 @@ namespace {
 
 class GameClientTest : public ::testing::Test {
  protected:
-  void SetUp() override { GameClient::ResetInstance(); }
-  void TearDown() override { GameClient::ResetInstance(); }
+  void SetUp() override {
+    GameClient::ResetInstance();
+    // Services create their objects in Init (the sound containers' root, screens).
+    scenes.RegisterScene("GamePart", nullptr);
+    scenes.LoadScene("GamePart");
+  }
+  void TearDown() override {
+    GameClient::ResetInstance();
+    Engine::FacebookSdk::Current().Reset();
+  }
   Engine::Runtime runtime;
+  Engine::SceneManager scenes{runtime};
 };
 
 TEST_F(GameClientTest, RegistersTheGameServicesInTheirFixedOrder) {
