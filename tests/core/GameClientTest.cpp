@@ -11,7 +11,9 @@
 #include "core/Contracts/ITutorialManager.h"
 #include "core/Contracts/IUIManager.h"
 #include "core/TimerManager.h"
+#include "engine/platform/Storage.h"
 #include "engine/runtime/Runtime.h"
+#include "support/ScratchFolder.h"
 #include "services/TutorialManager.h"
 #include "tests/core/FakeServices.h"
 #include "ui/UIManager.h"
@@ -22,8 +24,16 @@ namespace {
 
 class GameClientTest : public ::testing::Test {
  protected:
-  void SetUp() override { GameClient::ResetInstance(); }
-  void TearDown() override { GameClient::ResetInstance(); }
+  // The real data service writes the save file when disposed: keep it out of the user's folder.
+  void SetUp() override {
+    Engine::Storage::SetDataDir(storage.Path());
+    GameClient::ResetInstance();
+  }
+  void TearDown() override {
+    GameClient::ResetInstance();
+    Engine::Storage::SetDataDir({});
+  }
+  TestSupport::ScratchFolder storage;
   Engine::Runtime runtime;
 };
 
