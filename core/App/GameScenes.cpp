@@ -5,6 +5,9 @@
 #include "core/App/GameClient.h"
 #include "core/App/MainApp.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
+#include "playfield/PlayfieldComponents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -12,8 +15,14 @@ namespace Tovik::Pigmora::GameScenes {
 
 void Register(Engine::SceneManager& scenes) {
   Engine::ComponentRegistry::Instance().Register<MainApp>("MainApp");
-  scenes.RegisterScene(kGamePart,
-                       [](Engine::Scene&) { Engine::SceneObject::Create(kMainAppObject)->AddComponent<MainApp>(); });
+  RegisterPlayfieldComponents();
+  scenes.RegisterScene(kGamePart, [](Engine::Scene&) {
+    // The playfield exists before the entry object starts the services that look it up.
+    auto playfield = Engine::Resources::LoadTemplate(kPlayfieldTemplate);
+    if (!playfield) throw Engine::AssetError(std::string(kPlayfieldTemplate) + ".json", "the playfield template does not exist");
+    playfield->Instantiate();
+    Engine::SceneObject::Create(kMainAppObject)->AddComponent<MainApp>();
+  });
   scenes.RegisterScene(kMenu, nullptr);
 }
 
