@@ -22,6 +22,7 @@
 #include "engine/platform/Storage.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SdlInput.h"
+#include "engine/platform/SdlTextInput.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -368,8 +369,10 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
       bool quit = false;
       if (!options.headless) {
         SDL_Event event;
-        while (SDL_PollEvent(&event))
+        while (SDL_PollEvent(&event)) {
+          FeedSdlTextInputEvent(event);
           if (FeedSdlEvent(event, windowToScreen).quit) quit = true;
+        }
         if (runtime.GetClock().NeverSleep())
           SDL_DisableScreenSaver();
         else
