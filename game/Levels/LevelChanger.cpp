@@ -31,6 +31,18 @@ void LevelChanger::Init() {
   _allDropShapeTypes = AllDropShapeTypes::Load();
 }
 
+int LevelChanger::ChosenDropShape() const {
+  const int chosen = _playerManager->LocalPlayer()->CurrentActivScinDrop();
+  const auto& shapes = _allDropShapeTypes->AllDropShapeInfos();
+  for (const auto& shape : shapes)
+    if (shape.Id == chosen) return chosen;
+  // A saved choice the catalogue no longer has would stop every level from starting.
+  if (shapes.empty()) return chosen;
+  Engine::Log::Warning("The chosen drop shape " + std::to_string(chosen) + " is not in the drop-shape catalogue; drawing the level with shape " +
+                       std::to_string(shapes.front().Id));
+  return shapes.front().Id;
+}
+
 void LevelChanger::ChangeLevel(int levelNum) {
   if (!_liquidObject) {
     Engine::Log::Info("<color=red>ERROR  set Liquit</color>");
@@ -55,7 +67,7 @@ void LevelChanger::ChangeLevel(int levelNum) {
   }
   _currentLiquid->SetLevel(info->level);
   _currentLiquid->SetGroundColorType(info->groundColorType);
-  _currentLiquid->SetDropTemplate(_allDropShapeTypes->GetDropTemplate(_playerManager->LocalPlayer()->CurrentActivScinDrop()));
+  _currentLiquid->SetDropTemplate(_allDropShapeTypes->GetDropTemplate(ChosenDropShape()));
   _currentLiquid->LoadLevel();
 }
 

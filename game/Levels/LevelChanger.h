@@ -27,13 +27,17 @@ class LevelChanger {
   // Creates the holder of shape objects and loads the drop-shape catalogue.
   void Init();
   // Puts level `levelNum` onto the playfield. A playfield that no longer exists, or a level
-  // number the catalogue lacks, is logged and changes nothing.
+  // number the catalogue lacks, is logged and changes nothing. A chosen drop shape that the
+  // catalogue lacks is logged and the catalogue's first shape is used.
   void ChangeLevel(int levelNum);
 
   Engine::SceneObject* CurrentShape() const { return _currentShape.Get(); }
   Engine::Transform* ShapeParrent() const { return _shapeParrent; }
 
  private:
+  // The player's drop shape, or the catalogue's first when the catalogue lacks it.
+  int ChosenDropShape() const;
+
   IPlayerManager* _playerManager = nullptr;
   std::shared_ptr<const AllLevels> _allLevels;
   ::Liquid* _currentLiquid = nullptr;

@@ -205,6 +205,16 @@ TEST_F(LevelChangerTest, AMissingPlayfieldOrLevelIsLoggedAndChangesNothing) {
   EXPECT_EQ(changer->CurrentShape(), nullptr);
 }
 
+TEST_F(LevelChangerTest, AChosenShapeTheCatalogueLacksFallsBackToTheFirst) {
+  record->currentActiveSkin = 99;  // a saved choice from a catalogue that had it
+  auto changer = MakeChanger();
+  changer->ChangeLevel(1);
+  EXPECT_EQ(liquid->dropTemplate, Shape(0));
+  EXPECT_EQ(liquid->Drops().size(), 6u);
+  EXPECT_EQ(record->currentActiveSkin, 99);  // the record keeps what it holds
+  EXPECT_NE(log.back().find("drop shape 99 is not in the drop-shape catalogue"), std::string::npos);
+}
+
 TEST_F(LevelChangerTest, EveryShippedLevelLoadsWithEveryShippedDropShape) {
   auto shipped = AllLevels::Load();
   catalogue = std::make_shared<AllLevels>(*shipped);
