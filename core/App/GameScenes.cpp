@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "backend/NetChecker.h"
 #include "core/App/GameClient.h"
 #include "core/App/MainApp.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Template.h"
 #include "playfield/PlayfieldComponents.h"
 #include "engine/scene/Scene.h"
+#include "services/Localization/LocalizedText.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Tovik::Pigmora::GameScenes {
@@ -16,6 +18,8 @@ namespace Tovik::Pigmora::GameScenes {
 void Register(Engine::SceneManager& scenes) {
   Engine::ComponentRegistry::Instance().Register<MainApp>("MainApp");
   RegisterPlayfieldComponents();
+  Engine::ComponentRegistry::Instance().Register<NetChecker>("NetChecker");
+  Engine::ComponentRegistry::Instance().Register<LocalizedText>("LocalizedText");
   scenes.RegisterScene(kGamePart, [](Engine::Scene&) {
     // The playfield exists before the entry object starts the services that look it up.
     auto playfield = Engine::Resources::LoadTemplate(kPlayfieldTemplate);
