@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayfieldWorld.h"
+#include "core/App/GameClient.h"
+#include "core/Contracts/IPlayerManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneObject.h"
@@ -13,6 +15,7 @@
 #include "game/Hints/HintComponent.h"
 #include "playfield/Drop.h"
 #include "playfield/LinesTarget.h"
+#include "player/Player.h"
 #include "playfield/LiquidCompressible.h"
 
 using Engine::Vector3;
@@ -65,6 +68,15 @@ TEST_F(InputRuleTest, SwipeMakesOneMoveAndTheWaveTakesTheWholeBlob) {
   world.Frames(60);
   EXPECT_EQ(CountOf(0), 18);
   EXPECT_EQ(CountOf(2), 9);
+}
+
+TEST_F(InputRuleTest, MoveVibratesOnlyWhenThePlayerHasVibrationOn) {
+  auto* player = Tovik::Pigmora::GameClient::Get<Tovik::Pigmora::IPlayerManager>()->LocalPlayer();
+  player->SetIsVibrateOn(false);
+  const int vibrations = Engine::Device::Current().Record().vibrations;
+  world.Swipe(kBlob0, kBlob1);
+  ASSERT_EQ(world.Moves(), 1);
+  EXPECT_EQ(Engine::Device::Current().Record().vibrations, vibrations);
 }
 
 TEST_F(InputRuleTest, ReleaseOnTheStartColourMakesNoMove) {
