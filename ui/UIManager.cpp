@@ -8,8 +8,8 @@ void UIManager::Dispose() {}
 
 Engine::SceneObject* UIManager::Canvas() const { return nullptr; }
 void UIManager::SetCanvas(Engine::SceneObject* /*value*/) {}
-Engine::CanvasScaler* UIManager::CanvasScaler() const { return nullptr; }
-void UIManager::SetCanvasScaler(Engine::CanvasScaler* /*value*/) {}
+Engine::UI::CanvasScaler* UIManager::CanvasScaler() const { return nullptr; }
+void UIManager::SetCanvasScaler(Engine::UI::CanvasScaler* /*value*/) {}
 IUIElement* UIManager::CurrentPage() const { return nullptr; }
 void UIManager::SetCurrentPage(IUIElement* /*value*/) {}
 void UIManager::SetPage(std::type_index /*page*/, bool /*hideAll*/) {}

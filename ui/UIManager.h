@@ -24,8 +24,8 @@ class UIManager : public IService, public IUIManager {
 
   Engine::SceneObject* Canvas() const override;
   void SetCanvas(Engine::SceneObject* value) override;
-  Engine::CanvasScaler* CanvasScaler() const override;
-  void SetCanvasScaler(Engine::CanvasScaler* value) override;
+  Engine::UI::CanvasScaler* CanvasScaler() const override;
+  void SetCanvasScaler(Engine::UI::CanvasScaler* value) override;
   IUIElement* CurrentPage() const override;
   void SetCurrentPage(IUIElement* value) override;
   void SetPage(std::type_index page, bool hideAll) override;

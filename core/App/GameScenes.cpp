@@ -2,18 +2,31 @@
 
 #include <vector>
 
+#include "backend/NetChecker.h"
 #include "core/App/GameClient.h"
 #include "core/App/MainApp.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
+#include "playfield/PlayfieldComponents.h"
 #include "engine/scene/Scene.h"
+#include "services/Localization/LocalizedText.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Tovik::Pigmora::GameScenes {
 
 void Register(Engine::SceneManager& scenes) {
   Engine::ComponentRegistry::Instance().Register<MainApp>("MainApp");
-  scenes.RegisterScene(kGamePart,
-                       [](Engine::Scene&) { Engine::SceneObject::Create(kMainAppObject)->AddComponent<MainApp>(); });
+  RegisterPlayfieldComponents();
+  Engine::ComponentRegistry::Instance().Register<NetChecker>("NetChecker");
+  Engine::ComponentRegistry::Instance().Register<LocalizedText>("LocalizedText");
+  scenes.RegisterScene(kGamePart, [](Engine::Scene&) {
+    // The playfield exists before the entry object starts the services that look it up.
+    auto playfield = Engine::Resources::LoadTemplate(kPlayfieldTemplate);
+    if (!playfield) throw Engine::AssetError(std::string(kPlayfieldTemplate) + ".json", "the playfield template does not exist");
+    playfield->Instantiate();
+    Engine::SceneObject::Create(kMainAppObject)->AddComponent<MainApp>();
+  });
   scenes.RegisterScene(kMenu, nullptr);
 }
 

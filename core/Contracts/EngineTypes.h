@@ -11,7 +11,12 @@ class Sprite;
 class Texture;
 class AudioClip;
 class AudioSource;
-class CanvasScaler;
 enum class TouchScreenKeyboardType : int;
 
 }  // namespace Engine
+
+namespace Engine::UI {
+
+class CanvasScaler;
+
+}  // namespace Engine::UI

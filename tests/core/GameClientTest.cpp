@@ -11,10 +11,12 @@
 #include "core/Contracts/ITutorialManager.h"
 #include "core/Contracts/IUIManager.h"
 #include "core/TimerManager.h"
+#include "engine/platform/Storage.h"
 #include "engine/platform/sdk/FacebookSdk.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "services/TutorialManager.h"
+#include "support/ScratchFolder.h"
 #include "tests/core/FakeServices.h"
 #include "ui/UIManager.h"
 
@@ -24,7 +26,9 @@ namespace {
 
 class GameClientTest : public ::testing::Test {
  protected:
+  // The real data service writes the save file when disposed: keep it out of the user's folder.
   void SetUp() override {
+    Engine::Storage::SetDataDir(storage.Path());
     GameClient::ResetInstance();
     // Services create their objects in Init (the sound containers' root, screens).
     scenes.RegisterScene("GamePart", nullptr);
@@ -33,7 +37,9 @@ class GameClientTest : public ::testing::Test {
   void TearDown() override {
     GameClient::ResetInstance();
     Engine::FacebookSdk::Current().Reset();
+    Engine::Storage::SetDataDir({});
   }
+  TestSupport::ScratchFolder storage;
   Engine::Runtime runtime;
   Engine::SceneManager scenes{runtime};
 };

@@ -25,6 +25,10 @@ Level ThreeBlobs() {
   for (int blob = 0; blob < 3; ++blob)
     for (int y = 0; y < 3; ++y)
       for (int x = 0; x < 3; ++x) level.drops.emplace_back(Vector3{-8.0f + blob * 6.0f + x, -1.0f + y, 0}, blob, 0);
+  // No forces: the blobs stay where they are (the rule, not the liquid, is under test).
+  level.repelForse = 0;
+  level.foeForce = 0;
+  level.boundForce = 0;
   return level;
 }
 const Vector3 kBlob0{-7, 0, 0}, kBlob1{-1, 0, 0}, kBlob2{5, 0, 0};
@@ -35,8 +39,6 @@ class InputRuleTest : public ::testing::Test {
     world.Start(ThreeBlobs(), 5);
     world.SetRunning(true);
     world.Frames(2);
-    // Keep the blobs where they are: the rule, not the liquid, is under test here.
-    world.Liquid().TurnOnOffDropsRigidbody(false);
   }
   int CountOf(int colour) const {
     int n = 0;

@@ -7,11 +7,14 @@
 #include "core/App/GameClient.h"
 #include "core/App/GameScenes.h"
 #include "core/Contracts/IAnalyticsManager.h"
+#include "engine/host/EngineModules.h"
+#include "engine/platform/Storage.h"
 #include "engine/platform/sdk/FacebookSdk.h"
 #include "services/AnalyticsManager.h"
 #include "services/FacebookManager.h"
 #include "services/GameAnalytics.h"
 #include "tests/services/EventsLogFile.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/services/FakeDataManager.h"
 #include "tests/services/ServicesFixture.h"
 
@@ -73,9 +76,12 @@ class AnalyticsManagerTest : public Tests::ServicesFixture {
 TEST(AnalyticsOnStartTest, AFreshStartSendsAppStartedToFirebaseAtOnceAndToFacebookOnceTheSdkIsReady) {
   Engine::FacebookSdk::Current().Reset();
   Tests::EventsLogFile log;
+  TestSupport::ScratchFolder storage;  // the real data service saves when disposed
+  Engine::Storage::SetDataDir(storage.Path());
   {
-    Engine::Runtime runtime;
-    Engine::SceneManager scenes(runtime);
+    Engine::EngineModules modules;  // the engine of a real headless run
+    Engine::Runtime& runtime = modules.runtime;
+    Engine::SceneManager& scenes = modules.scenes;
     GameClient::ResetInstance();
     GameScenes::Register(scenes);
     GameScenes::LoadFirst(scenes);
@@ -83,6 +89,7 @@ TEST(AnalyticsOnStartTest, AFreshStartSendsAppStartedToFirebaseAtOnceAndToFacebo
     GameScenes::Shutdown(scenes);
     Engine::FacebookSdk::Current().Reset();
   }
+  Engine::Storage::SetDataDir({});
 
   const ordered_json data = {{"data", "App was started"}};
   std::vector<ordered_json> preloader;

@@ -19,8 +19,8 @@ class FakeUIManager : public Tovik::Pigmora::IService, public Tovik::Pigmora::IU
 
   Engine::SceneObject* Canvas() const override { return nullptr; }
   void SetCanvas(Engine::SceneObject*) override {}
-  Engine::CanvasScaler* CanvasScaler() const override { return nullptr; }
-  void SetCanvasScaler(Engine::CanvasScaler*) override {}
+  Engine::UI::CanvasScaler* CanvasScaler() const override { return nullptr; }
+  void SetCanvasScaler(Engine::UI::CanvasScaler*) override {}
   Tovik::Pigmora::IUIElement* CurrentPage() const override { return nullptr; }
   void SetCurrentPage(Tovik::Pigmora::IUIElement*) override {}
   void SetPage(std::type_index, bool) override {}

@@ -1,7 +1,7 @@
 #pragma once
-// A headless run for the services: a runtime with its fixed 1/60 s frame, a loaded scene, a
-// silent audio system, a fresh Facebook SDK stand-in and a locator holding only the
-// services a test names.
+// A headless run for the services: the engine modules of a real run (a runtime with its fixed
+// 1/60 s frame, physics, a silent audio system, UI and tweens), a loaded scene, a fresh
+// Facebook SDK stand-in and a locator holding only the services a test names.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,8 @@
 #include <utility>
 
 #include "core/App/GameClient.h"
-#include "engine/audio/AudioSystem.h"
+#include "engine/host/EngineModules.h"
 #include "engine/platform/sdk/FacebookSdk.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/scene/Scene.h"
 
 namespace Tests {
 
@@ -42,9 +40,10 @@ class ServicesFixture : public ::testing::Test {
   }
   std::int64_t Frame() const { return runtime.GetClock().FrameCount(); }
 
-  Engine::Runtime runtime;
-  Engine::SceneManager scenes{runtime};
-  Engine::AudioSystem audio{runtime, Engine::AudioMode::Silent};
+  Engine::EngineModules modules;
+  Engine::Runtime& runtime = modules.runtime;
+  Engine::SceneManager& scenes = modules.scenes;
+  Engine::AudioSystem& audio = modules.audio;
 };
 
 }  // namespace Tests
