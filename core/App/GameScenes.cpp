@@ -2,18 +2,29 @@
 
 #include <vector>
 
+#include "core/App/GameAutomation.h"
 #include "core/App/GameClient.h"
 #include "core/App/MainApp.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "ui/UiComponents.h"
 
 namespace Tovik::Pigmora::GameScenes {
 
 void Register(Engine::SceneManager& scenes) {
   Engine::ComponentRegistry::Instance().Register<MainApp>("MainApp");
-  scenes.RegisterScene(kGamePart,
-                       [](Engine::Scene&) { Engine::SceneObject::Create(kMainAppObject)->AddComponent<MainApp>(); });
+  UiComponents::Register();
+  GameAutomation::Install();
+  scenes.RegisterScene(kGamePart, [](Engine::Scene&) {
+    // The screen-space canvas every page and popup is placed under.
+    auto canvas = Engine::Resources::LoadTemplate(kCanvasTemplate);
+    if (!canvas) throw Engine::AssetError(kCanvasTemplate, "no such template among the resources");
+    canvas->Instantiate();
+    Engine::SceneObject::Create(kMainAppObject)->AddComponent<MainApp>();
+  });
   scenes.RegisterScene(kMenu, nullptr);
 }
 

@@ -11,7 +11,9 @@ class Sprite;
 class Texture;
 class AudioClip;
 class AudioSource;
-class CanvasScaler;
 enum class TouchScreenKeyboardType : int;
+namespace UI {
+class CanvasScaler;
+}
 
 }  // namespace Engine

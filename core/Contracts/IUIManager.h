@@ -23,8 +23,8 @@ class IUIManager {
 
   virtual Engine::SceneObject* Canvas() const = 0;
   virtual void SetCanvas(Engine::SceneObject* value) = 0;
-  virtual Engine::CanvasScaler* CanvasScaler() const = 0;
-  virtual void SetCanvasScaler(Engine::CanvasScaler* value) = 0;
+  virtual Engine::UI::CanvasScaler* CanvasScaler() const = 0;
+  virtual void SetCanvasScaler(Engine::UI::CanvasScaler* value) = 0;
   virtual IUIElement* CurrentPage() const = 0;
   virtual void SetCurrentPage(IUIElement* value) = 0;
 

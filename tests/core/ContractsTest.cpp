@@ -177,8 +177,8 @@ class RecordingUI : public IUIManager {
  public:
   Engine::SceneObject* Canvas() const override { return nullptr; }
   void SetCanvas(Engine::SceneObject*) override {}
-  Engine::CanvasScaler* CanvasScaler() const override { return nullptr; }
-  void SetCanvasScaler(Engine::CanvasScaler*) override {}
+  Engine::UI::CanvasScaler* CanvasScaler() const override { return nullptr; }
+  void SetCanvasScaler(Engine::UI::CanvasScaler*) override {}
   IUIElement* CurrentPage() const override { return nullptr; }
   void SetCurrentPage(IUIElement*) override {}
   void SetPage(std::type_index page, bool hideAll) override { calls.push_back({page, hideAll, {}}); }
