@@ -100,9 +100,8 @@ def star_counter(name, pos, anchor, current, total, current_text="0", total_text
     """A pill with a gold star and "<current>/<total>"."""
     return obj(name, rect(anchor, size=(width, 120), pos=pos), image("Card", "#FFFFFFE6", sliced=True), children=[
         obj("Star", rect((0, 0.5), size=(96, 96), pos=(62, 2)), image("StarGold")),
-        label(current, current_text, 52, rect((0, 0.5), size=(110, 90), pos=(175, 0), pivot=(0.5, 0.5)), INK,
-              align="MiddleRight"),
-        label(total, total_text, 44, rect((0, 0.5), size=(120, 90), pos=(292, -2)), INK_SOFT, bold=False,
+        label(current, current_text, 52, rect((0, 0.5), size=(100, 90), pos=(160, 0)), INK, align="MiddleRight"),
+        label(total, total_text, 44, rect((0, 0.5), size=(118, 90), pos=(270, -2)), INK_SOFT, bold=False,
               align="MiddleLeft"),
     ])
 
@@ -313,7 +312,7 @@ def collect_all_stars_popup():
         stars.append(obj("Slot%d" % i, rect(size=(s, s), pos=(x, y)), image("StarEmpty")))
         stars.append(obj("Star%d" % i, rect(size=(s, s), pos=(x, y)), image("StarGold")))
     content = [
-        label("Title", "GET ALL THE STARS!", 64, rect(size=(820, 100), pos=(0, 400)), TITLE),
+        label("Title", "ALL THREE STARS?", 62, rect(size=(700, 100), pos=(-20, 380)), TITLE),
         *stars,
         label("Hint", "Watch a short video and take all three stars for this level.", 40,
               rect(size=(760, 150), pos=(0, -130)), INK_SOFT, bold=False, wrap=True),
@@ -441,9 +440,9 @@ def levels_popup():
 
 def ads_test_popup():
     content = [
-        obj("Badge", rect(size=(150, 84), pos=(-320, 300)), image("Card", SUN, sliced=True), children=[
+        obj("Badge", rect(size=(150, 84), pos=(0, 330)), image("Card", SUN, sliced=True), children=[
             label("Ad", "AD", 48, full())]),
-        label("TxtTitle", "", 56, rect(size=(800, 150), pos=(0, 210)), TITLE, wrap=True),
+        label("TxtTitle", "", 56, rect(size=(800, 150), pos=(0, 190)), TITLE, wrap=True),
         obj("Clock", rect(size=(340, 340), pos=(0, -70)), image("Disc", SKY, imageType="Filled", fillMethod="Radial360",
                                                                  fillOrigin="Top", fillClockwise=False), children=[
             obj("Face", rect(size=(250, 250)), image("Disc", "#FFFFFF")),
@@ -516,9 +515,11 @@ def shop_popup():
 
 def get_money_popup():
     children = [
+        obj("Dim", full(), image(color="#0F172A59", raycast=True)),
+        obj("Halo", rect(size=(820, 640), pos=(0, 100)), image("Glow", "#1E1B4BB3")),
         obj("Holder", full(), children=[
-            label("TxtCoinsGet", "+0", 150, rect(size=(600, 200)), SUN, children=[
-                obj("Coin", rect((0, 0.5), size=(130, 130), pos=(-40, 0)), image("Coin"))])]),
+            label("TxtCoinsGet", "+0", 150, rect(size=(380, 200)), SUN, children=[
+                obj("Coin", rect((0, 0.5), size=(140, 140), pos=(-60, 4)), image("Coin"))])]),
     ]
     holder = component("GetMoneyPopupComponent", "info", {"txtCoinsGet": "Holder/TxtCoinsGet"})
     write("Popups/GetMoneyPopup", screen("GetMoneyPopup", holder, children))
