@@ -1,11 +1,13 @@
 #include "game/CurrentMoveController.h"
 
+#include "game/LevelController.h"
 #include "playfield/Liquid.h"
 
 namespace Tovik::Pigmora {
 
-void CurrentMoveController::Init(::Liquid& liquid) {
+void CurrentMoveController::Init(::Liquid& liquid, const LevelController& levelController) {
   _liquid = &liquid;
+  _levelController = &levelController;
   _onMakeMove = liquid.OnMakeMove.Add([this] { UpdateSteps(); });
 }
 
@@ -30,6 +32,7 @@ void CurrentMoveController::UpdateSteps() {
     OnMovesEnd(true);
     if (_currentStep < 0) return;
   }
+  if (_levelController->IsWin()) return;
   OnUpdateStepForLevel(_currentStep, _currentStep + 1, false);
 }
 

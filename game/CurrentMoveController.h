@@ -11,6 +11,8 @@ class Liquid;
 
 namespace Tovik::Pigmora {
 
+class LevelController;
+
 class CurrentMoveController {
  public:
   // Moves left changed: (now, before, level just starting).
@@ -19,7 +21,7 @@ class CurrentMoveController {
   Engine::Event<bool> OnMovesEnd;
 
   // Adds the move handler to the playfield's move event.
-  void Init(::Liquid& liquid);
+  void Init(::Liquid& liquid, const LevelController& levelController);
   void Dispose();
 
   // A level starts with `movesForLevel` moves.
@@ -32,6 +34,7 @@ class CurrentMoveController {
 
  private:
   ::Liquid* _liquid = nullptr;
+  const LevelController* _levelController = nullptr;
   Engine::EventHandle _onMakeMove;
   bool _isStepsEnd = false;
   int _currentStep = 0;

@@ -42,7 +42,7 @@ class GameController {
   void FixedUpdate() {}
   void ResetUI() { OnStartLevel(); }
   void PauseBalls(bool isSimulated);
-  // The device's default short vibration.
+  // The device's default short vibration, when the player has vibration on.
   void Vibrate();
 
  private:

@@ -14,8 +14,6 @@ using json = nlohmann::json;
 
 constexpr int LANGUAGE_COUNT = 4;
 constexpr int LEVEL_PACK_TYPES_COUNT = 10;
-// Far deeper than any record; stops a hostile file from nesting without end.
-constexpr std::size_t MAX_DEPTH = 256;
 
 [[noreturn]] void Fail(const std::string& member, const std::string& problem) {
   throw UserLocalDataFormatError("member '" + member + "' " + problem);
@@ -137,16 +135,7 @@ std::string Write(const UserLocalData& r) {
 }
 
 UserLocalData Read(std::string_view text, UserLocalData r) {
-  bool tooDeep = false;
-  const json::parser_callback_t depthGuard = [&tooDeep](int depth, json::parse_event_t event, json&) {
-    if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-        static_cast<std::size_t>(depth) > MAX_DEPTH) {
-      tooDeep = true;
-    }
-    return !tooDeep;
-  };
-  json j = json::parse(text.begin(), text.end(), depthGuard, false);
-  if (tooDeep) throw UserLocalDataFormatError("the text nests deeper than " + std::to_string(MAX_DEPTH) + " levels");
+  json j = json::parse(text.begin(), text.end(), nullptr, false);
   if (j.is_discarded()) throw UserLocalDataFormatError("the text is not valid JSON");
   if (!j.is_object()) throw UserLocalDataFormatError("the text is not a JSON object");
 

@@ -1,5 +1,7 @@
 #include "playfield/LiquidCompressible.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Template.h"
@@ -26,10 +28,10 @@ void LiquidCompressible::InitAtGameStart() {
   _repelRadiusPow = {repelRadius.x * repelRadius.x, repelRadius.y * repelRadius.y};
   _foeRadiusPow = {foeRadius.x * foeRadius.x, foeRadius.y * foeRadius.y};
   _squaredBoundRadius = ForceLaws::SquaredBoundRadius(static_cast<int>(drops.size()), density);
-  if (_cameraControll) {
-    _cameraControll->SetCamera();
-    cam = _cameraControll->CameraMain();
-  }
+  if (!_cameraControll || !_cameraControll->CameraMain())
+    throw std::logic_error("The playfield has no camera set-up with a main camera (_cameraControll)");
+  _cameraControll->SetCamera();
+  cam = _cameraControll->CameraMain();
   Init();
 }
 

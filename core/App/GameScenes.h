@@ -18,6 +18,8 @@ namespace Tovik::Pigmora::GameScenes {
 
 inline constexpr const char* kGamePart = "GamePart";
 inline constexpr const char* kMenu = "Menu";
+// The playfield object of "GamePart" (found by the game controller as "LiquidCompressible (3D)").
+inline constexpr const char* kPlayfieldTemplate = "Prefabs/LiquidCompressible (3D)";
 // Name of the scene object that carries the entry object.
 inline constexpr const char* kMainAppObject = "MainApp";
 // The screen-space canvas of "GamePart" (an object named "Canvas").

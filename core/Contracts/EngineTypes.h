@@ -17,3 +17,9 @@ class CanvasScaler;
 }
 
 }  // namespace Engine
+
+namespace Engine::UI {
+
+class CanvasScaler;
+
+}  // namespace Engine::UI

@@ -1,5 +1,7 @@
 #include "engine/host/Host.h"
 
+#include "engine/host/EngineModules.h"
+
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -22,6 +24,7 @@
 #include "engine/platform/Storage.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SdlInput.h"
+#include "engine/platform/SdlTextInput.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -326,17 +329,9 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
 
   int exitCode = kHostOk;
   {
-    Runtime runtime;
-    runtime.GetRandom().Seed(options.seed.value_or(1u));
-    PhysicsWorld physics(runtime);
-    AudioSystem audio(runtime, options.headless ? AudioMode::Silent : AudioMode::Device);
-    SceneManager scenes(runtime);
-    UI::UiSystem ui(runtime);
-    TweenRunner tweens(runtime);
-    RegisterRenderComponents();
-    UI::RegisterUiComponents();
-    RegisterPhysicsComponents();
-    RegisterAudio();
+    EngineModules modules(options.headless ? AudioMode::Silent : AudioMode::Device, options.seed.value_or(1u));
+    Runtime& runtime = modules.runtime;
+    SceneManager& scenes = modules.scenes;
     std::string error;
     std::unique_ptr<RenderSystem> render =
         options.headless ? RenderSystem::CreateHeadless(&error) : RenderSystem::CreateForWindow(sdl.window, false, &error);
@@ -368,8 +363,10 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
       bool quit = false;
       if (!options.headless) {
         SDL_Event event;
-        while (SDL_PollEvent(&event))
+        while (SDL_PollEvent(&event)) {
+          FeedSdlTextInputEvent(event);
           if (FeedSdlEvent(event, windowToScreen).quit) quit = true;
+        }
         if (runtime.GetClock().NeverSleep())
           SDL_DisableScreenSaver();
         else

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -76,6 +77,7 @@ void RegisterRenderComponents() {
   registry.Register<MeshRenderer>("MeshRenderer");
   registry.Register<ParticleSystem>("ParticleSystem");
   registry.Register<LineRenderer>("LineRenderer");
+  registry.Register<Light>("Light");
   Resources::RegisterLoader<Texture>({".png"}, [](const fs::path& file) { return Texture::LoadFile(file); });
   Resources::RegisterLoader<Sprite>({".png"}, LoadSprite);
   Resources::RegisterLoader<Material>({".mat"}, LoadMaterial);

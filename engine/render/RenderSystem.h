@@ -131,7 +131,7 @@ class RenderSystem {
   RenderSystem* _previous = nullptr;
 };
 
-// Registers Camera, SpriteRenderer, MeshRenderer, ParticleSystem and LineRenderer with the
+// Registers Camera, SpriteRenderer, MeshRenderer, ParticleSystem, LineRenderer and Light with the
 // component registry, and the Texture (.png), Sprite (.png + optional .sprite.json) and
 // Material (.mat) resource loaders. Safe to call more than once.
 void RegisterRenderComponents();

@@ -30,6 +30,7 @@ class Component {
   bool IsActiveAndEnabled() const;
   bool Enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
+  bool IsDestroyPending() const { return _destroyPending; }
 
   SubscriptionSet& Lifetime() { return _lifetime; }
   // Runs a routine that ends when this component is destroyed (and with the returned handle).
@@ -53,6 +54,7 @@ class Component {
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
+  bool _destroyPending = false;
   SubscriptionSet _lifetime;
 };
 

@@ -107,7 +107,7 @@ void SceneManager::RunStarts() {
   // Starts may create objects (queueing more starts): run them in this frame too.
   for (std::size_t i = 0; i < _pendingStarts.size(); ++i) {
     Component* c = _pendingStarts[i];
-    if (!c || c->_started || !c->IsActiveAndEnabled()) continue;
+    if (!c || c->_started || c->_destroyPending || !c->IsActiveAndEnabled()) continue;
     c->_started = true;
     c->Start();
   }
@@ -116,14 +116,27 @@ void SceneManager::RunStarts() {
 
 void SceneManager::QueueDestroy(SceneObject* object) { _pendingDestroys.emplace_back(object); }
 
+void SceneManager::QueueDestroy(Component* component) {
+  _pendingComponentDestroys.emplace_back(ObjectHandle(&component->Object()), component);
+}
+
 void SceneManager::RunDestroys() {
-  while (!_pendingDestroys.empty()) {
-    auto pending = std::move(_pendingDestroys);
-    _pendingDestroys.clear();
-    // A child queued with its parent is destroyed with the parent: skip it when gone.
-    for (auto& h : pending)
-      if (SceneObject* o = h.Get()) SceneObject::DestroyImmediate(o);
+  while (!_pendingComponentDestroys.empty()) {
+    auto pending = std::move(_pendingComponentDestroys);
+    _pendingComponentDestroys.clear();
+    // The handle guards against an object destroyed in the meantime (its components went with it).
+    for (auto& [handle, component] : pending)
+      if (SceneObject* o = handle.Get()) o->DestroyComponentImmediate(component);
   }
+  // One list that keeps its room, so frames that destroy objects (sounds that end, effects)
+  // allocate nothing once it has grown. Destroys queued meanwhile are appended and taken in
+  // turn; the list may grow under the loop, so it is indexed afresh each time.
+  for (std::size_t i = 0; i < _pendingDestroys.size(); ++i) {
+    const ObjectHandle handle = _pendingDestroys[i];
+    // A child queued with its parent is destroyed with the parent: skip it when gone.
+    if (SceneObject* o = handle.Get()) SceneObject::DestroyImmediate(o);
+  }
+  _pendingDestroys.clear();
 }
 
 void SceneManager::ForEachRoot(const std::function<void(SceneObject&)>& fn) const {

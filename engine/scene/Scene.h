@@ -80,6 +80,7 @@ class SceneManager {
   void QueueStart(Component* component);
   void ForgetComponent(Component* component);
   void QueueDestroy(SceneObject* object);
+  void QueueDestroy(Component* component);
   void RunStarts();
   void RunDestroys();
   // Every loaded root: the persistent ones first.
@@ -95,6 +96,7 @@ class SceneManager {
   std::unique_ptr<Scene> _persistent;
   std::vector<Component*> _pendingStarts;
   std::vector<ObjectHandle> _pendingDestroys;
+  std::vector<std::pair<ObjectHandle, Component*>> _pendingComponentDestroys;
   std::vector<std::shared_ptr<SceneLoadOperation>> _loads;
   Event<Scene&, LoadSceneMode> _sceneLoaded;
   SubscriptionSet _subscriptions;

@@ -70,7 +70,8 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, bool awake)
     raw->_awoken = true;
     raw->Awake();
     if (raw->_enabled && ActiveInHierarchy()) raw->OnEnable();
-    if (SceneManager::HasCurrent()) SceneManager::Current().QueueStart(raw);
+    // A component that removed itself in Awake never starts.
+    if (SceneManager::HasCurrent() && !raw->_destroyPending) SceneManager::Current().QueueStart(raw);
   }
   return raw;
 }
@@ -210,6 +211,32 @@ void SceneObject::Destroy(SceneObject* object, float delaySeconds) {
   }
   object->_destroyPending = true;
   SceneManager::Current().QueueDestroy(object);
+}
+
+void SceneObject::Destroy(Component* component) {
+  if (!component || component->_destroyPending) return;
+  component->_destroyPending = true;
+  if (SceneManager::HasCurrent()) {
+    SceneManager::Current().ForgetComponent(component);
+    SceneManager::Current().QueueDestroy(component);
+  }
+}
+
+void SceneObject::DestroyComponentImmediate(Component* component) {
+  auto find = [&] {
+    return std::find_if(_components.begin(), _components.end(), [&](const auto& c) { return c.get() == component; });
+  };
+  if (find() == _components.end()) return;
+  if (SceneManager::HasCurrent()) SceneManager::Current().ForgetComponent(component);
+  if (component->_awoken) {
+    if (ActiveInHierarchy() && component->_enabled) component->OnDisable();
+    component->OnDestroy();
+  }
+  component->_lifetime.Dispose();
+  // Found again: the callbacks above may have added components.
+  auto it = find();
+  std::unique_ptr<Component> owned = std::move(*it);
+  _components.erase(it);
 }
 
 void SceneObject::DestroyTree() {

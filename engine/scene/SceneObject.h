@@ -33,6 +33,9 @@ class SceneObject {
   static SceneObject* Find(std::string_view nameOrPath);
   // Keeps a root object across scene loads.
   static void DontDestroyOnLoad(SceneObject* object);
+  // Removes one component at the end of the frame: it never starts, then OnDisable and
+  // OnDestroy run and its routines end. Its object stays.
+  static void Destroy(Component* component);
 
   const std::string& Name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
@@ -70,6 +73,8 @@ class SceneObject {
   }
   // Attaches a component made elsewhere (templates); `awake` false defers Awake to the caller.
   Component* Attach(std::unique_ptr<Component> component, bool awake);
+  // Destroys one of this object's components now (Destroy(Component*) defers to this).
+  void DestroyComponentImmediate(Component* component);
 
   template <class T>
   T* GetComponent() const {

@@ -99,7 +99,7 @@ std::vector<HintStep> LevelHint::ReadSteps(const std::string& file, const nlohma
   }
   if (!component) throw Engine::AssetError(file, std::string("the root object has no ") + HINT_COMPONENT_TYPE + " component");
   std::vector<HintStep> steps;
-  for (const AssetFields& info : component->Objects("_hintInfos"))
+  for (const AssetFields& info : component->Objects("hintInfos"))
     steps.push_back({MarkerPosition(root, info, "posStart"), MarkerPosition(root, info, "posEnd")});
   return steps;
 }

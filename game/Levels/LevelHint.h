@@ -3,7 +3,7 @@
 //
 // A hint template is an object template whose root carries the component
 //   { "type": "HintComponent",
-//     "_hintInfos": [ { "posStart": "Hint_0_StartPoint", "posEnd": "Hint_0_EndPoint" }, ... ] }
+//     "hintInfos": [ { "posStart": "Hint_0_StartPoint", "posEnd": "Hint_0_EndPoint" }, ... ] }
 // where posStart and posEnd name marker objects of the template (by name or "a/b" path, as
 // template references do). A step's points are the markers' positions in the space of the
 // copy's parent: the world positions when the copy is placed under an object at the origin.

@@ -12,6 +12,8 @@ constexpr float kLargestCoordinate = 1.0e5f;
 constexpr float kCellMargin = 1.01f;
 // The pre-test keeps pairs up to this factor beyond the radius; the pair step decides.
 constexpr float kRadiusSlack = 1.001f;
+// CollectPairs gives up beyond this many pairs per drop.
+constexpr int kPairBudgetPerDrop = 48;
 // A grid of more cells than this (a few drops far apart) grows its cells instead.
 int CellBudget(int count) { return std::max(1024, count * 4); }
 
@@ -61,6 +63,8 @@ bool DropGrid::Build(const Engine::Vector3* positions, int count, float minCellS
   _items.resize(count);
   _itemPositions.resize(count);
   _found.resize(count);
+  _count = count;
+  _cellStart.reserve(CellBudget(count) + 1);  // the grid's size changes as the drops move
   _cellStart.assign(cells + 1, 0);
 
   for (int i = 0; i < count; ++i) {
@@ -103,4 +107,64 @@ DropGrid::Span DropGrid::EarlierNeighbours(int i, float sqrRadius) {
   else
     std::sort(found, found + n);
   return {found, found + n};
+}
+
+bool DropGrid::CollectPairs(float sqrRadius) {
+  const int count = _count;
+  const int budget = count * kPairBudgetPerDrop;
+  _pairLater.resize(budget);
+  _pairEarlier.resize(budget);
+  _partners.reserve(budget);  // the filing below never grows it
+  int* later = _pairLater.data();
+  int* earlier = _pairEarlier.data();
+  const float limit = sqrRadius * kRadiusSlack;
+  int n = 0;
+  // Each entry is written always and kept when near: no branch waits on the data. The last
+  // slot of the budget only ever holds pairs that are thrown away.
+  auto test = [&](int ka, int kb) {
+    const int a = _items[ka], b = _items[kb];
+    later[n] = a > b ? a : b;
+    earlier[n] = a > b ? b : a;
+    n += (_itemPositions[ka] - _itemPositions[kb]).SqrMagnitude() < limit ? 1 : 0;
+  };
+  for (int cy = 0; cy < _height; ++cy) {
+    for (int cx = 0; cx < _width; ++cx) {
+      const int c = cy * _width + cx;
+      const int begin = _cellStart[c], end = _cellStart[c + 1];
+      if (begin == end) continue;
+      // Pairs within the cell, with the next cell of the row, and with the three cells above.
+      const int rightEnd = cx + 1 < _width ? _cellStart[c + 2] : end;
+      int aboveBegin = 0, aboveEnd = 0;
+      if (cy + 1 < _height) {
+        const int row = (cy + 1) * _width;
+        aboveBegin = _cellStart[row + std::max(cx - 1, 0)];
+        aboveEnd = _cellStart[row + std::min(cx + 1, _width - 1) + 1];
+      }
+      // Worst case for this cell, checked once so the tests need no bound check.
+      const long long most = static_cast<long long>(end - begin) * ((rightEnd - begin) + (aboveEnd - aboveBegin));
+      if (n + most >= budget) return false;
+      for (int ka = begin; ka < end; ++ka) {
+        for (int kb = ka + 1; kb < rightEnd; ++kb) test(ka, kb);
+        for (int kb = aboveBegin; kb < aboveEnd; ++kb) test(ka, kb);
+      }
+    }
+  }
+  // File the pairs under their later drop, then sort each drop's partners.
+  _pairStart.assign(count + 1, 0);
+  for (int k = 0; k < n; ++k) ++_pairStart[later[k] + 1];
+  for (int i = 0; i < count; ++i) _pairStart[i + 1] += _pairStart[i];
+  _partners.resize(n);
+  // _found serves as the fill cursor of each drop.
+  int* cursor = _found.data();
+  for (int i = 0; i < count; ++i) cursor[i] = _pairStart[i];
+  for (int k = 0; k < n; ++k) _partners[cursor[later[k]]++] = earlier[k];
+  for (int i = 0; i < count; ++i) {
+    int* first = _partners.data() + _pairStart[i];
+    int* last = _partners.data() + _pairStart[i + 1];
+    if (last - first <= 32)
+      InsertionSort(first, last);
+    else
+      std::sort(first, last);
+  }
+  return true;
 }

@@ -27,6 +27,15 @@ class DropGrid {
   };
   Span EarlierNeighbours(int i, float sqrRadius);
 
+  // Finds every pair closer in the plane than sqrt(`sqrRadius`) (with the same slack) at once,
+  // cell by cell, testing each unordered pair once, and files each under its later drop in
+  // ascending order of the earlier one. Returns false, keeping nothing, when the pairs would
+  // pass a budget of a few dozen per drop (drops heaped on one spot); EarlierNeighbours then
+  // serves drop by drop.
+  bool CollectPairs(float sqrRadius);
+  // After CollectPairs: the partners j < i of drop i, ascending.
+  Span PairsOf(int i) const { return {_partners.data() + _pairStart[i], _partners.data() + _pairStart[i + 1]}; }
+
   float CellSize() const { return _cellSize; }
   int Width() const { return _width; }
   int Height() const { return _height; }
@@ -35,9 +44,13 @@ class DropGrid {
   const Engine::Vector3* _positions = nullptr;  // the caller's, unchanged until the next Build
   float _cellSize = 0;
   int _width = 0, _height = 0;
+  int _count = 0;
   std::vector<int> _cellOf;         // cell of each drop
   std::vector<int> _cellStart;      // first item of each cell; one extra entry at the end
   std::vector<int> _items;          // drop indices grouped by cell, ascending within a cell
   std::vector<Engine::Vector2> _itemPositions;  // their positions in the same order, read in a row
   std::vector<int> _found;          // scratch for EarlierNeighbours
+  std::vector<int> _pairLater, _pairEarlier;  // pairs as found, cell by cell
+  std::vector<int> _pairStart;      // first partner of each drop; one extra entry at the end
+  std::vector<int> _partners;       // partners grouped by later drop, ascending
 };

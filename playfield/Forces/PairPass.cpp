@@ -52,9 +52,10 @@ void PairPass::RunGrid(DropPairData& data, const PairLaws& laws, bool isCanBeCol
     RunLiteral(data, laws, isCanBeColorized, target);
     return;
   }
+  const bool collected = _grid.CollectPairs(outerSqr);
   for (int i = 1; i < count; ++i) {
     const Engine::Vector3 pi = data.positions[i];
-    const DropGrid::Span near = _grid.EarlierNeighbours(i, outerSqr);
+    const DropGrid::Span near = collected ? _grid.PairsOf(i) : _grid.EarlierNeighbours(i, outerSqr);
     for (const int* j = near.begin; j != near.end; ++j) PairStep(data, i, pi, *j, data.positions[*j], laws, isCanBeColorized, target);
   }
 }

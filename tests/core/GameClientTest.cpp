@@ -11,8 +11,12 @@
 #include "core/Contracts/ITutorialManager.h"
 #include "core/Contracts/IUIManager.h"
 #include "core/TimerManager.h"
+#include "engine/platform/Storage.h"
+#include "engine/platform/sdk/FacebookSdk.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
 #include "services/TutorialManager.h"
+#include "support/ScratchFolder.h"
 #include "tests/core/FakeServices.h"
 #include "tests/support/HeadlessGame.h"
 #include "ui/UIManager.h"
@@ -23,9 +27,22 @@ namespace {
 
 class GameClientTest : public ::testing::Test {
  protected:
-  void SetUp() override { GameClient::ResetInstance(); }
-  void TearDown() override { GameClient::ResetInstance(); }
+  // The real data service writes the save file when disposed: keep it out of the user's folder.
+  void SetUp() override {
+    Engine::Storage::SetDataDir(storage.Path());
+    GameClient::ResetInstance();
+    // Services create their objects in Init (the sound containers' root, screens).
+    scenes.RegisterScene("GamePart", nullptr);
+    scenes.LoadScene("GamePart");
+  }
+  void TearDown() override {
+    GameClient::ResetInstance();
+    Engine::FacebookSdk::Current().Reset();
+    Engine::Storage::SetDataDir({});
+  }
+  TestSupport::ScratchFolder storage;
   Engine::Runtime runtime;
+  Engine::SceneManager scenes{runtime};
 };
 
 TEST_F(GameClientTest, RegistersTheGameServicesInTheirFixedOrder) {

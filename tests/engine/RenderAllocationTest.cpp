@@ -18,10 +18,23 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PIGMORA_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PIGMORA_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef PIGMORA_COUNT_ALLOCATIONS
+#define PIGMORA_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<long> g_news{0};
 }
 
+// Sanitizers own operator new themselves: counting is left to the plain build.
+#if PIGMORA_COUNT_ALLOCATIONS
 void* operator new(std::size_t size) {
   g_news.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -36,12 +49,14 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 using namespace Engine;
 
 namespace {
 
 TEST(RenderAllocation, DrawingASteadySceneAllocatesNothing) {
+  if (!PIGMORA_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under a sanitizer";
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   Screen::SetSize(1080, 1920);
   Runtime runtime;

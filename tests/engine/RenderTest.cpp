@@ -433,3 +433,29 @@ TEST_F(RenderTest, ForceFieldsReachEveryParticleSystem) {
 }
 
 }  // namespace
+
+#include "engine/render/Light.h"
+
+namespace {
+
+TEST_F(RenderTest, LightsAreSettingsScenesReadAndWrite) {
+  const fs::path root = OutputDir() / "light-assets";
+  fs::create_directories(root);
+  std::ofstream(root / "Lit.json") << R"({"name": "Sun", "components": [
+      { "type": "Light", "lightType": "directional", "intensity": 0.8, "shadowStrength": 0.5, "color": "#FFEEDD" } ]})";
+  const fs::path oldRoot = Resources::Root();
+  Resources::SetRoot(root);
+  auto t = Resources::LoadTemplate("Lit");
+  Resources::SetRoot(oldRoot);
+  ASSERT_TRUE(t);
+  SceneObject* sun = t->Instantiate();
+  ASSERT_EQ(Light::Main(), sun->GetComponent<Light>());
+  EXPECT_FLOAT_EQ(Light::Main()->intensity, 0.8f);
+  EXPECT_FLOAT_EQ(Light::Main()->shadowStrength, 0.5f);
+  sun->SetActive(false);
+  EXPECT_EQ(Light::Main(), nullptr);
+  RenderSettings::SetAmbientLight({0.5f, 0.5f, 0.5f, 1});
+  EXPECT_EQ(RenderSettings::AmbientLight(), (Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+}  // namespace

@@ -76,7 +76,7 @@ TEST_F(LevelAssetsTest, HintStepsAreTheMarkerPositionsInTheCopysParentSpace) {
   // Root moved to (10, 0); the second marker sits in a group turned by 90 degrees and scaled 2.
   Write("Prefabs/Hints/H", R"({
     "name": "HintLevel", "position": [10, 0, 0],
-    "components": [{"type": "HintComponent", "_hintInfos": [
+    "components": [{"type": "HintComponent", "hintInfos": [
       {"posStart": "Hint_0_StartPoint", "posEnd": "Group/Hint_0_EndPoint"},
       {"posStart": "Hint_0_EndPoint", "posEnd": "Hint_0_StartPoint"}]}],
     "children": [
@@ -131,7 +131,7 @@ class BrokenAssetTest : public LevelAssetsTest, public ::testing::WithParamInter
 TEST_P(BrokenAssetTest, ErrorNamesTheFileAndTheField) {
   const BrokenAsset& c = GetParam();
   Write("DataBase/Levels/L", R"({"hint": "Prefabs/Hints/H", "drops": [{"position": [0, 0], "colour": 0}]})");
-  Write("Prefabs/Hints/H", R"({"components": [{"type": "HintComponent", "_hintInfos": []}]})");
+  Write("Prefabs/Hints/H", R"({"components": [{"type": "HintComponent", "hintInfos": []}]})");
   WriteCatalogue(Record(0));
   AllLevels::Load();  // the valid set loads
   Write(c.path, c.text);
@@ -178,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenAsset{"HintWithoutComponent", "Prefabs/Hints/H", "{\"name\": \"HintLevel\"}", "levels",
                     "no HintComponent component"},
         BrokenAsset{"HintMarkerMissing", "Prefabs/Hints/H",
-                    "{\"components\": [{\"type\": \"HintComponent\", \"_hintInfos\": [{\"posStart\": \"A\", \"posEnd\": \"B\"}]}], "
-                    "\"children\": [{\"name\": \"A\"}]}", "levels", "field 'components[0]._hintInfos[0].posEnd' names no marker object 'B'"},
+                    "{\"components\": [{\"type\": \"HintComponent\", \"hintInfos\": [{\"posStart\": \"A\", \"posEnd\": \"B\"}]}], "
+                    "\"children\": [{\"name\": \"A\"}]}", "levels", "field 'components[0].hintInfos[0].posEnd' names no marker object 'B'"},
         BrokenAsset{"PackRepeated", "DataBase/Levels/AllUILevels",
                     "{\"allUILevelsInfos\": [{\"packType\": 1, \"packTitle\": \"A\", \"countStarsForOpen\": 0, \"spriteUi\": \"I\"}, "
                     "{\"packType\": 1}]}", "packs", "field 'allUILevelsInfos[1].packType' repeats pack 1"},

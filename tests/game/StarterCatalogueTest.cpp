@@ -6,10 +6,19 @@
 #include <set>
 #include <vector>
 
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "game/Catalogues/AllDropShapeTypes.h"
+#include "game/Hints/HintComponent.h"
+#include "playfield/PlayfieldComponents.h"
 #include "game/Catalogues/AllUILevels.h"
 #include "game/Catalogues/DataBackgroundTypes.h"
 #include "game/Levels/AllLevels.h"
@@ -67,6 +76,46 @@ TEST_F(StarterCatalogueTest, ThreeShapesAndThreeGroundsTheFirstFreeWithIdZero) {
   EXPECT_EQ(grounds->AllBackGrondTypes()[0].id, 0);
   EXPECT_EQ(grounds->AllBackGrondTypes()[0].price, 0);
   for (const auto& g : grounds->AllBackGrondTypes()) EXPECT_TRUE(Engine::Resources::Load<Engine::Sprite>(g.shopUISprite)) << g.shopUISprite;
+}
+
+TEST_F(StarterCatalogueTest, EveryBackgroundTemplateIsAGradientAsItsShopPictureShows) {
+  Engine::Runtime runtime;
+  Engine::SceneManager scenes(runtime);
+  scenes.RegisterScene("Main", nullptr);
+  scenes.LoadScene("Main");
+  runtime.RunFrame();
+  for (const auto& g : DataBackgroundTypes::Load()->AllBackGrondTypes()) {
+    SCOPED_TRACE(g.objTemplate);
+    auto ground = Engine::Resources::LoadTemplate(g.objTemplate);
+    ASSERT_TRUE(ground);
+    Engine::SceneObject* copy = ground->Instantiate();
+    auto* renderer = copy->GetComponent<Engine::MeshRenderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->SharedMaterial()->shader, Engine::Material::Shader::Gradient);
+    EXPECT_TRUE(renderer->SharedMaterial()->HasProperty("_BottomColor"));
+  }
+}
+
+TEST_F(StarterCatalogueTest, HintTemplatesCopyIntoTheStepsReadFromThem) {
+  RegisterPlayfieldComponents();
+  Engine::Runtime runtime;
+  Engine::SceneManager scenes(runtime);
+  scenes.RegisterScene("Main", nullptr);
+  scenes.LoadScene("Main");
+  runtime.RunFrame();
+  for (const AllLevelsInfo& info : AllLevels::Load()->AllLevelsInfos()) {
+    SCOPED_TRACE(info.level->hint.templatePath);
+    auto hint = Engine::Resources::LoadTemplate(info.level->hint.templatePath);
+    ASSERT_TRUE(hint);
+    auto* component = hint->Instantiate()->GetComponent<HintComponent>();
+    ASSERT_TRUE(component);
+    const auto& steps = info.level->hint.steps;
+    ASSERT_EQ(component->HintInfos().size(), steps.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      EXPECT_EQ(component->HintInfos()[i].posStart->Position(), steps[i].posStart);
+      EXPECT_EQ(component->HintInfos()[i].posEnd->Position(), steps[i].posEnd);
+    }
+  }
 }
 
 // Plays a level's hint on its drops as laid out: a press takes the colour of the nearest

@@ -67,7 +67,8 @@ TEST_F(UserLocalDataFormatTest, EnumerationsAreWrittenAsNumbers) {
 }
 
 TEST_F(UserLocalDataFormatTest, MissingMembersKeepNewPlayerValuesAndUnknownOnesAreIgnored) {
-  const UserLocalData r = Read(R"({"coins":120,"future":{"a":[1,2]},"isMusicOn":false})");
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const UserLocalData r = Read("\xEF\xBB\xBF" R"({"coins":120,"future":{"a":)" + deep + R"(},"isMusicOn":false})");
   EXPECT_EQ(r.coins, 120);
   EXPECT_EQ(r.extraHintCount, 2);
   EXPECT_FALSE(r.isMusicOn);
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"SkinIdAsText", R"({"shopSkinData":[{"Id":"0"}]})", "member 'shopSkinData[0].Id' must be a whole number"},
         Unreadable{"GroundBoughtNull", R"({"shopGroundData":[{"isBought":null}]})",
                    "member 'shopGroundData[0].isBought' must be true or false"},
-        Unreadable{"NestedEndlessly", std::string(100000, '[') + std::string(100000, ']'), "nests deeper"}),
+        Unreadable{"NestedArrays", std::string(100000, '[') + std::string(100000, ']'), "not a JSON object"}),
     [](const ::testing::TestParamInfo<Unreadable>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -29,6 +29,10 @@ Level WaveField() {
   Square(level, 4, 0, 3, 1);
   Square(level, 0, 5, 3, 1);
   Square(level, 0, -4, 3, 2);
+  // No forces: the geometry stays as laid out while the wave runs.
+  level.repelForse = 0;
+  level.foeForce = 0;
+  level.boundForce = 0;
   return level;
 }
 
@@ -36,7 +40,6 @@ TEST(ColourWaveTest, MoveRecoloursTheBlobAndANearBlobOfItsColourAndNothingElse) 
   PlayfieldWorld world;
   world.Start(WaveField());
   world.Frames(1);
-  world.Liquid().TurnOnOffDropsRigidbody(false);  // the geometry stays as laid out
   world.Swipe({-9, 1, 0}, {1, 1, 0});
   ASSERT_EQ(world.Moves(), 1);
   world.Frames(90);
@@ -50,7 +53,6 @@ TEST(ColourWaveTest, NothingSpreadsBeforeTheFirstMove) {
   PlayfieldWorld world;
   world.Start(WaveField());
   world.Frames(1);
-  world.Liquid().TurnOnOffDropsRigidbody(false);
   // A recolouring by other means opens a victim window, but the wave is not yet allowed.
   world.Drops()[9]->Colorize(0, 0);
   world.Frames(30);
@@ -65,9 +67,9 @@ TEST(ColourWaveTest, TheStartColourNeverChangesWhenReachedByTheWave) {
   Level level;
   Square(level, 0, 0, 3, 1);
   Square(level, 3, 0, 3, 0);
+  level.repelForse = level.foeForce = level.boundForce = 0;
   world.Start(level);
   world.Frames(1);
-  world.Liquid().TurnOnOffDropsRigidbody(false);
   world.Swipe({4, 1, 0}, {1, 1, 0});
   world.Frames(60);
   for (int c : world.Colours()) EXPECT_EQ(c, 0);

@@ -105,6 +105,13 @@ TEST(PairPassTest, FarStrayDropsAndNonFiniteOnesFallBackToTheSameResult) {
   ExpectSameEffects(d, true);
 }
 
+TEST(PairPassTest, GridPassMatchesWhenDropsAreHeapedOnOneSpot) {
+  // So many pairs that the grid gives up collecting them at once and serves drop by drop.
+  DropPairData d = RandomField(300, 10, 3, 11);
+  for (int i = 0; i < 200; ++i) d.positions[i] = {0.01f * (i % 7), 0.01f * (i % 5), 0};
+  ExpectSameEffects(d, true);
+}
+
 TEST(PairPassTest, ColourWaveRecolouringChangesTheLawOfLaterPairs) {
   // Drop 2 carries colour 0 and sits between drops 0 and 1 of colour 0, both within the
   // different-colour radius. Drop 0 takes its colour at pair (2,0); pair (2,1) follows.

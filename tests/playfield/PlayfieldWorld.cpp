@@ -6,6 +6,9 @@
 #include "core/Contracts/IGameManager.h"
 #include "core/Contracts/IService.h"
 #include "core/Contracts/ISoundManager.h"
+#include "core/Contracts/IDataManager.h"
+#include "core/Contracts/IPlayerManager.h"
+#include "core/Contracts/ITutorialManager.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
@@ -18,6 +21,9 @@
 #include "game/GameController.h"
 #include "playfield/Drop.h"
 #include "playfield/LiquidCompressible.h"
+#include "player/Player.h"
+#include "player/PlayerManager.h"
+#include "player/UserLocalData.h"
 #include "playfield/PlayfieldComponents.h"
 
 using namespace Tovik::Pigmora;
@@ -86,6 +92,36 @@ class CountingSoundManager : public IService, public ISoundManager {
   void StopPlaying(const std::vector<std::shared_ptr<Engine::AudioClip>>&, int) override {}
 };
 
+// A fresh player record kept in memory.
+class MemoryDataManager : public IService, public IDataManager {
+ public:
+  void Init() override {}
+  void AfterInit() override {}
+  void Dispose() override {}
+  std::string ToString() const override { return "MemoryDataManager"; }
+  UserLocalData* CachedUserLocalData() const override { return _data.get(); }
+  void SetCachedUserLocalData(std::shared_ptr<UserLocalData> value) override { _data = std::move(value); }
+  void StartLoadCache() override {}
+  void SaveAllCache() override {}
+  std::shared_ptr<Engine::Sprite> GetSpriteFromTexture(std::shared_ptr<Engine::Texture>) override { return nullptr; }
+
+ private:
+  std::shared_ptr<UserLocalData> _data = std::make_shared<UserLocalData>();
+};
+
+// No tutorial is running.
+class IdleTutorialManager : public IService, public Tovik::Tutorial::ITutorialManager {
+ public:
+  void Init() override {}
+  void AfterInit() override {}
+  void Dispose() override {}
+  std::string ToString() const override { return "IdleTutorialManager"; }
+  Tovik::Tutorial::ITutorial* ExtraMoveTutorial() const override { return nullptr; }
+  Tovik::Tutorial::ITutorial* BaseTutorial() const override { return nullptr; }
+  void PlayTutorial(Enumerators::TutorialType) override {}
+  void StopTutotial(Enumerators::TutorialType) override {}
+};
+
 }  // namespace
 
 PlayfieldWorld::PlayfieldWorld() : _physics(_runtime), _scenes(_runtime) {
@@ -103,8 +139,11 @@ PlayfieldWorld::PlayfieldWorld() : _physics(_runtime), _scenes(_runtime) {
   _liquid = playfield->Instantiate()->GetComponent<LiquidCompressible>();
 
   GameClient::ResetInstance([](ServiceLocatorBase& locator) {
-    locator.AddService<IGameManager>(std::make_unique<TestGameManager>());
+    locator.AddService<IDataManager>(std::make_unique<MemoryDataManager>());
     locator.AddService<ISoundManager>(std::make_unique<CountingSoundManager>());
+    locator.AddService<IPlayerManager>(std::make_unique<PlayerManager>());
+    locator.AddService<IGameManager>(std::make_unique<TestGameManager>());
+    locator.AddService<Tovik::Tutorial::ITutorialManager>(std::make_unique<IdleTutorialManager>());
   });
   GameClient::Instance().InitServices();
   GameClient::Instance().AfterInitServices();

@@ -2,7 +2,7 @@
 # a bad command line is refused with a usage line.
 file(MAKE_DIRECTORY ${WORK})
 
-execute_process(COMMAND ${PIGMORA} --headless --frames 120
+execute_process(COMMAND ${PIGMORA} --headless --frames 120 --data-dir ${WORK}/data
                 WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 if(NOT rc EQUAL 0)

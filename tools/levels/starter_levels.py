@@ -137,15 +137,15 @@ def connected(points, members):
     return len(seen) == len(members)
 
 
-def layout(spec):
+def layout(row):
     """Drops, their regions and the region adjacency; None when the cells are unclear."""
-    _, count, _, _, _, seeds, _, generator_seed = spec
+    _, count, _, _, _, seeds, _, generator_seed = row
     points = grid_disc(count)
     radius = max(math.hypot(*p) for p in points)
     if isinstance(seeds, int):
         rng = random.Random(generator_seed)
         seeds = []
-        while len(seeds) < spec[5]:
+        while len(seeds) < row[5]:
             a = rng.uniform(0, 2 * math.pi)
             r = radius * 0.8 * math.sqrt(rng.random())
             seeds.append((r * math.cos(a), r * math.sin(a)))
@@ -311,10 +311,10 @@ def simulate(points, colours, steps, link):
     return moves, colour, len(set(colour)) == 1
 
 
-def build_level(index, spec):
-    pack, count, colours_used, wanted, slack, seeds, fixed_colours, generator_seed = spec
+def build_level(index, row):
+    pack, count, colours_used, wanted, slack, seeds, fixed_colours, generator_seed = row
     for attempt in range(200):
-        trial = list(spec)
+        trial = list(row)
         trial[7] = generator_seed * 1000 + attempt
         if not isinstance(seeds, int) and attempt > 0:
             break
@@ -341,7 +341,7 @@ def build_level(index, spec):
             return {"index": index, "pack": pack, "points": points, "region": region, "colours": colours,
                     "drop_colours": drop_colours, "steps": steps, "budget": budget, "least": wanted,
                     "regions": k, "seed": trial[7]}
-    raise SystemExit(f"level {index}: no layout found for {spec}")
+    raise SystemExit(f"level {index}: no layout found for {row}")
 
 
 # ---------------------------------------------------------------- files
@@ -372,7 +372,7 @@ def hint_json(level):
         for name, p in (("StartPoint", s["press"]), ("EndPoint", s["release"])):
             markers.append(f'    {{"name": "Hint_{i}_{name}", "position": [{fmt(p[0])}, {fmt(p[1])}, {fmt(MARKER_Z)}]}}')
     return ('{\n  "name": "HintLevel", "position": [0, 0, 0],\n'
-            '  "components": [\n    {"type": "HintComponent", "_hintInfos": [\n' + infos + "\n    ]}\n  ],\n"
+            '  "components": [\n    {"type": "HintComponent", "hintInfos": [\n' + infos + "\n    ]}\n  ],\n"
             '  "children": [\n' + ",\n".join(markers) + "\n  ]\n}\n")
 
 
@@ -454,7 +454,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true", help="verify instead of writing")
     args = parser.parse_args()
-    levels = [build_level(i, spec) for i, spec in enumerate(LEVELS)]
+    levels = [build_level(i, row) for i, row in enumerate(LEVELS)]
     files = outputs(levels)
     if args.check:
         stale = [p for p, data in files.items()

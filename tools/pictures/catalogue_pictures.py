@@ -18,7 +18,8 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 DROP_COLOURS = ["#F25F5C", "#FFD23F", "#3BCEAC", "#7B5EA7"]
 
 PACKS = {"FIRST": ("#24305E", "#374785", 1), "SECOND": ("#3D1E4F", "#5E3A7A", 2)}
-GROUNDS = {"Night": ("#141E30", "#243B55"), "Dawn": ("#FF9A8B", "#FF6A88"), "Meadow": ("#56AB2F", "#A8E063")}
+# Top and bottom colours, as the background templates Prefabs/Backgrounds/Ground_<name> paint them.
+GROUNDS = {"Night": ("#243B55", "#141E30"), "Dawn": ("#FF9A8B", "#FF6A88"), "Meadow": ("#A8E063", "#56AB2F")}
 SKINS = ["Round", "Gem", "Star"]
 
 

@@ -1,0 +1,66 @@
+#include "backend/BackendSettings.h"
+
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Resources.h"
+
+namespace Tovik::Pigmora {
+
+namespace {
+
+std::unique_ptr<BackendSettings> g_settings;
+
+// An http or https address with a host.
+bool IsWebAddress(const std::string& text) {
+  for (const char* scheme : {"http://", "https://"}) {
+    const std::string prefix = scheme;
+    if (text.rfind(prefix, 0) == 0) {
+      const std::string rest = text.substr(prefix.size());
+      return !rest.empty() && rest.front() != '/' && rest.find_first_of(" \t\r\n") == std::string::npos;
+    }
+  }
+  return false;
+}
+
+std::string Address(const nlohmann::json& root, const std::string& file, const char* field) {
+  const auto it = root.find(field);
+  if (it == root.end()) throw Engine::AssetError(file, std::string("field '") + field + "' is missing");
+  if (!it->is_string()) throw Engine::AssetError(file, std::string("field '") + field + "' must be a text");
+  const std::string value = it->get<std::string>();
+  if (!IsWebAddress(value))
+    throw Engine::AssetError(file, std::string("field '") + field + "' must be an http or https address, not '" +
+                                       value + "'");
+  return value;
+}
+
+BackendSettings Load() {
+  const std::string file = std::string(BackendSettings::kAssetPath) + ".json";
+  const auto json = Engine::Resources::LoadJson(BackendSettings::kAssetPath);
+  if (!json) throw Engine::AssetError(file, "the backend settings are missing");
+  if (!json->is_object()) throw Engine::AssetError(file, "must be a JSON object");
+  BackendSettings settings;
+  settings.serverRoot = Address(*json, file, "serverRoot");
+  if (settings.serverRoot.back() != '/')
+    throw Engine::AssetError(file, "field 'serverRoot' must end with '/'");
+  settings.probeAddress = Address(*json, file, "probeAddress");
+  if (const auto it = json->find("probeTimeoutSeconds"); it != json->end()) {
+    if (!it->is_number() || it->get<double>() <= 0)
+      throw Engine::AssetError(file, "field 'probeTimeoutSeconds' must be a number above 0");
+    settings.probeTimeoutSeconds = it->get<float>();
+  }
+  return settings;
+}
+
+}  // namespace
+
+const BackendSettings& BackendSettings::Current() {
+  if (!g_settings) g_settings = std::make_unique<BackendSettings>(Load());
+  return *g_settings;
+}
+
+void BackendSettings::Reload() { g_settings.reset(); }
+
+}  // namespace Tovik::Pigmora

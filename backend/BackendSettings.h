@@ -1,0 +1,27 @@
+#pragma once
+// The backend's settings, from the packaged asset "Settings/Backend":
+//
+//   { "serverRoot": "https://.../",        scheme and host of the game server, ending with "/"
+//     "probeAddress": "https://.../",      the page the connectivity probe fetches
+//     "probeTimeoutSeconds": 10 }          how long one probe may take before it counts as offline
+//
+// Read once, on first use. A missing or malformed asset throws Engine::AssetError naming the
+// file and the field.
+
+#include <string>
+
+namespace Tovik::Pigmora {
+
+struct BackendSettings {
+  static constexpr const char* kAssetPath = "Settings/Backend";
+
+  std::string serverRoot;
+  std::string probeAddress;
+  float probeTimeoutSeconds = 10.0f;
+
+  static const BackendSettings& Current();
+  // Forgets the loaded settings: the next Current() reads the asset again (tests, a new assets root).
+  static void Reload();
+};
+
+}  // namespace Tovik::Pigmora

@@ -1,0 +1,54 @@
+#pragma once
+// One HTTP exchange in flight on an HttpClient: a form post or a GET. It is polled, never
+// awaited: IsDone() turns true in the client's pump after the exchange ended. Destroying an
+// unfinished transfer aborts it.
+//
+// Error() is empty on success. Otherwise it is the failure's text: the HTTP status line's code
+// and reason for an answer of 400 or above ("404 Not Found"), or libcurl's description of a
+// transport failure ("Couldn't connect to server: ...", a time-out, a TLS failure).
+
+#include <memory>
+#include <string>
+
+typedef void CURL;
+
+namespace Tovik::Pigmora {
+
+class HttpClient;
+
+class HttpTransfer {
+ public:
+  ~HttpTransfer();
+  HttpTransfer(const HttpTransfer&) = delete;
+  HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+  const std::string& Url() const { return _url; }
+  bool IsDone() const { return _done; }
+  const std::string& Error() const { return _error; }
+  // The answer's body (read only on success).
+  const std::string& Text() const { return _body; }
+  // The HTTP status of the answer, 0 when none arrived.
+  long StatusCode() const { return _status; }
+
+ private:
+  friend class HttpClient;
+  HttpTransfer(std::shared_ptr<HttpClient> client, std::string url);
+  void Finish(int curlResult);
+
+  static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
+  static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
+
+  std::shared_ptr<HttpClient> _client;
+  std::string _url;
+  CURL* _easy = nullptr;
+  void* _headers = nullptr;  // curl_slist
+  std::string _body;
+  std::string _statusLine;
+  std::string _error;
+  long _status = 0;
+  bool _done = false;
+  bool _inFlight = false;
+  char _errorBuffer[256] = {};
+};
+
+}  // namespace Tovik::Pigmora

@@ -1,0 +1,35 @@
+#include "engine/platform/NetworkReachability.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
+
+namespace Engine::Network {
+
+namespace {
+std::optional<NetworkReachability> g_override;
+
+bool HasOutsideInterface() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool found = false;
+  for (ifaddrs* a = list; a != nullptr && !found; a = a->ifa_next) {
+    if (a->ifa_addr == nullptr) continue;
+    const int family = a->ifa_addr->sa_family;
+    if (family != AF_INET && family != AF_INET6) continue;
+    const unsigned flags = a->ifa_flags;
+    found = (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
+  }
+  freeifaddrs(list);
+  return found;
+}
+}  // namespace
+
+NetworkReachability InternetReachability() {
+  if (g_override) return *g_override;
+  return HasOutsideInterface() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
+void SetReachabilityOverride(std::optional<NetworkReachability> reachability) { g_override = reachability; }
+
+}  // namespace Engine::Network
