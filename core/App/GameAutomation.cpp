@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/App/GameClient.h"
+#include "core/Automation/GameDump.h"
 #include "core/Contracts/IAppStateManager.h"
 #include "core/Contracts/IDataManager.h"
 #include "core/Contracts/IMenuManager.h"
@@ -71,7 +72,10 @@ void Install() {
     if (!ui) return Engine::ClickTarget::Error("the game has not started yet");
     return ScreenAutomation::ResolveClick(*ui, screen, field);
   });
-  Engine::Automation::SetDumpProvider([](nlohmann::ordered_json& game) { FillGameDump(game); });
+  Engine::Automation::SetDumpProvider([](nlohmann::ordered_json& game) {
+    FillGameDump(game);
+    GameDump::Fill(game);
+  });
 }
 
 }  // namespace Tovik::Pigmora::GameAutomation
