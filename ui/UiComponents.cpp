@@ -17,6 +17,7 @@
 #include "ui/Popups/ShopPopupComponent.h"
 #include "ui/Popups/WatchAdsPopupComponent.h"
 #include "ui/Popups/WinPopupComponent.h"
+#include "services/Localization/LocalizedText.h"
 #include "ui/ScaleUiAnim.h"
 #include "ui/UiAnim.h"
 
@@ -26,6 +27,7 @@ void Register() {
   auto& r = Engine::ComponentRegistry::Instance();
   r.Register<UiAnim>("UiAnim");
   r.Register<ScaleUiAnim>("ScaleUiAnim");
+  r.Register<LocalizedText>("LocalizedText");
   r.Register<MenuPageComponent>("MenuPageComponent");
   r.Register<GamePageComponent>("GamePageComponent");
   r.Register<LevelPackPageComponent>("LevelPackPageComponent");
