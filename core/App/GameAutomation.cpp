@@ -77,7 +77,10 @@ void Install() {
     if (!ui) return Engine::ClickTarget::Error("the game has not started yet");
     return ScreenAutomation::ResolveClick(*ui, screen, field);
   });
-  Engine::Automation::SetDumpProvider([](nlohmann::ordered_json& game) { FillGameDump(game); });
+  Engine::Automation::SetDumpProvider([](nlohmann::ordered_json& game) {
+    FillGameDump(game);
+    GameDump::Fill(game);
+  });
 }
 
 }  // namespace Tovik::Pigmora::GameAutomation
