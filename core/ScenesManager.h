@@ -1,12 +1,19 @@
 #pragma once
-// Tracks the current scene and loads the menu scene.
+// Tracks the current scene and loads the menu scene. The game itself runs in the scene it
+// starts in ("GamePart"); no flow of the game changes the scene.
 
+#include <any>
 #include <string>
 
 #include "core/Contracts/IScenesManager.h"
 #include "core/Contracts/IService.h"
+#include "engine/runtime/Event.h"
+#include "engine/runtime/Routine.h"
 
 namespace Tovik::Pigmora {
+
+class IAppStateManager;
+class IUIManager;
 
 class ScenesManager : public IService, public IScenesManager {
  public:
@@ -15,9 +22,28 @@ class ScenesManager : public IService, public IScenesManager {
   void Dispose() override;
   std::string ToString() const override { return "Tovik::Pigmora::ScenesManager"; }
 
-  bool IsLoadedScene() const override;
-  void SetIsLoadedScene(bool value) override;
+  bool IsLoadedScene() const override { return _isLoadedScene; }
+  void SetIsLoadedScene(bool value) override { _isLoadedScene = value; }
   void ChangeScene(Enumerators::SceneType sceneType) override;
+
+  // The name of the active scene, as last reported.
+  static const std::string& CurrentSceneName() { return _currentSceneName; }
+  // Progress of a background scene load, 0 to 100.
+  int SceneLoadingProgress() const { return _sceneLoadingProgress; }
+
+ private:
+  void OnLevelWasLoadedHandler(std::any param);
+  Engine::Routine LoadLevelAsync(std::string levelName);
+
+  bool _isLoadingScenesAsync = true;
+  bool _isLoadingStarted = false;
+  IAppStateManager* _appStateManager = nullptr;
+  IUIManager* _uiManager = nullptr;
+  bool _isLoadedScene = false;
+  int _sceneLoadingProgress = 0;
+  Engine::EventHandle _levelWasLoaded;
+
+  static std::string _currentSceneName;
 };
 
 }  // namespace Tovik::Pigmora

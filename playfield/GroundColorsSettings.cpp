@@ -3,7 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Resources.h"
-#include "playfield/Assets/AssetFields.h"
+#include "game/Levels/AssetFields.h"
+#include "playfield/Assets/ColourField.h"
 
 std::array<Engine::Color, 2> GroundColorsSettings::GetGroundMaterialColors(int colorType) const {
   if (!items.empty()) colorType %= static_cast<int>(items.size());
@@ -14,15 +15,11 @@ std::array<Engine::Color, 2> GroundColorsSettings::GetGroundMaterialColors(int c
 
 GroundColorsSettings GroundColorsSettings::FromJson(const std::string& file, const nlohmann::json& root) {
   GroundColorsSettings settings;
-  const auto& list = AssetFields::Array(file, root, "items");
-  for (std::size_t k = 0; k < list.size(); ++k) {
-    const std::string where = "items[" + std::to_string(k) + "].";
-    const auto& item = list[k];
-    if (!item.is_object()) throw Engine::AssetError(file, "field 'items[" + std::to_string(k) + "]' must be an object");
+  for (const auto& item : Tovik::Pigmora::AssetFields(file, root).Objects("items")) {
     ItemInfo info;
-    info.groundColorType = AssetFields::Int(file, item, "groundColorType", where);
-    info.topColor = AssetFields::Color(file, item, "topColor", where);
-    info.bottomColor = AssetFields::Color(file, item, "bottomColor", where);
+    info.groundColorType = item.Int("groundColorType");
+    info.topColor = ReadColourField(item, "topColor");
+    info.bottomColor = ReadColourField(item, "bottomColor");
     settings.items.push_back(info);
   }
   return settings;

@@ -290,6 +290,11 @@ void Liquid::Vibrate() { _gameManager->GameController()->Vibrate(); }
 
 void Liquid::OnDestroy() { drops.clear(); }
 
+void Liquid::UseMainCameraWhenUnset() {
+  if (!cam) cam = Engine::Camera::Main();
+  if (!cam) throw std::logic_error("The playfield '" + Object().Name() + "' has no camera to read the pointer through");
+}
+
 void Liquid::Load(const nlohmann::json& fields, Engine::TemplateContext& context) {
   if (auto path = context.String(fields, "settings", ""); !path.empty()) settings = Settings::Load(path);
   if (auto path = context.String(fields, "groundColorsSettings", ""); !path.empty())
@@ -305,6 +310,7 @@ void Liquid::Load(const nlohmann::json& fields, Engine::TemplateContext& context
     dropTemplate = Engine::Resources::LoadTemplate(path);
     if (!dropTemplate) context.Fail("dropTemplate", "no template '" + path + "'");
   }
+  if (auto path = context.String(fields, "cam", ""); !path.empty()) cam = context.ComponentAt<Engine::Camera>("cam", path);
   eraseRadius = context.Float(fields, "eraseRadius", eraseRadius);
   density = context.Float(fields, "density", density);
   repelForce = context.Float(fields, "repelForce", repelForce);

@@ -9,7 +9,7 @@
 // start blob and one target blob face each other along the drag.
 //
 // Template fields: "settings" and "groundColorsSettings" (asset paths), "groundMeshRend",
-// "cursor", "painterFX", "painterTarget" (object paths in the copy), "dropTemplate"
+// "cursor", "painterFX", "painterTarget", "cam" (object paths in the copy), "dropTemplate"
 // (template path), "eraseRadius", and the force parameters.
 
 #include <memory>
@@ -131,6 +131,11 @@ class Liquid : public Engine::Component {
 
   void Load(const nlohmann::json& fields, Engine::TemplateContext& context) override;
   void OnDestroy() override;
+
+ protected:
+  // The models that drive themselves read the pointer through the scene's main camera when
+  // no camera was set on them.
+  void UseMainCameraWhenUnset();
 
  private:
   bool TestWithRayCastsNear();

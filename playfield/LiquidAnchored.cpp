@@ -12,6 +12,7 @@
 #include "playfield/Forces/ForceLaws.h"
 
 void LiquidAnchored::Start() {
+  UseMainCameraWhenUnset();
   Init();
   SetNeighbors();
   Lifetime() += Engine::Frames::EveryUpdate([this] { Frame(); });

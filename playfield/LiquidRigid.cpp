@@ -8,6 +8,7 @@
 #include "playfield/Drop.h"
 
 void LiquidRigid::Start() {
+  UseMainCameraWhenUnset();
   Init();
   Lifetime() += Engine::Frames::EveryUpdate([this] { CheckInput(); });
   Lifetime() += Engine::Frames::EveryFixedUpdate([this] { OutForce(); });

@@ -7,6 +7,7 @@
 #include "playfield/Drop.h"
 
 void LiquidUncompressable::Start() {
+  UseMainCameraWhenUnset();
   Init();
   Lifetime() += Engine::Frames::EveryUpdate([this] {
     CheckInput();

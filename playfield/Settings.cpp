@@ -5,7 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Resources.h"
-#include "playfield/Assets/AssetFields.h"
+#include "game/Levels/AssetFields.h"
+#include "playfield/Assets/ColourField.h"
 
 const ItemInfo& Settings::Item(int colourSet, int colour) const {
   if (colourSet < 0 || colourSet >= static_cast<int>(itemsInfos.size()) || colour < 0 ||
@@ -17,31 +18,28 @@ const ItemInfo& Settings::Item(int colourSet, int colour) const {
 
 Settings Settings::FromJson(const std::string& file, const nlohmann::json& root) {
   Settings settings;
-  const auto& sets = AssetFields::Array(file, root, "itemsInfos");
-  for (std::size_t s = 0; s < sets.size(); ++s) {
-    const std::string setWhere = "itemsInfos[" + std::to_string(s) + "].";
-    ItemInfos set;
-    const auto& items = AssetFields::Array(file, sets[s], "itemInfos", setWhere);
-    for (std::size_t k = 0; k < items.size(); ++k) {
-      const std::string where = setWhere + "itemInfos[" + std::to_string(k) + "].";
-      ItemInfo item;
-      item.color = AssetFields::Color(file, items[k], "color", where);
-      const auto& material = AssetFields::Member(file, items[k], "material", where);
+  for (const auto& set : Tovik::Pigmora::AssetFields(file, root).Objects("itemsInfos")) {
+    ItemInfos infos;
+    for (const auto& item : set.Objects("itemInfos")) {
+      ItemInfo info;
+      info.color = ReadColourField(item, "color");
+      if (!item.Has("material")) item.Fail("material", "is missing");
+      const nlohmann::json& material = item.Node()["material"];
       if (material.is_string()) {
-        item.material = Engine::Resources::Load<Engine::Material>(material.get<std::string>());
-        if (!item.material) throw Engine::AssetError(file, "field '" + where + "material': no material '" + material.get<std::string>() + "'");
+        info.material = Engine::Resources::Load<Engine::Material>(material.get<std::string>());
+        if (!info.material) item.Fail("material", "names no material ('" + material.get<std::string>() + "')");
       } else if (material.is_object()) {
         try {
-          item.material = Engine::Material::FromJson(material, file);
+          info.material = Engine::Material::FromJson(material, file);
         } catch (const std::runtime_error& e) {
-          throw Engine::AssetError(file, "field '" + where + "material': " + e.what());
+          item.Fail("material", std::string("is not a material: ") + e.what());
         }
       } else {
-        throw Engine::AssetError(file, "field '" + where + "material' must be a material's resource path or a material object");
+        item.Fail("material", "must be a material's resource path or a material object");
       }
-      set.itemInfos.push_back(std::move(item));
+      infos.itemInfos.push_back(std::move(info));
     }
-    settings.itemsInfos.push_back(std::move(set));
+    settings.itemsInfos.push_back(std::move(infos));
   }
   return settings;
 }

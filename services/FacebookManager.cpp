@@ -34,7 +34,7 @@ void FacebookManager::InitFacebook() {
   if (sdk.IsInitialized()) return;
   _facebookReadPermissions = {"public_profile", "email", "user_friends"};
   _facebookPublicPermissions = {"publish_actions"};
-  sdk.Init([this] { OnInitComplete(); }, [this](bool isGameShown) { OnHideUnity(isGameShown); });
+  sdk.Init(WhileAlive([this] { OnInitComplete(); }), WhileAlive([this](bool isGameShown) { OnHideUnity(isGameShown); }));
 }
 
 void FacebookManager::OnInitComplete() { _onFaceboolInitEvent.Invoke(true); }
@@ -53,7 +53,7 @@ void FacebookManager::Login() {
     return;
   }
   Engine::FacebookSdk::Current().LogInWithReadPermissions(
-      _facebookReadPermissions, [this](const Engine::FacebookResult& result) { LoginResponse(result, true); });
+      _facebookReadPermissions, WhileAlive([this](const Engine::FacebookResult& result) { LoginResponse(result, true); }));
 }
 
 void FacebookManager::LoginResponse(const Engine::FacebookResult& result, bool withReadPermissions) {
@@ -68,12 +68,13 @@ void FacebookManager::LoginResponse(const Engine::FacebookResult& result, bool w
   Engine::FacebookSdk::Current().ActivateApp();
   if (withReadPermissions)
     Engine::FacebookSdk::Current().LogInWithPublishPermissions(
-        _facebookPublicPermissions, [this](const Engine::FacebookResult& answer) { LoginResponse(answer, false); });
+        _facebookPublicPermissions,
+        WhileAlive([this](const Engine::FacebookResult& answer) { LoginResponse(answer, false); }));
 }
 
 void FacebookManager::GetUserInfo() {
   Engine::FacebookSdk::Current().API("/me?fields=first_name,last_name,email,id", Engine::HttpMethod::GET,
-                                     [this](const Engine::FacebookResult& result) { GetUserInfoResponse(result); });
+                                     WhileAlive([this](const Engine::FacebookResult& result) { GetUserInfoResponse(result); }));
 }
 
 void FacebookManager::GetUserInfoResponse(const Engine::FacebookResult& result) {
@@ -88,7 +89,7 @@ void FacebookManager::GetUserInfoResponse(const Engine::FacebookResult& result) 
 
 void FacebookManager::GetUserAvatar() {
   Engine::FacebookSdk::Current().API("/me/picture?type=large", Engine::HttpMethod::GET,
-                                     [this](const Engine::FacebookResult& result) { GetUserAvatarResponse(result); });
+                                     WhileAlive([this](const Engine::FacebookResult& result) { GetUserAvatarResponse(result); }));
 }
 
 void FacebookManager::GetUserAvatarResponse(const Engine::FacebookResult& result) {
@@ -104,7 +105,7 @@ void FacebookManager::FeedShare(const std::string& title, const std::string& /*c
                                 const std::string& description, const std::string& uri, const std::string& imageUri) {
   if (!IsInitialized()) return;
   Engine::FacebookSdk::Current().ShareLink(uri, title, description, imageUri,
-                                           [this](const Engine::FacebookResult& result) { FeedShareResponse(result); });
+                                           WhileAlive([this](const Engine::FacebookResult& result) { FeedShareResponse(result); }));
 }
 
 void FacebookManager::FeedShareResponse(const Engine::FacebookResult& result) { IsResponseSuccessfull(&result); }

@@ -3,6 +3,7 @@
 // holds its Facebook events back until then); offers login, the user's record and picture,
 // logout and link sharing. No screen of the game logs in or shares.
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -48,12 +49,21 @@ class FacebookManager : public IService, public IFacebookManager {
   void GetUserAvatar();
   void GetUserAvatarResponse(const Engine::FacebookResult& result);
   void FeedShareResponse(const Engine::FacebookResult& result);
+  // Wraps a handler of an SDK answer so that it does nothing once this service is gone: the
+  // SDK outlives the locator (answers still pending when a locator is dropped).
+  template <class Handler>
+  auto WhileAlive(Handler handler) const {
+    return [alive = std::weak_ptr<const bool>(_alive), handler](const auto&... args) {
+      if (alive.lock()) handler(args...);
+    };
+  }
 
   Engine::Event<bool> _onFaceboolInitEvent;
   std::vector<std::string> _facebookReadPermissions;
   std::vector<std::string> _facebookPublicPermissions;
   FBUser _fbUser;
   IDataManager* _dataManager = nullptr;
+  std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace Tovik::Pigmora

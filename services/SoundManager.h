@@ -53,7 +53,7 @@ class SoundManager : public IService, public ISoundManager {
   // Music is every type whose name contains "BACKGROUND".
   static bool IsMusic(Enumerators::SoundType soundType);
 
-  // The live containers, oldest first (the state dump and tests read them).
+  // The live containers, oldest first (for tests and diagnostics).
   const std::vector<std::unique_ptr<SoundContainer>>& SoundContainers() const { return _soundContainers; }
 
  private:

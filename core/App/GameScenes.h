@@ -22,8 +22,11 @@ inline constexpr const char* kMenu = "Menu";
 inline constexpr const char* kPlayfieldTemplate = "Prefabs/LiquidCompressible (3D)";
 // Name of the scene object that carries the entry object.
 inline constexpr const char* kMainAppObject = "MainApp";
+// The screen-space canvas of "GamePart" (an object named "Canvas").
+inline constexpr const char* kCanvasTemplate = "Prefabs/UI/Canvas";
 
-// Registers the game's components by name and its scenes in build order.
+// Registers the game's components by name, its automation (clicks on named widgets, the
+// dump's "game" member) and its scenes in build order.
 void Register(Engine::SceneManager& scenes);
 // Loads the first scene; its entry object begins running in the first frame.
 void LoadFirst(Engine::SceneManager& scenes);

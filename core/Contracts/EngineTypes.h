@@ -12,6 +12,9 @@ class Texture;
 class AudioClip;
 class AudioSource;
 enum class TouchScreenKeyboardType : int;
+namespace UI {
+class CanvasScaler;
+}
 
 }  // namespace Engine
 

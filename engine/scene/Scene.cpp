@@ -128,13 +128,15 @@ void SceneManager::RunDestroys() {
     for (auto& [handle, component] : pending)
       if (SceneObject* o = handle.Get()) o->DestroyComponentImmediate(component);
   }
-  while (!_pendingDestroys.empty()) {
-    auto pending = std::move(_pendingDestroys);
-    _pendingDestroys.clear();
+  // One list that keeps its room, so frames that destroy objects (sounds that end, effects)
+  // allocate nothing once it has grown. Destroys queued meanwhile are appended and taken in
+  // turn; the list may grow under the loop, so it is indexed afresh each time.
+  for (std::size_t i = 0; i < _pendingDestroys.size(); ++i) {
+    const ObjectHandle handle = _pendingDestroys[i];
     // A child queued with its parent is destroyed with the parent: skip it when gone.
-    for (auto& h : pending)
-      if (SceneObject* o = h.Get()) SceneObject::DestroyImmediate(o);
+    if (SceneObject* o = handle.Get()) SceneObject::DestroyImmediate(o);
   }
+  _pendingDestroys.clear();
 }
 
 void SceneManager::ForEachRoot(const std::function<void(SceneObject&)>& fn) const {

@@ -18,6 +18,7 @@
 #include "services/TutorialManager.h"
 #include "support/ScratchFolder.h"
 #include "tests/core/FakeServices.h"
+#include "tests/support/HeadlessGame.h"
 #include "ui/UIManager.h"
 
 using namespace Tovik::Pigmora;
@@ -78,12 +79,12 @@ TEST_F(GameClientTest, GetFindsTheServiceClassBehindEachInterface) {
   EXPECT_EQ(&GameClient::Instance(), &GameClient::Instance());
 }
 
-TEST_F(GameClientTest, EveryPassRunsOverTheGameServices) {
-  GameClient& client = GameClient::Instance();
-  client.InitServices();
-  client.AfterInitServices();
-  runtime.RunFrame();
-  client.Dispose();
+// The entry object runs Init and AfterInit over the real services in the first frame; the
+// shutdown runs Dispose over them. None of the passes may fail.
+TEST(GameClientPasses, EveryPassRunsOverTheGameServices) {
+  TestSupport::HeadlessGame game;
+  game.RunFrames(2);
+  EXPECT_TRUE(GameClient::HasInstance());
 }
 
 TEST_F(GameClientTest, UnregisteredInterfaceFailsNamingIt) {

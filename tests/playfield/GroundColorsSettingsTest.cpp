@@ -51,7 +51,8 @@ TEST(GroundColorsSettingsTest, MalformedAssetNamesFileAndField) {
     GroundColorsSettings::FromJson("DataBase/GroundColorsSettings.json", json);
     FAIL() << "no error";
   } catch (const Engine::AssetError& e) {
-    EXPECT_EQ(std::string(e.what()), "DataBase/GroundColorsSettings.json: field 'items[0].topColor' must be \"#RRGGBB\" or \"#RRGGBBAA\"");
+    EXPECT_EQ(std::string(e.what()),
+              "DataBase/GroundColorsSettings.json: field 'items[0].topColor' must be a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])");
   }
   EXPECT_THROW(GroundColorsSettings::FromJson("g.json", nlohmann::json::parse(R"({"item":[]})")), Engine::AssetError);
 }

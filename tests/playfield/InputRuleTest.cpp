@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "PlayfieldWorld.h"
+#include "core/App/GameClient.h"
+#include "core/Contracts/IPlayerManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneObject.h"
 #include "game/CurrentMoveController.h"
 #include "game/GameController.h"
 #include "game/LevelController.h"
+#include "game/HintController.h"
+#include "game/Hints/HintComponent.h"
 #include "playfield/Drop.h"
 #include "playfield/LinesTarget.h"
+#include "player/Player.h"
 #include "playfield/LiquidCompressible.h"
 
 using Engine::Vector3;
@@ -63,6 +68,15 @@ TEST_F(InputRuleTest, SwipeMakesOneMoveAndTheWaveTakesTheWholeBlob) {
   world.Frames(60);
   EXPECT_EQ(CountOf(0), 18);
   EXPECT_EQ(CountOf(2), 9);
+}
+
+TEST_F(InputRuleTest, MoveVibratesOnlyWhenThePlayerHasVibrationOn) {
+  auto* player = Tovik::Pigmora::GameClient::Get<Tovik::Pigmora::IPlayerManager>()->LocalPlayer();
+  player->SetIsVibrateOn(false);
+  const int vibrations = Engine::Device::Current().Record().vibrations;
+  world.Swipe(kBlob0, kBlob1);
+  ASSERT_EQ(world.Moves(), 1);
+  EXPECT_EQ(Engine::Device::Current().Record().vibrations, vibrations);
 }
 
 TEST_F(InputRuleTest, ReleaseOnTheStartColourMakesNoMove) {
@@ -143,6 +157,67 @@ TEST(GetClosestTest, EarliestDropWinsATie) {
   EXPECT_EQ(world.Liquid().GetClosest({0, 0.6f, 0}), world.Drops()[2]);
   world.Liquid().ClearLevel();
   EXPECT_EQ(world.Liquid().GetClosest({0, 0, 0}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A two-step hint over the three blobs: blob 0 to blob 1, then blob 2 to blob 0.
+class HintRuleTest : public InputRuleTest {
+ protected:
+  void SetUp() override {
+    InputRuleTest::SetUp();
+    Engine::SceneObject* holder = Engine::SceneObject::Create("Hint");
+    auto marker = [&](const char* name, Vector3 at) {
+      Engine::SceneObject* o = Engine::SceneObject::Create(name, holder);
+      o->GetTransform().SetPosition(at);
+      return &o->GetTransform();
+    };
+    hint = holder->AddComponent<Tovik::Pigmora::HintComponent>();
+    hint->SetAddHintInfo({marker("S0", kBlob0), marker("E0", kBlob1)});
+    hint->SetAddHintInfo({marker("S1", kBlob2), marker("E1", kBlob0)});
+    auto* hints = world.Controller().HintController();
+    hints->SetCurrentHintComponent(hint);
+    hints->SetIsHintNowShowing(true);
+  }
+  Tovik::Pigmora::HintComponent* hint = nullptr;
+};
+
+TEST_F(HintRuleTest, OnlySwipesThatFollowTheStepMakeMoves) {
+  auto* hints = world.Controller().HintController();
+  // A press 4.5 or more from the step's start starts no swipe.
+  world.Swipe(kBlob2, kBlob1);
+  EXPECT_EQ(world.Moves(), 0);
+  // A release 4.5 or more from the step's end makes no move.
+  world.Swipe(kBlob0, kBlob2);
+  EXPECT_EQ(world.Moves(), 0);
+  EXPECT_EQ(hints->CurrentHint(), 0);
+  world.Swipe(kBlob0, kBlob1);
+  EXPECT_EQ(world.Moves(), 1);
+  EXPECT_EQ(hints->CurrentHint(), 1);
+  world.Frames(40);
+  world.Swipe(kBlob2, kBlob0);
+  EXPECT_EQ(world.Moves(), 2);
+  // After the last step every swipe is allowed.
+  EXPECT_FALSE(hints->IsHintNowShowing());
+}
+
+TEST_F(HintRuleTest, FollowedSwipeEndingOnItsOwnColourStillAdvancesTheHint) {
+  auto* hints = world.Controller().HintController();
+  // The step's end lies in the start colour's blob: no move, but the hint goes on.
+  hint->SetDeleTeHintInfo(0);
+  hint->HintInfos()[0].posEnd->SetPosition(kBlob2 + Vector3{0.9f, 0, 0});
+  world.Swipe(kBlob2, kBlob2 + Vector3{0.9f, 0, 0});
+  EXPECT_EQ(world.Moves(), 0);
+  EXPECT_FALSE(hints->IsHintNowShowing());  // that was the only step left
+}
+
+TEST_F(InputRuleTest, SetDefaultPropertiesEndsASwipeWithoutAMove) {
+  world.Press(kBlob0);
+  world.Liquid().SetDefaultProperties();
+  world.Release(kBlob1);
+  EXPECT_EQ(world.Moves(), 0);
 }
 
 }  // namespace

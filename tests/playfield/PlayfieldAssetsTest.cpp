@@ -57,9 +57,9 @@ TEST_F(PlayfieldAssetsTest, MalformedColourSetNamesFileAndField) {
   const Case cases[] = {
       {R"({"itemsInfos":[{"itemInfos":[{"color":"#FF0000"}]}]})", "s.json: field 'itemsInfos[0].itemInfos[0].material' is missing"},
       {R"({"itemsInfos":[{"itemInfos":[{"color":"pink","material":{}}]}]})",
-       "s.json: field 'itemsInfos[0].itemInfos[0].color' must be \"#RRGGBB\" or \"#RRGGBBAA\""},
+       "s.json: field 'itemsInfos[0].itemInfos[0].color' must be a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])"},
       {R"({"itemsInfos":[{"itemInfos":[{"color":"#FF0000","material":"Materials/None"}]}]})",
-       "s.json: field 'itemsInfos[0].itemInfos[0].material': no material 'Materials/None'"},
+       "s.json: field 'itemsInfos[0].itemInfos[0].material' names no material ('Materials/None')"},
       {R"({"itemsInfos":{}})", "s.json: field 'itemsInfos' must be an array"},
   };
   for (const auto& c : cases) {

@@ -6,6 +6,9 @@
 #include "core/Contracts/IGameManager.h"
 #include "core/Contracts/IService.h"
 #include "core/Contracts/ISoundManager.h"
+#include "core/Contracts/IDataManager.h"
+#include "core/Contracts/IPlayerManager.h"
+#include "core/Contracts/ITutorialManager.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
@@ -18,7 +21,11 @@
 #include "game/GameController.h"
 #include "playfield/Drop.h"
 #include "playfield/LiquidCompressible.h"
+#include "player/Player.h"
+#include "player/PlayerManager.h"
+#include "player/UserLocalData.h"
 #include "playfield/PlayfieldComponents.h"
+#include "support/RulesDoubles.h"
 
 using namespace Tovik::Pigmora;
 
@@ -38,7 +45,7 @@ class TestGameManager : public IService, public IGameManager {
       if (_running) _controller->LateUpdate();
     });
   }
-  void AfterInit() override {}
+  void AfterInit() override { _controller->AfterInit(); }
   void Dispose() override {
     _subscriptions.Dispose();
     if (_controller) _controller->Dispose();
@@ -86,6 +93,23 @@ class CountingSoundManager : public IService, public ISoundManager {
   void StopPlaying(const std::vector<std::shared_ptr<Engine::AudioClip>>&, int) override {}
 };
 
+// A fresh player record kept in memory.
+class MemoryDataManager : public IService, public IDataManager {
+ public:
+  void Init() override {}
+  void AfterInit() override {}
+  void Dispose() override {}
+  std::string ToString() const override { return "MemoryDataManager"; }
+  UserLocalData* CachedUserLocalData() const override { return _data.get(); }
+  void SetCachedUserLocalData(std::shared_ptr<UserLocalData> value) override { _data = std::move(value); }
+  void StartLoadCache() override {}
+  void SaveAllCache() override {}
+  std::shared_ptr<Engine::Sprite> GetSpriteFromTexture(std::shared_ptr<Engine::Texture>) override { return nullptr; }
+
+ private:
+  std::shared_ptr<UserLocalData> _data = std::make_shared<UserLocalData>();
+};
+
 }  // namespace
 
 PlayfieldWorld::PlayfieldWorld() : _physics(_runtime), _scenes(_runtime) {
@@ -102,9 +126,12 @@ PlayfieldWorld::PlayfieldWorld() : _physics(_runtime), _scenes(_runtime) {
   if (!playfield) throw std::runtime_error("no playfield template");
   _liquid = playfield->Instantiate()->GetComponent<LiquidCompressible>();
 
-  GameClient::ResetInstance([](ServiceLocatorBase& locator) {
-    locator.AddService<IGameManager>(std::make_unique<TestGameManager>());
+  GameClient::ResetInstance([this](ServiceLocatorBase& locator) {
+    // The game controller's rules look these up; the playfield tests only need them there.
+    TestSupport::AddRulesDoubles(locator, _journal);
+    locator.AddService<IDataManager>(std::make_unique<MemoryDataManager>());
     locator.AddService<ISoundManager>(std::make_unique<CountingSoundManager>());
+    locator.AddService<IGameManager>(std::make_unique<TestGameManager>());
   });
   GameClient::Instance().InitServices();
   GameClient::Instance().AfterInitServices();

@@ -1,11 +1,12 @@
-// A loaded 200-drop, 4-colour field after it has settled: distinct blobs with gaps between
-// colours, and a screenshot of it (build/playfield_settled.png) to look at.
+// Loaded fields of 60 to 300 drops in 4 colours after they have settled: distinct blobs with
+// gaps between colours, and screenshots of them (build/playfield_settled_<N>.png) to look at.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "PlayfieldWorld.h"
 #include "engine/render/RenderSystem.h"
@@ -15,10 +16,12 @@
 
 using Engine::Vector3;
 
-TEST(SettledFieldTest, BlobsKeepGapsBetweenColoursAndTheFieldIsDrawn) {
+class SettledFieldTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(SettledFieldTest, BlobsKeepGapsBetweenColoursAndTheFieldIsDrawn) {
   PlayfieldWorld world;
   BlobLayout::Options options;
-  options.count = 200;
+  options.count = GetParam();
   options.colours = 4;
   // Start packed tighter and without gaps: the forces have to make them.
   options.spacing = 0.9f;
@@ -52,5 +55,8 @@ TEST(SettledFieldTest, BlobsKeepGapsBetweenColoursAndTheFieldIsDrawn) {
   auto render = Engine::RenderSystem::CreateHeadless(&error);
   ASSERT_TRUE(render) << error;
   render->RenderFrame();
-  EXPECT_TRUE(render->SaveScreenshot(PIGMORA_BINARY_DIR "/playfield_settled.png", &error)) << error;
+  const std::string file = PIGMORA_BINARY_DIR "/playfield_settled_" + std::to_string(GetParam()) + ".png";
+  EXPECT_TRUE(render->SaveScreenshot(file, &error)) << error;
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SettledFieldTest, ::testing::Values(60, 200, 300));

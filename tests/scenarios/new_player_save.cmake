@@ -1,13 +1,14 @@
 # A headless run with a fresh data folder leaves "data.dat" holding the new-player record of
-# the packaged catalogues (written when the services are disposed); a second run without a
-# change leaves the same bytes.
+# the packaged catalogues (written when the services are disposed), with the language the
+# start applied: German (1) for a device whose language the game does not offer; a second run
+# without a change leaves the same bytes.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
 set(data ${WORK}/data)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${data})
 
 function(run_game)
-  execute_process(COMMAND ${PIGMORA} --headless --frames 60 --data-dir ${data}
+  execute_process(COMMAND ${PIGMORA} --headless --frames 60 --data-dir ${data} --language fr
                   WORKING_DIRECTORY ${WORK}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
   if(NOT rc EQUAL 0)
@@ -33,7 +34,7 @@ function(expect_new_player file)
   set(members appLanguage currentLevel lastLevel lastLevelWhenFinishedAll isSoundsOn isMusicOn isVibrateOn coins
               extraHintCount extraMovesCount tutorialBaseFinished tutorialExtraMovesFinished levelsData
               currentActiveSkin shopSkinData currentActiveGround shopGroundData)
-  set(values 0 0 0 0 ON ON ON 0 2 2 OFF OFF - 0 - 0 -)  # -: an array, checked below
+  set(values 1 0 0 0 ON ON ON 0 2 2 OFF OFF - 0 - 0 -)  # -: an array, checked below
   string(JSON count LENGTH "${text}")
   expect_equal("the number of members" ${count} 17)
   # CMake lists JSON members sorted, so the order is checked on the text.

@@ -165,6 +165,15 @@ TEST_F(FacebookManagerTest, FeedShareSharesTheLinkWithTitleDescriptionAndPicture
                                               {"photoURL", "https://example.com/stars.png"}}));
 }
 
+TEST_F(FacebookManagerTest, AnswersThatArriveAfterTheServiceIsGoneAreIgnored) {
+  bool reported = false;
+  facebook->OnFaceboolInitEvent().Add([&reported](bool) { reported = true; });
+  GameClient::ResetInstance();  // the service is destroyed with the SDK still starting
+  RunFrames(Engine::FacebookSdk::kInitFrames + 1);
+  EXPECT_TRUE(Engine::FacebookSdk::Current().IsInitialized());
+  EXPECT_FALSE(reported);
+}
+
 TEST(FacebookResponseTest, OnlyAResultWithoutErrorThatWasNotCancelledIsASuccess) {
   Engine::FacebookResult ok;
   Engine::FacebookResult failed;

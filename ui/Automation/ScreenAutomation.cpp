@@ -1,0 +1,181 @@
+#include "ui/Automation/ScreenAutomation.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+#include "core/Contracts/IUIElement.h"
+#include "core/Contracts/IUIPopup.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetSpace.h"
+#include "ui/Screens/IScreen.h"
+#include "ui/Screens/ViewHolder.h"
+#include "ui/UIManager.h"
+
+namespace Tovik::Pigmora::ScreenAutomation {
+
+namespace {
+
+using Kind = ViewHolder::Kind;
+
+std::map<std::string, ItemLookup>& Items() {
+  static std::map<std::string, ItemLookup> items;
+  return items;
+}
+
+double Round(double v) { return std::round(v * 10000.0) / 10000.0; }
+
+bool Visible(const Engine::SceneObject& object) {
+  const Engine::UI::WidgetLocation where = Engine::UI::LocateWidget(object);
+  return where.found ? where.visible : object.ActiveInHierarchy();
+}
+
+// The entry `index` of a field holding components of type T.
+template <class T>
+const T* Entry(const ViewHolder::Field& f, std::size_t index) {
+  return f.isArray ? (*static_cast<const std::vector<T*>*>(f.target))[index] : *static_cast<T* const*>(f.target);
+}
+
+nlohmann::ordered_json DumpEntry(const ViewHolder::Field& f, std::size_t index) {
+  nlohmann::ordered_json out;
+  Engine::SceneObject* object = ViewHolder::ObjectOf(f, index);
+  if (!object) return nullptr;
+  switch (f.kind) {
+    case Kind::Text:
+      return Entry<Engine::UI::Text>(f, index)->GetText();
+    case Kind::Slider:
+      return Round(Entry<Engine::UI::Slider>(f, index)->Value());
+    case Kind::Button: {
+      const auto* button = Entry<Engine::UI::Button>(f, index);
+      out["visible"] = Visible(*object);
+      out["enabled"] = button->Enabled() && button->Interactable();
+      return out;
+    }
+    case Kind::Image:
+      out["visible"] = Visible(*object);
+      out["alpha"] = Round(Entry<Engine::UI::Image>(f, index)->Alpha());
+      return out;
+    case Kind::Object:
+      out["visible"] = Visible(*object);
+      return out;
+    case Kind::Transform:
+    case Kind::RectTransform: {
+      const Engine::Vector3 scale = object->GetTransform().LocalScale();
+      out["visible"] = Visible(*object);
+      out["scale"] = {Round(scale.x), Round(scale.y)};
+      return out;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+bool Dumped(Kind kind) {
+  return kind == Kind::Text || kind == Kind::Slider || kind == Kind::Button || kind == Kind::Image ||
+         kind == Kind::Object || kind == Kind::Transform || kind == Kind::RectTransform;
+}
+
+// "stars[1]" -> "stars" and 1; "btnPlay" -> "btnPlay" and no index.
+bool SplitIndex(const std::string& field, std::string& name, long& index) {
+  index = -1;
+  name = field;
+  if (field.empty() || field.back() != ']') return true;
+  const std::size_t open = field.rfind('[');
+  if (open == std::string::npos) return false;
+  name = field.substr(0, open);
+  const char* first = field.data() + open + 1;
+  const char* last = field.data() + field.size() - 1;
+  const auto [end, error] = std::from_chars(first, last, index);
+  return error == std::errc{} && end == last && index >= 0;
+}
+
+const IScreen* FindScreen(UIManager& ui, const std::string& name) {
+  for (const auto& page : ui.Pages())
+    if (const auto* s = dynamic_cast<const IScreen*>(page.get()); s && s->ScreenName() == name) return s;
+  for (const auto& popup : ui.Popups())
+    if (const auto* s = dynamic_cast<const IScreen*>(popup.get()); s && s->ScreenName() == name) return s;
+  return nullptr;
+}
+
+// The view holder named by `screen`: a screen class, or "Class[key]" of an item class.
+const ViewHolder* FindView(UIManager& ui, const std::string& screen, std::string& error) {
+  if (!screen.empty() && screen.back() == ']') {
+    const std::size_t open = screen.find('[');
+    const std::string className = open == std::string::npos ? screen : screen.substr(0, open);
+    auto it = Items().find(className);
+    if (open == std::string::npos || it == Items().end()) {
+      error = "no item class " + className;
+      return nullptr;
+    }
+    const std::string key = screen.substr(open + 1, screen.size() - open - 2);
+    const ViewHolder* view = it->second(key);
+    if (!view) error = "no " + className + " with key " + key;
+    return view;
+  }
+  const IScreen* found = FindScreen(ui, screen);
+  if (!found) {
+    error = "no screen " + screen;
+    return nullptr;
+  }
+  if (!found->ScreenView()) error = screen + " is not initialised";
+  return found->ScreenView();
+}
+
+}  // namespace
+
+void RegisterItems(const std::string& className, ItemLookup lookup) { Items()[className] = std::move(lookup); }
+
+void ClearItems() { Items().clear(); }
+
+Engine::ClickTarget ResolveClick(UIManager& ui, const std::string& screen, const std::string& field) {
+  std::string error;
+  const ViewHolder* view = FindView(ui, screen, error);
+  if (!view) return Engine::ClickTarget::Error(error);
+  std::string name;
+  long index = -1;
+  if (!SplitIndex(field, name, index)) return Engine::ClickTarget::Error("bad field " + field);
+  const ViewHolder::Field* f = view->FindField(name);
+  if (!f) return Engine::ClickTarget::Error(screen + " has no field " + name);
+  if (f->isArray && index < 0) return Engine::ClickTarget::Error(screen + "." + name + " is a list: name an entry, " + name + "[0]");
+  if (!f->isArray && index > 0) return Engine::ClickTarget::Error(screen + "." + name + " is not a list");
+  const std::size_t entry = index < 0 ? 0 : static_cast<std::size_t>(index);
+  if (entry >= ViewHolder::CountOf(*f))
+    return Engine::ClickTarget::Error(screen + "." + field + " is out of range (" + std::to_string(ViewHolder::CountOf(*f)) + " entries)");
+  Engine::SceneObject* object = ViewHolder::ObjectOf(*f, entry);
+  if (!object) return Engine::ClickTarget::Error(screen + "." + field + " is not a widget");
+  const Engine::UI::WidgetLocation where = Engine::UI::LocateWidget(*object);
+  if (!where.found || !where.visible) return Engine::ClickTarget::Error(screen + "." + field + " is hidden");
+  return Engine::ClickTarget::At(where.centre);
+}
+
+nlohmann::ordered_json DumpView(const ViewHolder& view) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const ViewHolder::Field& f : view.Fields()) {
+    if (!Dumped(f.kind)) continue;
+    if (!f.isArray) {
+      out[f.name] = DumpEntry(f, 0);
+      continue;
+    }
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < ViewHolder::CountOf(f); ++i) list.push_back(DumpEntry(f, i));
+    out[f.name] = std::move(list);
+  }
+  return out;
+}
+
+nlohmann::ordered_json DumpScreens(UIManager& ui) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  auto dump = [&](const IScreen* s) {
+    if (!s || !s->ScreenObject() || !s->ScreenObject()->ActiveInHierarchy() || !s->ScreenView()) return;
+    out[std::string(s->ScreenName())] = DumpView(*s->ScreenView());
+  };
+  for (const auto& page : ui.Pages()) dump(dynamic_cast<const IScreen*>(page.get()));
+  for (const auto& popup : ui.Popups()) dump(dynamic_cast<const IScreen*>(popup.get()));
+  return out;
+}
+
+}  // namespace Tovik::Pigmora::ScreenAutomation

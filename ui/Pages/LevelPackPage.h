@@ -1,0 +1,54 @@
+#pragma once
+// The level-pack page: one tile per pack (the tiles join group 2 of its ScaleUiAnim), the
+// player's star count and the way back to the menu. Shown in the LEVELS state.
+
+#include <string_view>
+
+#include "core/Contracts/IUIElement.h"
+#include "ui/Screens/IScreen.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Tovik::Pigmora {
+
+class IAppStateManager;
+class ILoadObjectsManager;
+class ILocalizationManager;
+class IPlayerManager;
+class ISoundManager;
+class IUIManager;
+class LevelPackPageComponent;
+class ScaleUiAnim;
+
+class LevelPackPage : public IUIElement, public IScreen {
+ public:
+  static constexpr const char* kTemplatePath = "Prefabs/UI/LevelPackPage";
+
+  void Init() override;
+  void AfterInit() override {}
+  void Show() override;
+  void Hide() override;
+  void Dispose() override {}
+
+  std::string_view ScreenName() const override { return "LevelPackPage"; }
+  Engine::SceneObject* ScreenObject() const override { return _selfPage; }
+  const ViewHolder* ScreenView() const override;
+
+  LevelPackPageComponent* PageComponent() const { return _pageComponent; }
+  ScaleUiAnim* UiAnim() const { return _uiAnim; }
+
+ private:
+  Engine::SceneObject* _selfPage = nullptr;
+  IUIManager* _uiManager = nullptr;
+  ILoadObjectsManager* _loadObjectsManager = nullptr;
+  ILocalizationManager* _localizationManager = nullptr;
+  IPlayerManager* _playerManager = nullptr;
+  IAppStateManager* _appStateManager = nullptr;
+  ISoundManager* _soundManager = nullptr;
+  LevelPackPageComponent* _pageComponent = nullptr;
+  ScaleUiAnim* _uiAnim = nullptr;
+};
+
+}  // namespace Tovik::Pigmora

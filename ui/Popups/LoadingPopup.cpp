@@ -1,0 +1,50 @@
+#include "ui/Popups/LoadingPopup.h"
+
+#include "core/App/GameClient.h"
+#include "core/Contracts/IAppStateManager.h"
+#include "core/Contracts/ILoadObjectsManager.h"
+#include "core/Contracts/IUIManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "ui/Popups/LoadingPageComponent.h"
+#include "ui/Screens/ScreenTemplate.h"
+
+namespace Tovik::Pigmora {
+
+void LoadingPopup::Init() {
+  _loadObjectsManager = GameClient::Get<ILoadObjectsManager>();
+  _appStateManager = GameClient::Get<IAppStateManager>();
+  _uiManager = GameClient::Get<IUIManager>();
+  _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
+  _pageComponent = ScreenTemplate::Take<LoadingPageComponent>(*_selfPage, kTemplatePath, "LoadingPageComponent");
+  Hide();
+}
+
+void LoadingPopup::Show(std::any) { Show(); }
+
+void LoadingPopup::Show() {
+  _selfPage->SetActive(true);
+  // Nothing keeps the subscription: the animation always runs to its end.
+  Engine::Routines::Start(LoadingAnimation());
+}
+
+Engine::Routine LoadingPopup::LoadingAnimation() {
+  const LoadingPageComponent::PageInfo& info = _pageComponent->Info();
+  Engine::Tween::Scale(info.imgLogo->GetTransform(), 1.f, kLogoScaleSeconds).SetEase(Engine::Ease::Linear);
+  co_await Engine::WaitSeconds{kLogoShownSeconds};
+  Engine::Tween::Fade(*info.imgLogo, 0.f, kFadeSeconds);
+  Engine::Tween::Fade(*info.imgLogoBackground, 0.f, kFadeSeconds);
+  co_await Engine::WaitSeconds{kFadeSeconds};
+  Engine::Tween::Value(*info.slider, 1.f, kProgressSeconds).OnComplete([this] {
+    _appStateManager->ChangeAppState(Enumerators::AppState::MAIN_MENU);
+    Hide();
+  });
+}
+
+void LoadingPopup::Hide() { _selfPage->SetActive(false); }
+
+const ViewHolder* LoadingPopup::ScreenView() const { return _pageComponent; }
+
+}  // namespace Tovik::Pigmora

@@ -1,0 +1,70 @@
+#include "ui/Popups/WatchAdsPopup.h"
+
+#include <utility>
+
+#include "core/App/GameClient.h"
+#include "core/Contracts/IAppStateManager.h"
+#include "core/Contracts/IGameManager.h"
+#include "core/Contracts/ILoadObjectsManager.h"
+#include "core/Contracts/ISoundManager.h"
+#include "core/Contracts/IUIManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/GameController.h"
+#include "playfield/LiquidCompressible.h"
+#include "ui/Popups/WatchAdsPopupComponent.h"
+#include "ui/Screens/ScreenTemplate.h"
+
+namespace Tovik::Pigmora {
+
+void WatchAdsPopup::Init() {
+  _loadObjectsManager = GameClient::Get<ILoadObjectsManager>();
+  _appStateManager = GameClient::Get<IAppStateManager>();
+  _uiManager = GameClient::Get<IUIManager>();
+  _gameManager = GameClient::Get<IGameManager>();
+  _soundManager = GameClient::Get<ISoundManager>();
+  _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
+  _pageComponent = ScreenTemplate::Take<WatchAdsPopupComponent>(*_selfPage, kTemplatePath, "WatchAdsPopupComponent");
+  _pageComponent->info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupClickListener(); });
+  _pageComponent->info.btnWatchAds->onClick.Add([this] { OnBtnWatchAdsClickListener(); });
+  Hide();
+}
+
+void WatchAdsPopup::Show(std::any data) {
+  // Drops a swipe in progress (there is no playfield before the game service has initialised).
+  if (GameController* gameController = _gameManager->GameController())
+    if (::LiquidCompressible* playfield = gameController->LiquidCompressible()) playfield->SetDefaultProperties();
+  _isGameRunning = _gameManager->IsGameRunning();
+  _gameManager->SetIsGameRunning(false);
+  _popupInfo = std::any_cast<PopupInfo>(std::move(data));
+  _pageComponent->info.txtDescription1->SetText(_popupInfo.txtDesxription1);
+  _pageComponent->info.txtDescription2->SetText(_popupInfo.txtDesxription2);
+  Show();
+}
+
+void WatchAdsPopup::Show() { _selfPage->SetActive(true); }
+
+void WatchAdsPopup::Hide() {
+  _gameManager->SetIsGameRunning(_isGameRunning);
+  _selfPage->SetActive(false);
+}
+
+void WatchAdsPopup::SetMainPriority() { _selfPage->SetAsLastSibling(); }
+
+void WatchAdsPopup::OnBtnClosePopupClickListener() {
+  PlayClickSound();
+  Hide();
+}
+
+void WatchAdsPopup::OnBtnWatchAdsClickListener() {
+  PlayClickSound();
+  if (std::function<void()> action = std::exchange(_popupInfo.actionBtnWatch, nullptr)) action();
+  Hide();
+}
+
+void WatchAdsPopup::PlayClickSound() { _soundManager->PlaySound(Enumerators::SoundType::CLICK); }
+
+const ViewHolder* WatchAdsPopup::ScreenView() const { return _pageComponent; }
+
+}  // namespace Tovik::Pigmora
