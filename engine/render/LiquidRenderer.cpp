@@ -89,6 +89,10 @@ void LiquidRenderer::Render(RenderContext& ctx, const Camera& camera) {
   if (!_texture || _texture->Width() < capacityW || _texture->Height() < capacityH) {
     _texture = Texture::FromPixels(capacityW, capacityH, nullptr);
     _texture->SetFilter(Texture::Filter::Linear);
+    const std::size_t cells = static_cast<std::size_t>(capacityW) * capacityH;
+    _field.Reserve(cells);
+    _pixels.resize(cells * 4);
+    _blobs.reserve(sprites.size());
   }
   const int w = std::min(width, _texture->Width()), h = std::min(height, _texture->Height());
   const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;

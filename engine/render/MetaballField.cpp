@@ -27,6 +27,15 @@ const float kHx = kLx / kLightLength, kHy = kLy / kLightLength, kHz = kLz / kLig
 const float kHalfLength = std::sqrt(kHx * kHx + kHy * kHy + kHz * kHz);
 }  // namespace
 
+void MetaballField::Reserve(std::size_t cells) {
+  _reserved = std::max(_reserved, cells);
+  for (int c = 0; c < _channels; ++c)
+    if (_values[c].size() < cells) _values[c].resize(cells);
+  for (auto* buffer : {&_strongest, &_runnerUp, &_coverage, &_height01})
+    if (buffer->size() < cells) buffer->resize(cells);
+  if (_owner.size() < cells) _owner.resize(cells);
+}
+
 void MetaballField::Begin(int width, int height) {
   _width = std::max(0, width);
   _height = std::max(0, height);
@@ -40,7 +49,8 @@ int MetaballField::ChannelFor(Color color) {
   if (_channels < kMaxChannels) {
     const int c = _channels++;
     _colors[c] = color;
-    if (_values[c].size() < cells) _values[c].resize(cells);
+    // A channel takes its room when a colour first needs it, then keeps it.
+    if (_values[c].size() < cells) _values[c].resize(std::max(cells, _reserved));
     std::fill_n(_values[c].begin(), cells, 0.f);
     return c;
   }

@@ -37,6 +37,9 @@ class MetaballField {
     float blobRadius = 8.f;  // typical blob radius in cells: keeps the shading scale-free
   };
 
+  // Makes room for grids of up to `cells` cells, so that frames of any size up to it allocate
+  // nothing (a channel takes its room the first time a colour needs it).
+  void Reserve(std::size_t cells);
   // Starts a frame of `width` x `height` cells, every channel empty.
   void Begin(int width, int height);
   int Width() const { return _width; }
@@ -60,6 +63,7 @@ class MetaballField {
  private:
   int _width = 0, _height = 0;
   int _channels = 0;
+  std::size_t _reserved = 0;
   Color _colors[kMaxChannels];
   std::vector<float> _values[kMaxChannels];
   // Per cell after the first resolve pass: the strongest channel, its value, the runner-up's.
