@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/App/GameClient.h"
 #include "core/Contracts/IAppStateManager.h"
 #include "core/Contracts/IGameManager.h"
 #include "core/Contracts/IUIManager.h"
+#include "engine/platform/sdk/EventsLog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -57,6 +60,8 @@ bool Shows(const nlohmann::ordered_json& dump, const std::string& popup) {
 
 TEST(PlayedLevelTest, TheFirstLevelWonByItsHintOpensTheWinPopup) {
   TestSupport::HeadlessGame game;
+  const auto events = game.data / "events.jsonl";
+  Engine::EventsLog::Current().Open(events);
   EnterGame(game, true);
 
   auto level = game.Dump()["level"];
@@ -88,6 +93,23 @@ TEST(PlayedLevelTest, TheFirstLevelWonByItsHintOpensTheWinPopup) {
   game.RunFrames(91);
   EXPECT_TRUE(Shows(game.Dump(), "WinPopup"));
   EXPECT_EQ(game.Dump()["level"]["stars"], 3);
+
+  // The level's events, as Firebase received them.
+  Engine::EventsLog::Current().Reset();
+  std::vector<std::string> firebase;
+  std::ifstream in(events);
+  for (std::string line; std::getline(in, line);) {
+    const auto event = nlohmann::ordered_json::parse(line);
+    const std::string name = event.value("name", "");
+    if (event["channel"] == "FIREBASE" && (name.rfind("LEVEL_", 0) == 0 || name.rfind("Level_", 0) == 0))
+      firebase.push_back(name + " " + event["params"].dump());
+  }
+  EXPECT_EQ(firebase, (std::vector<std::string>{
+                          R"(LEVEL_START {"level number":"1"})",
+                          R"(Level_1_Start {"level number":"1"})",
+                          R"(LEVEL_COMPLETE {"level number":"1","stars earned":"3","moves left":"2"})",
+                          R"(Level_1_Complete {"level number":"1","stars earned":"3","moves left":"2"})",
+                      }));
 }
 
 TEST(PlayedLevelTest, ALostStarsImageFadesAndTheNextStartShowsThemAll) {
