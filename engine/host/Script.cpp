@@ -1,5 +1,6 @@
 #include "engine/host/Script.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -103,6 +104,10 @@ bool ParseLine(const nlohmann::json& j, ScriptCommand& c, std::string& problem, 
       return false;
     }
     c.point = {value[0].get<float>(), value[1].get<float>()};
+    if (!std::isfinite(c.point.x) || !std::isfinite(c.point.y)) {
+      problem = "\"" + cmd + "\" holds a number out of range";
+      return false;
+    }
     if (auto s = j.find("space"); s != j.end()) {
       if (*s == "world")
         c.space = ScriptCommand::Space::World;
