@@ -49,6 +49,9 @@ inline std::string CheckScript(std::string_view text) {
         break;
       case ScriptCommand::Kind::Quit:
         break;
+      case ScriptCommand::Kind::Custom:
+        // Parsed without the game's commands: no key can name one.
+        return where + "a game command although the parser was given none";
     }
   }
   return "";
