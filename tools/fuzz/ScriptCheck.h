@@ -50,6 +50,9 @@ inline std::string CheckScript(std::string_view text) {
       case ScriptCommand::Kind::Quit:
       case ScriptCommand::Kind::Custom:  // a command the game registered; its own check ran
         break;
+      case ScriptCommand::Kind::Custom:
+        // Parsed without the game's commands: no key can name one.
+        return where + "a game command although the parser was given none";
     }
   }
   return "";
