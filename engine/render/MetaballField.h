@@ -6,6 +6,7 @@
 // surface is shaded as raised liquid: its height is the body's coverage blurred over a bevel
 // width (so it rises smoothly from the rim and is level inside, with a faint trace of the
 // blobs), lit from the top left, with a glossy highlight on the lit rim and a darker far rim.
+// A soft shadow, offset, can be drawn into the same pixels under it.
 //
 // A blob of radius R adds (1 - r²/R²)³ at distance r < R: 1 at its centre, falling smoothly
 // to 0. A lone blob's surface is a disc of radius R * sqrt(1 - threshold^(1/3)) (0.58 R at
@@ -35,6 +36,9 @@ class MetaballField {
     float texture = 0.1f;    // how much of the blobs' own relief shows inside a body
     float highlight = 0.6f;  // strength of the glossy highlight
     float blobRadius = 8.f;  // typical blob radius in cells: keeps the shading scale-free
+    // A soft shadow of the surface falls this many cells right and down, this dark.
+    int shadowX = 0, shadowY = 0;
+    float shadowAlpha = 0.f;
   };
 
   // Makes room for grids of up to `cells` cells, so that frames of any size up to it allocate
