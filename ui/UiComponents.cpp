@@ -1,6 +1,8 @@
 #include "ui/UiComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/Levels/LevelComponent.h"
+#include "ui/Levels/LevelPackComponent.h"
 #include "ui/Pages/GamePageComponent.h"
 #include "ui/Pages/LevelPackPageComponent.h"
 #include "ui/Pages/MenuPageComponent.h"
@@ -42,6 +44,8 @@ void Register() {
   r.Register<ShopPopupComponent>("ShopPopupComponent");
   r.Register<GetMoneyPopupComponent>("GetMoneyPopupComponent");
   r.Register<WatchAdsPopupComponent>("WatchAdsPopupComponent");
+  r.Register<LevelPackComponent>("LevelPackComponent");
+  r.Register<LevelComponent>("LevelComponent");
 }
 
 }  // namespace Tovik::Pigmora::UiComponents

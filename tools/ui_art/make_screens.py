@@ -62,8 +62,14 @@ def text(value, size, color="#FFFFFF", bold=True, align="MiddleCenter", wrap=Fal
             "alignment": align, "wrap": wrap, "raycastTarget": False}
 
 
-def label(name, value, size, layout, color="#FFFFFF", bold=True, align="MiddleCenter", wrap=False, **kw):
-    return obj(name, layout, text(value, size, color, bold, align, wrap), **kw)
+def localized(term):
+    """Binds the text beside it to a term of the localisation tables (assets/Localization/)."""
+    return {"type": "LocalizedText", "term": term}
+
+
+def label(name, value, size, layout, color="#FFFFFF", bold=True, align="MiddleCenter", wrap=False, term=None, **kw):
+    components = [text(value, size, color, bold, align, wrap)] + ([localized(term)] if term else [])
+    return obj(name, layout, *components, **kw)
 
 
 def dim(name="Dim"):
@@ -78,14 +84,14 @@ def panel(name, size, pos=(0, 0), children=(), color="#FFFFFF", **kw):
                children=children, **kw)
 
 
-def button(name, caption, size, pos, color, anchor=(0.5, 0.5), icon=None, caption_size=60, **kw):
+def button(name, caption, size, pos, color, anchor=(0.5, 0.5), icon=None, caption_size=60, term=None, **kw):
     w, h = size
     children = []
     if icon:
         children.append(obj("Icon", rect((0, 0.5), size=(96, 96), pos=(40 + 48, 8)), image(icon)))
-        children.append(label("Label", caption, caption_size, rect((0, 0), (1, 1), (-150, -16), (55, 8))))
+        children.append(label("Label", caption, caption_size, rect((0, 0), (1, 1), (-150, -16), (55, 8)), term=term))
     elif caption:
-        children.append(label("Label", caption, caption_size, rect((0, 0), (1, 1), (-40, -16), (0, 8))))
+        children.append(label("Label", caption, caption_size, rect((0, 0), (1, 1), (-40, -16), (0, 8)), term=term))
     return obj(name, rect(anchor, size=(w, h), pos=pos), image("ButtonBase", color, sliced=True, raycast=True),
                {"type": "Button"}, children=children, **kw)
 
@@ -159,10 +165,12 @@ def menu_page():
         ]),
         obj("Logo", rect(size=(540, 540), pos=(0, 470)), image("Logo")),
         obj("Title", rect(size=(820, 189), pos=(0, 130)), image("Wordmark")),
-        button("BtnPlay", "PLAY", (700, 200), (0, -150), CORAL, icon="IconPlay", caption_size=76),
-        button("BtnLevels", "LEVELS", (440, 176), (-236, -400), SKY, icon="IconLevels", caption_size=52),
-        button("BtnShop", "SHOP", (440, 176), (236, -400), MINT, icon="IconShop", caption_size=52),
-        button("BtnNoAds", "NO ADS", (420, 150), (0, -610), SUN, icon="IconNoAds", caption_size=46),
+        button("BtnPlay", "PLAY", (700, 200), (0, -150), CORAL, icon="IconPlay", caption_size=76, term="Menu/Play"),
+        button("BtnLevels", "LEVELS", (440, 176), (-236, -400), SKY, icon="IconLevels", caption_size=52,
+               term="Menu/Levels"),
+        button("BtnShop", "SHOP", (440, 176), (236, -400), MINT, icon="IconShop", caption_size=52, term="Menu/Shop"),
+        # Wide enough for the longest translation ("KEINE WERBUNG").
+        button("BtnNoAds", "NO ADS", (700, 150), (0, -620), SUN, icon="IconNoAds", caption_size=46, term="Menu/NoAds"),
     ]
     holder = component("MenuPageComponent", "_info", {
         "btnPlay": "BtnPlay", "btnNoAds": "BtnNoAds", "btnLevels": "BtnLevels",
@@ -230,8 +238,9 @@ def level_pack_page():
             round_button("BtnMenu", "IconHome", (-420, 0), CORAL, size=160),
             star_counter("Stars", (330, 0), (0.5, 0.5), "TxtCurrentStars", "TxtAllStars"),
         ]),
-        label("Title", "LEVEL PACKS", 84, rect((0.5, 1), size=(1000, 120), pos=(0, -320))),
-        obj("Scroll", rect((0, 0), (1, 1), (0, -480), (0, -200)),
+        label("Title", "LEVEL PACKS", 84, rect((0.5, 1), size=(1000, 120), pos=(0, -320)), term="LevelPacks/Title"),
+        # The viewport's pivot is its top edge: the list's local y of 0 is its start.
+        obj("Scroll", rect((0, 0), (1, 1), (0, -480), (0, -440), (0.5, 1)),
             {"type": "ScrollRect", "content": "Scroll/Content", "vertical": True, "horizontal": False},
             image(color="#FFFFFF00", raycast=True),
             children=[obj("Content", rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
@@ -372,63 +381,67 @@ def game_over_popup():
     write("Popups/GameOverPopup", screen("GameOverPopup", holder, children))
 
 
-def small_message(name, holder_kind, title, icon, icon_colour, lines, number_field, ok_colour):
-    """A short message: an icon badge, a title, a line with a number and an OK button."""
-    before, after = lines
-    content = [
-        obj("Badge", rect(size=(200, 200), pos=(0, 260)), image("Disc", icon_colour), children=[
-            obj("Icon", rect(size=(120, 120)), image(icon))]),
-        label("Title", title, 68, rect(size=(760, 90), pos=(0, 100)), TITLE),
-        label("Before", before, 42, rect(size=(760, 60), pos=(0, 0)), INK_SOFT, bold=False),
-        label("TxtNumber", "0", 96, rect(size=(400, 120), pos=(0, -90)), CORAL),
-        label("After", after, 42, rect(size=(760, 60), pos=(0, -180)), INK_SOFT, bold=False),
-        button("BtnClosePopup", "OK", (440, 170), (0, -330), ok_colour, caption_size=64),
-    ]
-    children = [dim(), panel("Panel", (820, 900), (0, 0), content)]
-    return children
-
-
 def not_enough_stars_popup():
-    children = small_message("NotEnoughStarsForPackPopup", None, "PACK LOCKED", "IconLock", VIOLET,
-                             ("Collect", "more stars to open it"), "TxtNumber", SKY)
+    content = [
+        obj("Badge", rect(size=(200, 200), pos=(0, 290)), image("Disc", VIOLET), children=[
+            obj("Icon", rect(size=(120, 120)), image("IconLock"))]),
+        label("Title", "NOT ENOUGH STARS", 58, rect(size=(840, 90), pos=(0, 130)), TITLE, term="NotEnoughStars/Title"),
+        obj("Missing", rect(size=(360, 150), pos=(0, -10)), image("Card", "#EDE9FE", sliced=True), children=[
+            obj("Star", rect(size=(110, 110), pos=(-70, 4)), image("StarGold")),
+            label("TxtNumber", "0", 96, rect(size=(170, 130), pos=(60, 0)), CORAL)]),
+        label("Description", "Collect more stars to open this pack", 40, rect(size=(760, 120), pos=(0, -170)), INK_SOFT,
+              bold=False, wrap=True, term="NotEnoughStars/Description"),
+        button("BtnClosePopup", "OK", (440, 170), (0, -350), SKY, caption_size=64, term="NotEnoughStars/Ok"),
+    ]
+    children = [dim(), panel("Panel", (900, 960), (0, 0), content)]
     holder = component("NotEnoughStarsForPackPopupComponent", "info",
-                       {"txtNumOfStars": "Panel/TxtNumber", "btnClosePopup": "Panel/BtnClosePopup"})
+                       {"txtNumOfStars": "Panel/Missing/TxtNumber", "btnClosePopup": "Panel/BtnClosePopup"})
     write("Popups/NotEnoughStarsForPackPopup", screen("NotEnoughStarsForPackPopup", holder, children))
 
 
 def level_closed_popup():
-    children = small_message("LevelClosedPopup", None, "LEVEL LOCKED", "IconLock", CORAL,
-                             ("Finish level", "to open this one"), "TxtNumber", SKY)
+    content = [
+        obj("Badge", rect(size=(200, 200), pos=(0, 290)), image("Disc", CORAL), children=[
+            obj("Icon", rect(size=(120, 120)), image("IconLock"))]),
+        label("Title", "LEVEL LOCKED", 64, rect(size=(840, 90), pos=(0, 130)), TITLE, term="LevelClosed/Title"),
+        label("Description", "Finish this level first:", 42, rect(size=(780, 70), pos=(0, 30)), INK_SOFT, bold=False,
+              term="LevelClosed/Description"),
+        # The level to finish, drawn as the level buttons draw their number.
+        obj("Level", rect(size=(170, 170), pos=(0, -120)), image("Disc", SKY), children=[
+            label("TxtNumber", "0", 84, rect(size=(170, 130), pos=(0, 2)))]),
+        button("BtnClosePopup", "OK", (440, 170), (0, -350), SKY, caption_size=64, term="LevelClosed/Ok"),
+    ]
+    children = [dim(), panel("Panel", (900, 960), (0, 0), content)]
     holder = component("LevelClosedPopupComponent", "info",
-                       {"txtLevelNumber": "Panel/TxtNumber", "btnClosePopup": "Panel/BtnClosePopup"})
+                       {"txtLevelNumber": "Panel/Level/TxtNumber", "btnClosePopup": "Panel/BtnClosePopup"})
     write("Popups/LevelClosedPopup", screen("LevelClosedPopup", holder, children))
 
 
 def levels_popup():
     content = [
-        label("TxtTitle", "FIRST", 76, rect((0.5, 1), size=(700, 100), pos=(0, -110)), TITLE),
+        label("TxtTitle", "FIRST", 72, rect((0.5, 1), size=(660, 100), pos=(0, -110)), TITLE, term="Packs/FIRST"),
         close_button((0, 0), "BtnClosePopup"),
-        obj("PackStars", rect((0.5, 1), size=(330, 120), pos=(-190, -230)), image("Card", "#EDE9FE", sliced=True),
+        obj("PackStars", rect((0.5, 1), size=(330, 120), pos=(-190, -240)), image("Card", "#EDE9FE", sliced=True),
             children=[obj("Star", rect((0, 0.5), size=(90, 90), pos=(60, 2)), image("StarGold")),
                       label("TxtStarCurrent", "0", 50, rect((0, 0.5), size=(110, 90), pos=(170, 0)), INK, align="MiddleRight"),
                       label("TxtStarMax", "/0", 42, rect((0, 0.5), size=(120, 90), pos=(287, -2)), INK_SOFT, bold=False,
                             align="MiddleLeft")]),
-        obj("AllStars", rect((0.5, 1), size=(330, 120), pos=(190, -230)), image("Card", "#E0F2FE", sliced=True),
+        obj("AllStars", rect((0.5, 1), size=(330, 120), pos=(190, -240)), image("Card", "#E0F2FE", sliced=True),
             children=[obj("Star", rect((0, 0.5), size=(90, 90), pos=(60, 2)), image("IconStar", SKY)),
                       label("TxtCurrentStars", "0", 50, rect((0, 0.5), size=(110, 90), pos=(170, 0)), INK, align="MiddleRight"),
                       label("TxtAllStars", "/0", 42, rect((0, 0.5), size=(120, 90), pos=(287, -2)), INK_SOFT, bold=False,
                             align="MiddleLeft")]),
-        obj("Scroll", rect((0, 0), (1, 1), (-80, -400), (0, -160)),
+        obj("Scroll", rect((0, 0), (1, 1), (-60, -390), (0, -165)),
             {"type": "ScrollRect", "content": "Panel/Scroll/Content", "vertical": True, "horizontal": False},
             image(color="#FFFFFF00", raycast=True),
             children=[obj("Content", rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
-                          {"type": "GridLayoutGroup", "cellSize": [180, 200], "spacing": [24, 28],
-                           "constraint": "FixedColumnCount", "constraintCount": 4, "childAlignment": "UpperCenter",
-                           "padding": [0, 0, 10, 40], "fitContent": "Vertical"})]),
+                          {"type": "GridLayoutGroup", "cellSize": [280, 330], "spacing": [24, 30],
+                           "constraint": "FixedColumnCount", "constraintCount": 3, "childAlignment": "UpperCenter",
+                           "padding": [0, 0, 16, 30], "fitContent": "Vertical"})]),
     ]
     # The close button sits on the panel's top-right corner.
     content[1]["components"][0] = rect((1, 1), size=(132, 132 * 204 / 192), pos=(-84, -84))
-    children = [dim(), panel("Panel", (960, 1560), (0, 0), content)]
+    children = [dim(), panel("Panel", (960, 1140), (0, 0), content)]
     p = "Panel/"
     holder = component("LevelsPopupComponent", "info", {
         "trLevelsParent": p + "Scroll/Content", "btnClosePopup": p + "BtnClosePopup",
