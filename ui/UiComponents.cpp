@@ -1,8 +1,10 @@
 #include "ui/UiComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "ui/Levels/LevelComponent.h"
-#include "ui/Levels/LevelPackComponent.h"
+#include "ui/Items/LevelComponent.h"
+#include "ui/Items/LevelPackComponent.h"
+#include "ui/Items/ShopGroundComponent.h"
+#include "ui/Items/ShopSkinComponent.h"
 #include "ui/Pages/GamePageComponent.h"
 #include "ui/Pages/LevelPackPageComponent.h"
 #include "ui/Pages/MenuPageComponent.h"
@@ -19,6 +21,7 @@
 #include "ui/Popups/ShopPopupComponent.h"
 #include "ui/Popups/WatchAdsPopupComponent.h"
 #include "ui/Popups/WinPopupComponent.h"
+#include "services/Localization/LocalizedText.h"
 #include "ui/ScaleUiAnim.h"
 #include "ui/UiAnim.h"
 
@@ -28,6 +31,7 @@ void Register() {
   auto& r = Engine::ComponentRegistry::Instance();
   r.Register<UiAnim>("UiAnim");
   r.Register<ScaleUiAnim>("ScaleUiAnim");
+  r.Register<LocalizedText>("LocalizedText");
   r.Register<MenuPageComponent>("MenuPageComponent");
   r.Register<GamePageComponent>("GamePageComponent");
   r.Register<LevelPackPageComponent>("LevelPackPageComponent");
@@ -46,6 +50,8 @@ void Register() {
   r.Register<WatchAdsPopupComponent>("WatchAdsPopupComponent");
   r.Register<LevelPackComponent>("LevelPackComponent");
   r.Register<LevelComponent>("LevelComponent");
+  r.Register<ShopSkinComponent>("ShopSkinComponent");
+  r.Register<ShopGroundComponent>("ShopGroundComponent");
 }
 
 }  // namespace Tovik::Pigmora::UiComponents

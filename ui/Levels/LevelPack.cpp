@@ -18,7 +18,7 @@
 #include "game/Catalogues/AllUILevels.h"
 #include "game/Levels/AllLevels.h"
 #include "player/Player.h"
-#include "ui/Levels/LevelPackComponent.h"
+#include "ui/Items/LevelPackComponent.h"
 #include "ui/Levels/PackTitle.h"
 #include "ui/Pages/LevelPackPage.h"
 #include "ui/Popups/LevelsPopupStruct.h"

@@ -18,7 +18,7 @@
 #include "game/GameController.h"
 #include "game/HintController.h"
 #include "player/Player.h"
-#include "ui/Levels/LevelComponent.h"
+#include "ui/Items/LevelComponent.h"
 #include "ui/Popups/LevelClosedPopup.h"
 #include "ui/Popups/LevelsPopup.h"
 #include "ui/ScaleUiAnim.h"

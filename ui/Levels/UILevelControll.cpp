@@ -10,7 +10,7 @@
 #include "game/Catalogues/AllUILevels.h"
 #include "game/Levels/AllLevels.h"
 #include "ui/Levels/LevelPack.h"
-#include "ui/Levels/LevelPackComponent.h"
+#include "ui/Items/LevelPackComponent.h"
 #include "ui/Pages/LevelPackPage.h"
 #include "ui/Pages/LevelPackPageComponent.h"
 
