@@ -107,12 +107,11 @@ class TutorialGame {
     game.RunFrames(1);
   }
 
-  // Level 2's three moves, each recolouring the left blob, so that two colours are left.
+  // Level 2 with its budget cut to one move, and a move that leaves two colours: its three
+  // blobs touch, so that any two moves make it one colour.
   void LoseLevel2() {
-    for (const Vector3& from : {kLevel2Top, kLevel2Bottom, kLevel2Top}) {
-      Swipe(from, kLevel2Left);
-      game.RunFrames(30);
-    }
+    Controller().CurrentMoveController()->StartLevelSteps(1);
+    Swipe(kLevel2Top, kLevel2Left);
   }
 
   bool FollowHintStep() {
@@ -261,9 +260,14 @@ TEST(TutorialManagerTest, TheFirstLossPulsesTheExtraMoveButtonWhosePressEndsItAn
                                     "FACEBOOK TUTORIAL_CONTROL_START data=", "FIREBASE TUTORIAL_CONTROL_START data=",
                                     "FACEBOOK TUTORIAL_EXTRA_MOVES_START data=", "FIREBASE TUTORIAL_EXTRA_MOVES_START data=",
                                     "FACEBOOK TUTORIAL_EXTRA_MOVES_COMPLETE data=", "FIREBASE TUTORIAL_EXTRA_MOVES_COMPLETE data="}));
-  // The level goes on with the granted moves.
-  t.Swipe(kLevel2Left, kLevel2Bottom);
+  // The level goes on with the granted moves, and its win ends the control tutorial.
+  t.Swipe(kLevel2Bottom, kLevel2Left);
   EXPECT_EQ(t.game.Dump()["level"]["movesLeft"], 1);
+  t.game.RunFrames(kMoveCheckFrames + kWinPopupFrames);
+  ASSERT_TRUE(t.Shows("WinPopup"));
+  EXPECT_FALSE(t.BaseActive());
+  EXPECT_TRUE(t.Profile().IsTutorialBaseFinished());
+  EXPECT_EQ(t.ButtonScales(), (std::vector<float>{1, 1, 1, 1}));
 }
 
 TEST(TutorialManagerTest, FinishedTutorialsNeverRunAgain) {
