@@ -1,7 +1,8 @@
 #pragma once
 // The liquid renderer's gravity randomiser: `RandomPhysic` turns the 2D gravity to a random
 // direction with the same strength. (Its image post-process, which renders `_liquidCamera`
-// into a texture for `_material`, needs render textures the engine does not offer yet.)
+// into a texture for `_material`, needs render textures the engine does not offer; the game's
+// liquid look is the engine's LiquidRenderer, a surface computed from the drops themselves.)
 //
 // Template fields: "direction" ([x, y, z]).
 

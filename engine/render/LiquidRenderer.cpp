@@ -91,15 +91,19 @@ void LiquidRenderer::Render(RenderContext& ctx, const Camera& camera) {
   // The texture holds the largest rectangle the view can show; it is made once per view size.
   const int capacityW = static_cast<int>(std::ceil((viewX1 - viewX0) / cell)) + 2;
   const int capacityH = static_cast<int>(std::ceil((viewY1 - viewY0) / cell)) + 2;
-  if (!_texture || _texture->Width() < capacityW || _texture->Height() < capacityH) {
-    _texture = Texture::FromPixels(capacityW, capacityH, nullptr);
-    _texture->SetFilter(Texture::Filter::Linear);
+  // Two textures taken in turn: a frame never rewrites the texture the previous frame's draw
+  // may still be reading (a renderer would otherwise wait for that draw to finish).
+  _current = 1 - _current;
+  std::shared_ptr<Texture>& texture = _textures[_current];
+  if (!texture || texture->Width() < capacityW || texture->Height() < capacityH) {
+    texture = Texture::FromPixels(capacityW, capacityH, nullptr);
+    texture->SetFilter(Texture::Filter::Linear);
     const std::size_t cells = static_cast<std::size_t>(capacityW) * capacityH;
     _field.Reserve(cells);
     _pixels.resize(cells * 4);
     _blobs.reserve(sprites.size());
   }
-  const int w = std::min(width, _texture->Width()), h = std::min(height, _texture->Height());
+  const int w = std::min(width, texture->Width()), h = std::min(height, texture->Height());
   const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
   if (_pixels.size() < bytes) _pixels.resize(bytes);
 
@@ -112,16 +116,29 @@ void LiquidRenderer::Render(RenderContext& ctx, const Camera& camera) {
   shaded.shadowX = static_cast<int>(std::lround(shadowOffset.x / cell));
   shaded.shadowY = static_cast<int>(std::lround(-shadowOffset.y / cell));
   _field.Resolve(shaded, _pixels.data(), w * 4);
-  _texture->SetPixels(0, 0, w, h, _pixels.data(), w * 4);
+  texture->SetPixels(0, 0, w, h, _pixels.data(), w * 4);
 
-  const float right = x0 + static_cast<float>(w) * cell, bottom = top - static_cast<float>(h) * cell;
-  const float u1 = static_cast<float>(w) / static_cast<float>(_texture->Width());
-  const float v1 = static_cast<float>(h) / static_cast<float>(_texture->Height());
-  const Vector2 uvs[4] = {{0, v1}, {u1, v1}, {u1, 0}, {0, 0}};
-  const Vector2 quad[4] = {camera.WorldToTarget({x0, bottom, z}), camera.WorldToTarget({right, bottom, z}),
-                           camera.WorldToTarget({right, top, z}), camera.WorldToTarget({x0, top, z})};
+  // Drawn in bands of rows, each only as wide as what shows in it (a round body leaves its
+  // rectangle's corners empty): fewer pixels to blend.
+  const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
   const Color white[4] = {Color::White(), Color::White(), Color::White(), Color::White()};
-  ctx.DrawQuadTarget(_texture.get(), quad, uvs, white, BlendMode::Alpha);
+  for (int band = 0; band < h; band += kBandRows) {
+    const int rows = std::min(kBandRows, h - band);
+    int first = w, end = 0;
+    for (int j = band; j < band + rows; ++j)
+      if (_field.RowEnd(j) > _field.RowFirst(j)) first = std::min(first, _field.RowFirst(j)), end = std::max(end, _field.RowEnd(j));
+    if (end <= first) continue;
+    // One transparent cell more on each side, so the smooth filter fades the edge out.
+    first = std::max(0, first - 1), end = std::min(w, end + 1);
+    const float left = x0 + static_cast<float>(first) * cell, right = x0 + static_cast<float>(end) * cell;
+    const float upper = top - static_cast<float>(band) * cell, lower = top - static_cast<float>(band + rows) * cell;
+    const Vector2 quad[4] = {camera.WorldToTarget({left, lower, z}), camera.WorldToTarget({right, lower, z}),
+                             camera.WorldToTarget({right, upper, z}), camera.WorldToTarget({left, upper, z})};
+    const float u0 = static_cast<float>(first) / tw, u1 = static_cast<float>(end) / tw;
+    const float v0 = static_cast<float>(band) / th, v1 = static_cast<float>(band + rows) / th;
+    const Vector2 uvs[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    ctx.DrawQuadTarget(texture.get(), quad, uvs, white, BlendMode::Alpha);
+  }
 }
 
 void LiquidRenderer::Load(const nlohmann::json& f, TemplateContext& ctx) {

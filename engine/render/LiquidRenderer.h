@@ -26,6 +26,9 @@ class Texture;
 
 class LiquidRenderer : public Renderer {
  public:
+  // The surface is drawn in bands of this many cell rows, each trimmed to what shows.
+  static constexpr int kBandRows = 12;
+
   float downscale = 4.f;
   float reach = 1.6f;
   // A shadow of the surface on what lies below it (world units; alpha 0: none).
@@ -38,7 +41,7 @@ class LiquidRenderer : public Renderer {
 
   // The field and the texture of the last frame drawn (tests, benchmarks).
   const MetaballField& Field() const { return _field; }
-  const Texture* SurfaceTexture() const { return _texture.get(); }
+  const Texture* SurfaceTexture() const { return _textures[_current].get(); }
 
   void Render(RenderContext& context, const Camera& camera) override;
   void Load(const nlohmann::json& fields, TemplateContext& context) override;
@@ -55,7 +58,8 @@ class LiquidRenderer : public Renderer {
   };
 
   MetaballField _field;
-  std::shared_ptr<Texture> _texture;
+  std::shared_ptr<Texture> _textures[2];
+  int _current = 0;
   std::vector<std::uint8_t> _pixels;
   std::vector<Blob> _blobs;
   bool _registered = false;

@@ -13,6 +13,8 @@ float Smoothstep(float e0, float e1, float x) {
 }
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f); }
+// For values already known not to be negative.
+std::uint8_t PositiveByte(float v) { return static_cast<std::uint8_t>(std::min(v, 1.f) * 255.f + 0.5f); }
 
 float ColorDistance(Color a, Color b) {
   const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
@@ -31,7 +33,7 @@ void MetaballField::Reserve(std::size_t cells) {
   _reserved = std::max(_reserved, cells);
   for (int c = 0; c < _channels; ++c)
     if (_values[c].size() < cells) _values[c].resize(cells);
-  for (auto* buffer : {&_strongest, &_runnerUp, &_coverage, &_height01})
+  for (auto* buffer : {&_strongest, &_runnerUp, &_coverage, &_height01, &_blurred})
     if (buffer->size() < cells) buffer->resize(cells);
   if (_owner.size() < cells) _owner.resize(cells);
 }
@@ -86,29 +88,40 @@ float MetaballField::Value(int channel, int x, int y) const {
 
 void MetaballField::Blur(std::vector<float>& values, int radius) {
   // A box filter along rows, then along columns, with running sums; cells beyond the grid count
-  // as empty. Two rounds of it come close to a Gaussian.
+  // as empty. Two rounds of it come close to a Gaussian. The column pass slides a window of
+  // whole rows, so it reads memory in order.
   const float inv = 1.f / static_cast<float>(2 * radius + 1);
+  const std::size_t w = static_cast<std::size_t>(_width);
+  float* acc = _scratch.data();
+  float* out = _blurred.data();
   for (int round = 0; round < 2; ++round) {
     for (int j = 0; j < _height; ++j) {
-      float* row = values.data() + static_cast<std::size_t>(j) * _width;
-      std::copy(row, row + _width, _scratch.begin());
+      const float* row = values.data() + static_cast<std::size_t>(j) * w;
+      float* dst = out + static_cast<std::size_t>(j) * w;
       float sum = 0;
-      for (int i = 0; i < std::min(radius, _width); ++i) sum += _scratch[i];
+      for (int i = 0; i < std::min(radius, _width); ++i) sum += row[i];
       for (int i = 0; i < _width; ++i) {
-        if (i + radius < _width) sum += _scratch[i + radius];
-        if (i - radius - 1 >= 0) sum -= _scratch[i - radius - 1];
-        row[i] = sum * inv;
+        if (i + radius < _width) sum += row[i + radius];
+        if (i - radius - 1 >= 0) sum -= row[i - radius - 1];
+        dst[i] = sum * inv;
       }
     }
-    for (int i = 0; i < _width; ++i) {
-      for (int j = 0; j < _height; ++j) _scratch[j] = values[static_cast<std::size_t>(j) * _width + i];
-      float sum = 0;
-      for (int j = 0; j < std::min(radius, _height); ++j) sum += _scratch[j];
-      for (int j = 0; j < _height; ++j) {
-        if (j + radius < _height) sum += _scratch[j + radius];
-        if (j - radius - 1 >= 0) sum -= _scratch[j - radius - 1];
-        values[static_cast<std::size_t>(j) * _width + i] = sum * inv;
+    std::fill_n(acc, w, 0.f);
+    for (int j = 0; j < std::min(radius, _height); ++j) {
+      const float* row = out + static_cast<std::size_t>(j) * w;
+      for (std::size_t i = 0; i < w; ++i) acc[i] += row[i];
+    }
+    for (int j = 0; j < _height; ++j) {
+      if (j + radius < _height) {
+        const float* in = out + static_cast<std::size_t>(j + radius) * w;
+        for (std::size_t i = 0; i < w; ++i) acc[i] += in[i];
       }
+      if (j - radius - 1 >= 0) {
+        const float* gone = out + static_cast<std::size_t>(j - radius - 1) * w;
+        for (std::size_t i = 0; i < w; ++i) acc[i] -= gone[i];
+      }
+      float* dst = values.data() + static_cast<std::size_t>(j) * w;
+      for (std::size_t i = 0; i < w; ++i) dst[i] = acc[i] * inv;
     }
   }
 }
@@ -121,32 +134,44 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
     _runnerUp.resize(cells);
     _coverage.resize(cells);
     _height01.resize(cells);
+    _blurred.resize(cells);
     _owner.resize(cells);
   }
   if (_scratch.size() < static_cast<std::size_t>(std::max(_width, _height))) _scratch.resize(std::max(_width, _height));
+  if (_rowFirst.size() < static_cast<std::size_t>(_height)) {
+    _rowFirst.resize(static_cast<std::size_t>(_height));
+    _rowEnd.resize(static_cast<std::size_t>(_height));
+  }
   const float low = look.threshold - look.edge, high = look.threshold + look.edge;
 
   // Pass 1: the strongest channel of every cell, the coverage of the surface (thinned where two
   // colours meet, so touching bodies keep a seam), and the faint relief of the blobs.
-  for (std::size_t k = 0; k < cells; ++k) {
-    float best = 0, second = 0;
-    int owner = 0;
-    for (int c = 0; c < _channels; ++c) {
-      const float v = _values[c][k];
-      if (v > best) {
-        second = best;
-        best = v;
-        owner = c;
-      } else if (v > second) {
-        second = v;
-      }
+  float* best = _strongest.data();
+  float* second = _runnerUp.data();
+  std::uint8_t* owner = _owner.data();
+  std::fill_n(second, cells, 0.f);
+  std::fill_n(owner, cells, std::uint8_t{0});
+  if (_channels > 0)
+    std::copy_n(_values[0].data(), cells, best);
+  else
+    std::fill_n(best, cells, 0.f);
+  for (int c = 1; c < _channels; ++c) {
+    const float* v = _values[c].data();
+    const std::uint8_t channel = static_cast<std::uint8_t>(c);
+    for (std::size_t k = 0; k < cells; ++k) {
+      const bool stronger = v[k] > best[k];
+      second[k] = std::max(second[k], stronger ? best[k] : v[k]);
+      owner[k] = stronger ? channel : owner[k];
+      best[k] = stronger ? v[k] : best[k];
     }
-    _strongest[k] = best;
-    _runnerUp[k] = second;
-    _owner[k] = static_cast<std::uint8_t>(owner);
-    const float seam = second > low ? Smoothstep(0.55f, 1.f, second / best) * look.seam : 0.f;
-    _coverage[k] = Smoothstep(low, high, best) * (1.f - seam * 0.6f);
-    _height01[k] = _coverage[k];
+  }
+  const float edgeScale = 1.f / (high - low);
+  for (std::size_t k = 0; k < cells; ++k) {
+    float cover = Mathf::Clamp01((best[k] - low) * edgeScale);
+    cover = cover * cover * (3.f - 2.f * cover);
+    if (second[k] > low && cover > 0) cover *= 1.f - Smoothstep(0.55f, 1.f, second[k] / best[k]) * look.seam * 0.6f;
+    _coverage[k] = cover;
+    _height01[k] = cover;
   }
   // The height: the coverage rounded off over the bevel, plus a trace of the blobs. The rounded
   // coverage also makes the soft shadow.
@@ -156,8 +181,11 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
     for (std::size_t k = 0; k < cells; ++k)
       _height01[k] += look.texture * Smoothstep(look.threshold, look.threshold * 4.f, _strongest[k]);
 
-  // Pass 2: colour, shading and alpha.
+  // Pass 2: colour, shading and alpha. A level top shows the body's own colour (the light's
+  // share on it is 1); the lit rim is brighter, the far rim darker.
   const float slope = look.relief * look.blobRadius * 0.5f;  // central differences span two cells
+  const float lx = kLx / kLz, ly = kLy / kLz;
+  const float hx = kHx / kHalfLength, hy = kHy / kHalfLength, hz = kHz / kHalfLength;
   const float* h = _height01.data();
   for (int j = 0; j < _height; ++j) {
     std::uint8_t* out = rgba + static_cast<std::size_t>(j) * pitch;
@@ -166,6 +194,7 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
     const std::size_t rowHere = static_cast<std::size_t>(j) * _width;
     const int shadowRow = j - look.shadowY;
     const bool shadowInRow = shadow && shadowRow >= 0 && shadowRow < _height;
+    int first = _width, end = 0;
     for (int i = 0; i < _width; ++i, out += 4) {
       const std::size_t k = rowHere + i;
       const Color base = _colors[_owner[k]];
@@ -183,28 +212,33 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
           out[0] = out[1] = out[2] = 0, out[3] = Byte(shade0);
         else
           out[0] = Byte(base.r), out[1] = Byte(base.g), out[2] = Byte(base.b), out[3] = 0;
+        if (out[3]) first = std::min(first, i), end = i + 1;
         continue;
       }
+      first = std::min(first, i), end = i + 1;
       const int left = std::max(0, i - 1), right = std::min(_width - 1, i + 1);
       const float gx = (h[rowHere + right] - h[rowHere + left]) * slope;
       const float gy = (h[rowUp + i] - h[rowDown + i]) * slope;  // rows run down, the light's y up
-      const float nInv = 1.f / std::sqrt(gx * gx + gy * gy + 1.f);
-      const float nx = -gx * nInv, ny = -gy * nInv, nz = nInv;
-      const float diffuse = std::max(0.f, (nx * kLx + ny * kLy + nz * kLz) / kLightLength);
-      // A level top shows the body's own colour; the lit rim is brighter, the far rim darker.
-      const float shade = 0.62f + 0.38f * diffuse / (kLz / kLightLength) - (1.f - nz) * 0.2f;
-      float spec = std::max(0.f, (nx * kHx + ny * kHy + nz * kHz) / kHalfLength);
+      const float nz = 1.f / std::sqrt(gx * gx + gy * gy + 1.f);
+      const float nx = -gx * nz, ny = -gy * nz;
+      const float shade = 0.62f + 0.38f * std::max(0.f, nx * lx + ny * ly + nz) - (1.f - nz) * 0.2f;
+      float spec = std::max(0.f, nx * hx + ny * hy + nz * hz);
       spec *= spec, spec *= spec, spec *= spec, spec *= spec, spec *= spec;  // ^32
       spec *= look.highlight;
       // The body over its shadow.
       const float a = alpha * base.a;
-      const float total = a + shade0 * (1.f - a);
-      const float own = a / total;
-      out[0] = Byte((base.r * shade + spec) * own);
-      out[1] = Byte((base.g * shade + spec) * own);
-      out[2] = Byte((base.b * shade + spec) * own);
-      out[3] = Byte(total);
+      float total = a, own = 1.f;
+      if (shade0 > 0) {
+        total = a + shade0 * (1.f - a);
+        own = a / total;
+      }
+      out[0] = PositiveByte((base.r * shade + spec) * own);
+      out[1] = PositiveByte((base.g * shade + spec) * own);
+      out[2] = PositiveByte((base.b * shade + spec) * own);
+      out[3] = PositiveByte(total);
     }
+    _rowFirst[static_cast<std::size_t>(j)] = std::min(first, end);
+    _rowEnd[static_cast<std::size_t>(j)] = end;
   }
 }
 

@@ -63,6 +63,10 @@ class MetaballField {
   // Writes Width() x Height() pixels, straight (not premultiplied) RGBA, top row first, rows
   // `pitch` bytes apart.
   void Resolve(const Look& look, std::uint8_t* rgba, int pitch);
+  // After Resolve: the first and one past the last column of row `y` whose pixel is not fully
+  // transparent (first == last for an empty row), so a caller can draw only what shows.
+  int RowFirst(int y) const { return _rowFirst[static_cast<std::size_t>(y)]; }
+  int RowEnd(int y) const { return _rowEnd[static_cast<std::size_t>(y)]; }
 
  private:
   int _width = 0, _height = 0;
@@ -73,8 +77,9 @@ class MetaballField {
   // Per cell after the first resolve pass: the strongest channel, its value, the runner-up's.
   void Blur(std::vector<float>& values, int radius);
 
-  std::vector<float> _strongest, _runnerUp, _coverage, _height01, _scratch;
+  std::vector<float> _strongest, _runnerUp, _coverage, _height01, _blurred, _scratch;
   std::vector<std::uint8_t> _owner;
+  std::vector<int> _rowFirst, _rowEnd;
 };
 
 }  // namespace Engine
