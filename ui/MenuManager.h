@@ -1,6 +1,7 @@
 #pragma once
 // Owns the level-pack controller and the shop controller of the menus.
 
+#include <memory>
 #include <string>
 
 #include "core/Contracts/IMenuManager.h"
@@ -10,6 +11,9 @@ namespace Tovik::Pigmora {
 
 class MenuManager : public IService, public IMenuManager {
  public:
+  MenuManager();
+  ~MenuManager() override;
+
   void Init() override;
   void AfterInit() override;
   void Dispose() override;
@@ -19,6 +23,9 @@ class MenuManager : public IService, public IMenuManager {
   Tovik::Pigmora::ShopeController* ShopeController() const override;
   bool IsMenuPageOpen() const override;
   void SetIsMenuPageOpen(bool value) override;
+
+ private:
+  std::unique_ptr<Tovik::Pigmora::ShopeController> _shopeController;
 };
 
 }  // namespace Tovik::Pigmora

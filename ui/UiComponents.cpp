@@ -18,6 +18,8 @@
 #include "ui/Popups/WatchAdsPopupComponent.h"
 #include "ui/Popups/WinPopupComponent.h"
 #include "ui/ScaleUiAnim.h"
+#include "ui/Shop/ShopGroundComponent.h"
+#include "ui/Shop/ShopSkinComponent.h"
 #include "ui/UiAnim.h"
 
 namespace Tovik::Pigmora::UiComponents {
@@ -42,6 +44,9 @@ void Register() {
   r.Register<ShopPopupComponent>("ShopPopupComponent");
   r.Register<GetMoneyPopupComponent>("GetMoneyPopupComponent");
   r.Register<WatchAdsPopupComponent>("WatchAdsPopupComponent");
+  // The shop's tiles.
+  r.Register<ShopSkinComponent>("ShopSkinComponent");
+  r.Register<ShopGroundComponent>("ShopGroundComponent");
 }
 
 }  // namespace Tovik::Pigmora::UiComponents

@@ -62,8 +62,14 @@ def text(value, size, color="#FFFFFF", bold=True, align="MiddleCenter", wrap=Fal
             "alignment": align, "wrap": wrap, "raycastTarget": False}
 
 
-def label(name, value, size, layout, color="#FFFFFF", bold=True, align="MiddleCenter", wrap=False, **kw):
-    return obj(name, layout, text(value, size, color, bold, align, wrap), **kw)
+def localized(term):
+    # The text shows this term of the localisation tables, in the language in force.
+    return {"type": "LocalizedText", "term": term}
+
+
+def label(name, value, size, layout, color="#FFFFFF", bold=True, align="MiddleCenter", wrap=False, term=None, **kw):
+    components = [text(value, size, color, bold, align, wrap)] + ([localized(term)] if term else [])
+    return obj(name, layout, *components, **kw)
 
 
 def dim(name="Dim"):
@@ -78,14 +84,17 @@ def panel(name, size, pos=(0, 0), children=(), color="#FFFFFF", **kw):
                children=children, **kw)
 
 
-def button(name, caption, size, pos, color, anchor=(0.5, 0.5), icon=None, caption_size=60, **kw):
+def button(name, caption, size, pos, color, anchor=(0.5, 0.5), icon=None, caption_size=60, term=None, wrap=False,
+           **kw):
     w, h = size
     children = []
     if icon:
         children.append(obj("Icon", rect((0, 0.5), size=(96, 96), pos=(40 + 48, 8)), image(icon)))
-        children.append(label("Label", caption, caption_size, rect((0, 0), (1, 1), (-150, -16), (55, 8))))
+        children.append(label("Label", caption, caption_size, rect((0, 0), (1, 1), (-150, -16), (55, 8)), term=term,
+                              wrap=wrap))
     elif caption:
-        children.append(label("Label", caption, caption_size, rect((0, 0), (1, 1), (-40, -16), (0, 8))))
+        children.append(label("Label", caption, caption_size, rect((0, 0), (1, 1), (-40, -16), (0, 8)), term=term,
+                              wrap=wrap))
     return obj(name, rect(anchor, size=(w, h), pos=pos), image("ButtonBase", color, sliced=True, raycast=True),
                {"type": "Button"}, children=children, **kw)
 
@@ -331,22 +340,25 @@ def collect_all_stars_popup():
 
 def settings_popup():
     toggles = []
-    for i, (name, caption, sprite) in enumerate((("BtnSounds", "SOUND", "ToggleSoundOn"),
-                                                 ("BtnMusic", "MUSIC", "ToggleMusicOn"),
-                                                 ("BtnVibro", "VIBRATION", "ToggleVibroOn"))):
+    for i, (name, caption, term, sprite) in enumerate((("BtnSounds", "SOUNDS", "Settings/Sounds", "ToggleSoundOn"),
+                                                       ("BtnMusic", "MUSIC", "Settings/Music", "ToggleMusicOn"),
+                                                       ("BtnVibro", "VIBRATION", "Settings/Vibration", "ToggleVibroOn"))):
         x = (i - 1) * 270
         toggles.append(obj(name, rect(size=(190, 202), pos=(x, 250)), image(sprite, raycast=True), {"type": "Button"}))
-        toggles.append(label(caption + "Caption", caption, 36, rect(size=(260, 50), pos=(x, 110)), INK_SOFT))
+        toggles.append(label(name[3:] + "Caption", caption, 36, rect(size=(260, 50), pos=(x, 110)), INK_SOFT, term=term))
     content = [
-        label("Title", "SETTINGS", 76, rect(size=(700, 100), pos=(0, 480)), TITLE),
+        label("Title", "SETTINGS", 76, rect(size=(760, 100), pos=(0, 480)), TITLE, term="Settings/Title"),
         close_button((390, 540), "BtnBack"),
         *toggles,
-        button("BtnNoAds", "NO ADS", (640, 160), (0, -40), SUN, icon="IconNoAds", caption_size=52),
+        button("BtnNoAds", "NO ADS", (640, 160), (0, -40), SUN, icon="IconNoAds", caption_size=50, term="Menu/NoAds"),
         obj("FromMenu", rect(size=(800, 360), pos=(0, -330)), children=[
-            button("BtnRateUs", "RATE US", (640, 160), (0, 90), CORAL, icon="IconHeart", caption_size=52),
-            button("BtnPrivacyPolicy", "PRIVACY", (640, 160), (0, -100), SKY, icon="IconPrivacy", caption_size=52)]),
+            button("BtnRateUs", "RATE US", (640, 160), (0, 90), CORAL, icon="IconHeart", caption_size=50,
+                   term="Settings/RateUs"),
+            button("BtnPrivacyPolicy", "PRIVACY POLICY", (640, 160), (0, -100), SKY, icon="IconPrivacy", caption_size=44,
+                   term="Settings/PrivacyPolicy", wrap=True)]),
         obj("FromGame", rect(size=(800, 360), pos=(0, -330)), active=False, children=[
-            button("BtnMainMenu", "MAIN MENU", (640, 180), (0, 40), VIOLET, icon="IconHome", caption_size=52)]),
+            button("BtnMainMenu", "MAIN MENU", (640, 180), (0, 40), VIOLET, icon="IconHome", caption_size=50,
+                   term="Settings/MainMenu")]),
     ]
     children = [dim(), panel("Panel", (900, 1180), (0, 0), content)]
     p = "Panel/"
@@ -470,39 +482,78 @@ def quit_game_popup():
     write("Popups/QuitGamePopup", screen("QuitGamePopup", holder, children))
 
 
+# The shop's tiles: three to a row, two rows and the top of a third in view, so the panel
+# plainly scrolls.
+SHOP_TILE = (290, 390)
+SHOP_TILE_SPACING = (22, 26)
+
+
+def shop_tile(holder_kind, with_tile_sprites):
+    """One tile of the shop: the picture, the title, and at the bottom the state: the price
+    to buy it, "OWNED", or "IN USE" (each overlay covers the one beneath it)."""
+    w, h = SHOP_TILE
+    children = [
+        obj("Picture", rect(size=(232, 232), pos=(0, 62)), image()),
+        label("TxtTitle", "", 34, rect(size=(270, 50), pos=(0, -84)), INK, term="Shop/Title"),
+        label("TxtOwned", "OWNED", 30, rect(size=(240, 64), pos=(0, -146)), INK_SOFT, term="Shop/Owned"),
+        obj("PanelBuy", rect(size=(224, 68), pos=(0, -146)), image("Pill", SUN, sliced=True), children=[
+            obj("Coin", rect((0, 0.5), size=(56, 56), pos=(44, 1)), image("Coin")),
+            label("TxtPrice", "0", 38, rect((0, 0.5), size=(130, 60), pos=(138, 2)), "#FFFFFF", align="MiddleCenter")]),
+        obj("PanelUsingNow", rect(size=(224, 68), pos=(0, -146)), image("Pill", MINT, sliced=True), children=[
+            obj("Check", rect((0, 0.5), size=(44, 44), pos=(38, 1)), image("IconCheck")),
+            label("TxtInUse", "IN USE", 30, rect((0, 0.5), size=(164, 60), pos=(134, 2)), "#FFFFFF", term="Shop/InUse")]),
+    ]
+    fields = {"imgSkinView": "Picture", "objPanelUsingNow": "PanelUsingNow", "objPanelBuy": "PanelBuy",
+              "txtCoinsPrice": "PanelBuy/TxtPrice", "btnShopItem": ".", "txtTitle": "TxtTitle"}
+    if with_tile_sprites:
+        fields.update({"imgBtnShopItem": ".", "sprUsed": UI + "ShopTileUsed", "sprDefault": UI + "ShopTile"})
+    return {"name": holder_kind.replace("Component", "Item"),
+            "components": [rect(size=(w, h)), image("ShopTile", sliced=True, raycast=True), {"type": "Button"},
+                           component(holder_kind, "info", fields)],
+            "children": children}
+
+
+def shop_items():
+    write("ShopSkinItem", shop_tile("ShopSkinComponent", True))
+    write("ShopGroundItem", shop_tile("ShopGroundComponent", False))
+
+
 def shop_popup():
     def shelf(name, active):
-        return obj(name, rect((0, 0), (1, 1), (-60, -560), (0, 40)), active=active, children=[
+        # From under the tabs down to the bottom bar.
+        return obj(name, rect((0, 0), (1, 1), (-60, -642), (0, -39)), active=active, children=[
             obj("Scroll", full(), {"type": "ScrollRect", "content": "Panel/%s/Scroll/Content" % name, "vertical": True,
                                    "horizontal": False}, image(color="#FFFFFF00", raycast=True), children=[
                 obj("Content", rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
-                    {"type": "GridLayoutGroup", "cellSize": [270, 330], "spacing": [24, 28],
+                    {"type": "GridLayoutGroup", "cellSize": list(SHOP_TILE), "spacing": list(SHOP_TILE_SPACING),
                      "constraint": "FixedColumnCount", "constraintCount": 3, "childAlignment": "UpperCenter",
-                     "padding": [0, 0, 10, 40], "fitContent": "Vertical"})])])
+                     "padding": [0, 0, 12, 40], "fitContent": "Vertical"})])])
     content = [
-        label("Title", "SHOP", 80, rect((0.5, 1), size=(500, 110), pos=(0, -110)), TITLE),
-        obj("Coins", rect((0, 1), size=(300, 110), pos=(210, -110)), image("Card", "#FEF3C7", sliced=True), children=[
+        label("Title", "SHOP", 80, rect((0.5, 1), size=(460, 110), pos=(0, -112)), TITLE, term="Shop/Title"),
+        obj("Coins", rect((0, 1), size=(300, 110), pos=(204, -112)), image("Card", "#FEF3C7", sliced=True), children=[
             obj("Coin", rect((0, 0.5), size=(84, 84), pos=(58, 2)), image("Coin")),
             label("TxtCoins", "0", 52, rect((0, 0.5), size=(180, 90), pos=(195, 0)), INK, align="MiddleLeft")]),
-        obj("BtnClosePopup", rect((1, 1), size=(132, 140), pos=(-84, -90)), image("CircleBase", CORAL, raycast=True),
+        obj("BtnClosePopup", rect((1, 1), size=(132, 140), pos=(-88, -112)), image("CircleBase", CORAL, raycast=True),
             {"type": "Button"}, children=[obj("Icon", rect(size=(74, 74), pos=(0, 6)), image("IconClose"))]),
-        button("BtnSkins", "DROPS", (420, 150), (-225, 0), VIOLET, anchor=(0.5, 1), caption_size=50),
-        button("BtnGrounds", "GROUNDS", (420, 150), (225, 0), "#CBD5E1", anchor=(0.5, 1), caption_size=50),
+        button("BtnSkins", "DROPS", (440, 140), (-230, -262), VIOLET, anchor=(0.5, 1), caption_size=44,
+               term="Shop/Skins"),
+        button("BtnGrounds", "BACKGROUNDS", (440, 140), (230, -262), "#CBD5E1", anchor=(0.5, 1), caption_size=44,
+               term="Shop/Grounds"),
         shelf("SkinsPanel", True),
         shelf("GroundsPanel", False),
-        obj("BottomBar", rect((0.5, 0), size=(900, 200), pos=(0, 130)), children=[
-            button("BtnMoreCoins", "+50", (420, 170), (-225, 0), SUN, icon="IconPlay", caption_size=56),
-            obj("BtnRandomSkin", rect(size=(420, 170), pos=(225, 0)), image("ButtonBase", VIOLET, sliced=True, raycast=True),
+        obj("BottomBar", rect((0.5, 0), size=(920, 200), pos=(0, 136)), children=[
+            obj("BtnMoreCoins", rect(size=(440, 176), pos=(-230, 0)), image("ButtonBase", SUN, sliced=True, raycast=True),
                 {"type": "Button"}, children=[
-                    label("Label", "RANDOM", 44, rect((0, 0.5), (1, 0.5), (-20, 60), (0, 36))),
-                    obj("Coin", rect(size=(56, 56), pos=(-50, -30)), image("Coin")),
-                    label("TxtPrice", "150", 44, rect(size=(140, 60), pos=(40, -30)), "#FFFFFF", align="MiddleLeft")]),
+                    obj("Icon", rect((0, 0.5), size=(84, 84), pos=(72, 8)), image("IconPlay")),
+                    label("Label", "+50 COINS", 44, rect((0, 0), (1, 1), (-130, -16), (55, 8)), term="Shop/GetCoins")]),
+            obj("BtnRandomSkin", rect(size=(440, 176), pos=(230, 0)), image("ButtonBase", VIOLET, sliced=True, raycast=True),
+                {"type": "Button"}, children=[
+                    label("Label", "RANDOM", 42, rect((0, 0.5), (1, 0.5), (-30, 56), (0, 36)), term="Shop/Random"),
+                    obj("Coin", rect(size=(52, 52), pos=(-46, -26)), image("Coin")),
+                    label("TxtPrice", "150", 42, rect(size=(120, 56), pos=(40, -24)), "#FFFFFF", align="MiddleLeft")]),
         ]),
     ]
-    # The tabs hang from the top, under the title.
-    for tab in content[3:5]:
-        tab["components"][0]["anchoredPosition"][1] = -270
-    children = [dim(), panel("Panel", (980, 1660), (0, 0), content)]
+    children = [dim(), panel("Panel", (980, 1700), (0, 0), content)]
     p = "Panel/"
     holder = component("ShopPopupComponent", "info", {
         "colorActiveBtn": VIOLET, "colorDeactiveBtn": "#CBD5E1", "txtCoinsCount": p + "Coins/TxtCoins",
@@ -557,6 +608,7 @@ def main():
     ads_test_popup()
     quit_game_popup()
     shop_popup()
+    shop_items()
     get_money_popup()
     watch_ads_popup()
 

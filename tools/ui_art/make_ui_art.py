@@ -90,6 +90,20 @@ def pill():
     save(img, "Pill", (32, 32, 32, 32))
 
 
+def shop_tiles():
+    """The shop's tile: a white card on a soft lip ("ShopTile"), and the same card ringed in
+    mint for the item in use ("ShopTileUsed")."""
+    w, h, lip, r = 160, 172, 12, 40
+    for name, used in (("ShopTile", False), ("ShopTileUsed", True)):
+        img = Image(w, h)
+        img.layer(rounded_box(0, lip, w, h, r), solid(hex_colour("#C9CEDD")))
+        img.layer(rounded_box(0, 0, w, h - lip, r), vertical(WHITE, hex_colour("#F1F3F9"), 0, h - lip))
+        if used:
+            img.layer(rounded_box(0, 0, w, h - lip, r), solid(hex_colour("#34D399")))
+            img.layer(rounded_box(9, 9, w - 9, h - lip - 9, r - 9), vertical(hex_colour("#F0FDF7"), hex_colour("#DCFCEB"), 0, h - lip))
+        save(img, name, (56, 68, 56, 56))
+
+
 def soft_circle():
     """A round glow (decorations, light behind stars), white with a soft edge."""
     size = 256
@@ -420,6 +434,7 @@ def main():
     panel()
     card()
     pill()
+    shop_tiles()
     soft_circle()
     disc()
     background()
