@@ -1,6 +1,7 @@
 #pragma once
-// Runs one level: holds the playfield and the level rules, move counter and hints, and
-// passes the frames to them while the game runs.
+// Runs one level: holds the playfield, the level rules, the move counter and the hints; at a
+// game start it loads the level, its budget and its hint; while the game runs it passes the
+// frames to the playfield and the star timer.
 
 #include <memory>
 
@@ -11,9 +12,12 @@ class LiquidCompressible;
 
 namespace Tovik::Pigmora {
 
-class LevelController;
 class CurrentMoveController;
 class HintController;
+class IAnalyticsManager;
+class IMenuManager;
+class IPlayerManager;
+class LevelController;
 
 class GameController {
  public:
@@ -23,8 +27,10 @@ class GameController {
   GameController();
   ~GameController();
 
+  // A level starts for the game page (it re-enables its hint button).
   Engine::Event<> OnStartLevel;
 
+  // The level the next start plays; -1: the player's current level.
   int CurrentLevel() const { return _currentLevel; }
   void SetCurrentLevel(int level) { _currentLevel = level; }
   ::LiquidCompressible* LiquidCompressible() const { return _liquidCompressible; }
@@ -33,14 +39,22 @@ class GameController {
   Tovik::Pigmora::CurrentMoveController* CurrentMoveController() const { return _currentMoveController.get(); }
   Tovik::Pigmora::HintController* HintController() const { return _hintController.get(); }
 
-  // Finds the playfield in the scene (an error when it is missing) and makes the sub-controllers.
+  // Looks up the services, finds the playfield in the scene (an error when it is missing) and
+  // makes the sub-controllers.
   void Init();
-  void AfterInit() {}
+  void AfterInit();
   void Dispose();
+  // The playfield's force pass and input, then the star timer.
   void Update();
+  // The playfield's bound pass.
   void LateUpdate();
   void FixedUpdate() {}
+  // Loads the level (CurrentLevel, then -1 again), its budget and its requested hint.
+  void StartGame();
+  // Destroys the level's drops and stops the hint.
+  void StopGame();
   void ResetUI() { OnStartLevel(); }
+  // True lets the drops' bodies be simulated, false freezes them.
   void PauseBalls(bool isSimulated);
   // The device's default short vibration, when the player has vibration on.
   void Vibrate();
@@ -51,6 +65,9 @@ class GameController {
   std::unique_ptr<Tovik::Pigmora::LevelController> _levelController;
   std::unique_ptr<Tovik::Pigmora::CurrentMoveController> _currentMoveController;
   std::unique_ptr<Tovik::Pigmora::HintController> _hintController;
+  IPlayerManager* _playerManager = nullptr;
+  IAnalyticsManager* _analyticsManager = nullptr;
+  IMenuManager* _menuManager = nullptr;
 };
 
 }  // namespace Tovik::Pigmora

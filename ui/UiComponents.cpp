@@ -1,6 +1,10 @@
 #include "ui/UiComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/Items/LevelComponent.h"
+#include "ui/Items/LevelPackComponent.h"
+#include "ui/Items/ShopGroundComponent.h"
+#include "ui/Items/ShopSkinComponent.h"
 #include "ui/Pages/GamePageComponent.h"
 #include "ui/Pages/LevelPackPageComponent.h"
 #include "ui/Pages/MenuPageComponent.h"
@@ -17,9 +21,8 @@
 #include "ui/Popups/ShopPopupComponent.h"
 #include "ui/Popups/WatchAdsPopupComponent.h"
 #include "ui/Popups/WinPopupComponent.h"
+#include "services/Localization/LocalizedText.h"
 #include "ui/ScaleUiAnim.h"
-#include "ui/Shop/ShopGroundComponent.h"
-#include "ui/Shop/ShopSkinComponent.h"
 #include "ui/UiAnim.h"
 
 namespace Tovik::Pigmora::UiComponents {
@@ -28,6 +31,7 @@ void Register() {
   auto& r = Engine::ComponentRegistry::Instance();
   r.Register<UiAnim>("UiAnim");
   r.Register<ScaleUiAnim>("ScaleUiAnim");
+  r.Register<LocalizedText>("LocalizedText");
   r.Register<MenuPageComponent>("MenuPageComponent");
   r.Register<GamePageComponent>("GamePageComponent");
   r.Register<LevelPackPageComponent>("LevelPackPageComponent");
@@ -44,7 +48,8 @@ void Register() {
   r.Register<ShopPopupComponent>("ShopPopupComponent");
   r.Register<GetMoneyPopupComponent>("GetMoneyPopupComponent");
   r.Register<WatchAdsPopupComponent>("WatchAdsPopupComponent");
-  // The shop's tiles.
+  r.Register<LevelPackComponent>("LevelPackComponent");
+  r.Register<LevelComponent>("LevelComponent");
   r.Register<ShopSkinComponent>("ShopSkinComponent");
   r.Register<ShopGroundComponent>("ShopGroundComponent");
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/App/GameClient.h"
+#include "core/Automation/GameDump.h"
 #include "core/Contracts/IAppStateManager.h"
 #include "core/Contracts/IDataManager.h"
 #include "core/Contracts/IMenuManager.h"
@@ -50,19 +51,24 @@ nlohmann::ordered_json VisiblePopups(UIManager& ui) {
   return out;
 }
 
-}  // namespace
-
-void FillGameDump(nlohmann::ordered_json& game) {
-  UIManager* ui = Screens();
-  if (!ui) return;
+void FillScreens(nlohmann::ordered_json& game, UIManager& ui) {
   game["appState"] = Enumerators::ToString(GameClient::Get<IAppStateManager>()->AppState());
-  game["currentPage"] = ScreenName(dynamic_cast<const IScreen*>(ui->CurrentPage()));
-  game["popups"] = VisiblePopups(*ui);
+  game["currentPage"] = ScreenName(dynamic_cast<const IScreen*>(ui.CurrentPage()));
+  game["popups"] = VisiblePopups(ui);
   game["isMenuPageOpen"] = GameClient::Get<IMenuManager>()->IsMenuPageOpen();
   game["sceneName"] = ScenesManager::CurrentSceneName();
   const UserLocalData* record = GameClient::Get<IDataManager>()->CachedUserLocalData();
   game["profile"] = record ? nlohmann::ordered_json::parse(UserLocalDataFormat::Write(*record)) : nlohmann::ordered_json();
-  game["screens"] = ScreenAutomation::DumpScreens(*ui);
+  game["screens"] = ScreenAutomation::DumpScreens(ui);
+}
+
+}  // namespace
+
+void FillGameDump(nlohmann::ordered_json& game) {
+  if (UIManager* ui = Screens()) FillScreens(game, *ui);
+  // The sections other parts of the game add ("level").
+  nlohmann::ordered_json sections = GameDump::Build();
+  for (auto it = sections.begin(); it != sections.end(); ++it) game[it.key()] = std::move(it.value());
 }
 
 void Install() {
@@ -71,7 +77,10 @@ void Install() {
     if (!ui) return Engine::ClickTarget::Error("the game has not started yet");
     return ScreenAutomation::ResolveClick(*ui, screen, field);
   });
-  Engine::Automation::SetDumpProvider([](nlohmann::ordered_json& game) { FillGameDump(game); });
+  Engine::Automation::SetDumpProvider([](nlohmann::ordered_json& game) {
+    FillGameDump(game);
+    GameDump::Fill(game);
+  });
 }
 
 }  // namespace Tovik::Pigmora::GameAutomation

@@ -12,7 +12,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "playfield/PlayfieldComponents.h"
-#include "services/Localization/LocalizedText.h"
 #include "ui/UiComponents.h"
 
 namespace Tovik::Pigmora::GameScenes {
@@ -21,7 +20,6 @@ void Register(Engine::SceneManager& scenes) {
   Engine::ComponentRegistry::Instance().Register<MainApp>("MainApp");
   RegisterPlayfieldComponents();
   Engine::ComponentRegistry::Instance().Register<NetChecker>("NetChecker");
-  Engine::ComponentRegistry::Instance().Register<LocalizedText>("LocalizedText");
   UiComponents::Register();
   GameAutomation::Install();
   scenes.RegisterScene(kGamePart, [](Engine::Scene&) {

@@ -52,7 +52,7 @@ void PrintLine(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_st
 // Runs the script's commands at their frames.
 class ScriptRunner {
  public:
-  explicit ScriptRunner(const Script& script) : _script(script) {}
+  ScriptRunner(const Script& script, const CustomScriptCommands& custom) : _script(script), _custom(custom) {}
 
   bool ScreenshotAt(std::int64_t frame) const {
     for (std::size_t i = _next; i < _script.commands.size() && _script.commands[i].frame <= frame; ++i)
@@ -72,6 +72,14 @@ class ScriptRunner {
       }
     }
     _pending.clear();
+    // Custom commands still running queue this frame's input first.
+    for (std::size_t k = 0; k < _running.size();) {
+      if (!RunStep(_running[k], frame, error)) return false;
+      if (_running[k].done)
+        _running.erase(_running.begin() + static_cast<std::ptrdiff_t>(k));
+      else
+        ++k;
+    }
     for (std::size_t i = _next; i < _script.commands.size() && _script.commands[i].frame <= frame; ++i) {
       const ScriptCommand& c = _script.commands[i];
       if (c.frame != frame) continue;
@@ -100,6 +108,18 @@ class ScriptRunner {
           input.QueueKey(c.key, c.action != ScriptCommand::KeyAction::Up);
           if (c.action == ScriptCommand::KeyAction::Tap) _pending.push_back({c.key, 0, {}});
           break;
+        case ScriptCommand::Kind::Custom: {
+          Running run{&c, frame, {}, false};
+          try {
+            run.step = _custom.at(c.custom).start(c.value);
+          } catch (const std::exception& e) {
+            error = Where(c) + e.what();
+            return false;
+          }
+          if (!RunStep(run, frame, error)) return false;
+          if (!run.done) _running.push_back(std::move(run));
+          break;
+        }
         default:
           break;
       }
@@ -142,6 +162,24 @@ class ScriptRunner {
     Vector2 point;
   };
 
+  // A custom command that has started.
+  struct Running {
+    const ScriptCommand* command;
+    std::int64_t startFrame;
+    CustomScriptCommand::Step step;
+    bool done;
+  };
+
+  bool RunStep(Running& run, std::int64_t frame, std::string& error) {
+    try {
+      run.done = !run.step || !run.step(static_cast<int>(frame - run.startFrame));
+    } catch (const std::exception& e) {
+      error = Where(*run.command) + e.what();
+      return false;
+    }
+    return true;
+  }
+
   std::string Where(const ScriptCommand& c) const { return _script.file + " line " + std::to_string(c.line) + ": "; }
 
   static void MakeParent(const std::string& path) {
@@ -167,8 +205,10 @@ class ScriptRunner {
   }
 
   const Script& _script;
+  const CustomScriptCommands& _custom;
   std::size_t _next = 0;
   std::vector<Pending> _pending;
+  std::vector<Running> _running;
 };
 
 struct SdlSession {
@@ -256,7 +296,7 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
   Script script;
   if (!options.script.empty()) {
     std::string error;
-    if (!Script::Load(options.script, script, error)) {
+    if (!Script::Load(options.script, script, error, &hooks.scriptCommands)) {
       PrintLine(program + ": " + error);
       return kHostUsage;
     }
@@ -353,7 +393,7 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
       exitCode = kHostFailure;
     }
 
-    ScriptRunner runner(script);
+    ScriptRunner runner(script, hooks.scriptCommands);
     const auto windowToScreen = [&render](Vector2 p) { return render->WindowToScreen(p); };
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 due = SDL_GetPerformanceCounter();

@@ -37,6 +37,7 @@
 #include <string>
 
 #include "engine/host/HostOptions.h"
+#include "engine/host/Script.h"
 
 namespace Engine {
 
@@ -60,6 +61,8 @@ struct GameHooks {
   std::function<void(HostContext&)> teardown;
   // Program name for messages ("pigmora").
   std::string programName = "pigmora";
+  // Script commands of the game's own, by key (engine/host/Script.h).
+  CustomScriptCommands scriptCommands;
 };
 
 enum HostExitCode : int { kHostOk = 0, kHostFailure = 1, kHostUsage = 2, kHostScriptFailed = 3 };

@@ -1,5 +1,6 @@
 #include "engine/host/Script.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -9,7 +10,7 @@ namespace Engine {
 
 namespace {
 
-bool ParseLine(const nlohmann::json& j, ScriptCommand& c, std::string& problem) {
+bool ParseLine(const nlohmann::json& j, ScriptCommand& c, std::string& problem, const CustomScriptCommands* custom) {
   if (!j.is_object()) {
     problem = "each line must be a JSON object";
     return false;
@@ -27,18 +28,26 @@ bool ParseLine(const nlohmann::json& j, ScriptCommand& c, std::string& problem) 
 
   static const char* kCommands[] = {"click", "press", "move", "release", "key", "screenshot", "dump", "quit"};
   static const char* kModifiers[] = {"frame", "space", "button", "action"};
-  const char* command = nullptr;
+  std::string command;
+  auto take = [&](const std::string& k) {
+    if (!command.empty()) {
+      problem = "one command per line (both \"" + command + "\" and \"" + k + "\")";
+      return false;
+    }
+    command = k;
+    return true;
+  };
   for (auto it = j.begin(); it != j.end(); ++it) {
     bool known = false;
     for (const char* k : kCommands)
       if (it.key() == k) {
-        if (command) {
-          problem = std::string("one command per line (both \"") + command + "\" and \"" + k + "\")";
-          return false;
-        }
-        command = k;
+        if (!take(k)) return false;
         known = true;
       }
+    if (custom && custom->count(it.key())) {
+      if (!take(it.key())) return false;
+      known = true;
+    }
     for (const char* k : kModifiers)
       if (it.key() == k) known = true;
     if (!known) {
@@ -46,7 +55,7 @@ bool ParseLine(const nlohmann::json& j, ScriptCommand& c, std::string& problem) 
       return false;
     }
   }
-  if (!command) {
+  if (command.empty()) {
     problem = "no command (click, press, move, release, key, screenshot, dump or quit)";
     return false;
   }
@@ -63,6 +72,21 @@ bool ParseLine(const nlohmann::json& j, ScriptCommand& c, std::string& problem) 
   if (!modifierAllowed("space", pointer) || !modifierAllowed("button", pointer) || !modifierAllowed("action", cmd == "key"))
     return false;
 
+  if (custom) {
+    if (auto it = custom->find(cmd); it != custom->end()) {
+      c.kind = ScriptCommand::Kind::Custom;
+      c.custom = cmd;
+      c.value = value;
+      if (it->second.check) {
+        problem = it->second.check(value);
+        if (!problem.empty()) {
+          problem = "\"" + cmd + "\": " + problem;
+          return false;
+        }
+      }
+      return true;
+    }
+  }
   if (cmd == "click") {
     c.kind = ScriptCommand::Kind::Click;
     const std::string s = value.is_string() ? value.get<std::string>() : "";
@@ -80,6 +104,10 @@ bool ParseLine(const nlohmann::json& j, ScriptCommand& c, std::string& problem) 
       return false;
     }
     c.point = {value[0].get<float>(), value[1].get<float>()};
+    if (!std::isfinite(c.point.x) || !std::isfinite(c.point.y)) {
+      problem = "\"" + cmd + "\" holds a number out of range";
+      return false;
+    }
     if (auto s = j.find("space"); s != j.end()) {
       if (*s == "world")
         c.space = ScriptCommand::Space::World;
@@ -138,7 +166,8 @@ bool ParseLine(const nlohmann::json& j, ScriptCommand& c, std::string& problem) 
 
 }  // namespace
 
-bool Script::Parse(const std::string& text, const std::string& file, Script& out, std::string& error) {
+bool Script::Parse(const std::string& text, const std::string& file, Script& out, std::string& error,
+                   const CustomScriptCommands* custom) {
   out.file = file;
   out.commands.clear();
   std::istringstream in(text);
@@ -159,7 +188,7 @@ bool Script::Parse(const std::string& text, const std::string& file, Script& out
     ScriptCommand c;
     c.line = number;
     std::string problem;
-    if (!ParseLine(j, c, problem)) {
+    if (!ParseLine(j, c, problem, custom)) {
       error = where + problem;
       return false;
     }
@@ -174,7 +203,7 @@ bool Script::Parse(const std::string& text, const std::string& file, Script& out
   return true;
 }
 
-bool Script::Load(const std::filesystem::path& file, Script& out, std::string& error) {
+bool Script::Load(const std::filesystem::path& file, Script& out, std::string& error, const CustomScriptCommands* custom) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot read script " + file.string();
@@ -182,7 +211,7 @@ bool Script::Load(const std::filesystem::path& file, Script& out, std::string& e
   }
   std::ostringstream text;
   text << in.rdbuf();
-  return Parse(text.str(), file.string(), out, error);
+  return Parse(text.str(), file.string(), out, error, custom);
 }
 
 }  // namespace Engine

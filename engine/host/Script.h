@@ -16,6 +16,7 @@
 //   {"frame":F,"screenshot":"out.png"}     the frame as the player sees it, 1080 x 1920 PNG
 //   {"frame":F,"dump":"state.json"}        the state dump (engine/host/StateDump.h)
 //   {"frame":F,"quit":true}                stop cleanly after frame F
+//   {"frame":F,"<name>":value}             a command the game adds (CustomScriptCommand below)
 //
 // Input commands are queued into Engine::Input before frame F runs (exactly as the mouse
 // would be); screenshots, dumps and quit happen after frame F has run. Relative paths resolve
@@ -23,16 +24,35 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/KeyCode.h"
 #include "engine/runtime/Math.h"
 
 namespace Engine {
 
+// A command the game adds to the script under its own key: {"frame":F,"<name>":value}. The
+// engine knows nothing of what it does; the game hands the host its commands (GameHooks).
+struct CustomScriptCommand {
+  // One frame of a running command: called before frame F + `framesSinceStart` runs, it
+  // queues that frame's input into Engine::Input; true while it has more frames to run.
+  // Throwing std::exception fails the script (exit 3) with the line named.
+  using Step = std::function<bool(int framesSinceStart)>;
+
+  // Checks the value when the script is read; a non-empty answer is the problem (exit 2).
+  std::function<std::string(const nlohmann::json& value)> check;
+  // Called before frame F: the steps of this run of the command.
+  std::function<Step(const nlohmann::json& value)> start;
+};
+using CustomScriptCommands = std::map<std::string, CustomScriptCommand>;
+
 struct ScriptCommand {
-  enum class Kind { Click, Press, Move, Release, Key, Screenshot, Dump, Quit };
+  enum class Kind { Click, Press, Move, Release, Key, Screenshot, Dump, Quit, Custom };
   enum class Space { World, Screen };
   enum class KeyAction { Down, Up, Tap };
 
@@ -46,6 +66,8 @@ struct ScriptCommand {
   KeyCode key = KeyCode::None;
   KeyAction action = KeyAction::Down;
   std::string path;  // screenshot, dump
+  std::string custom;     // a custom command's name
+  nlohmann::json value;   // and its value
 };
 
 struct Script {
@@ -53,9 +75,11 @@ struct Script {
   std::vector<ScriptCommand> commands;
 
   // Parses the text; on failure returns false with `error` naming the line
-  // ("script.jsonl line 3: ...").
-  static bool Parse(const std::string& text, const std::string& file, Script& out, std::string& error);
-  static bool Load(const std::filesystem::path& file, Script& out, std::string& error);
+  // ("script.jsonl line 3: ..."). `custom` adds the game's commands.
+  static bool Parse(const std::string& text, const std::string& file, Script& out, std::string& error,
+                    const CustomScriptCommands* custom = nullptr);
+  static bool Load(const std::filesystem::path& file, Script& out, std::string& error,
+                   const CustomScriptCommands* custom = nullptr);
 };
 
 }  // namespace Engine

@@ -98,8 +98,13 @@ bool RenderContext::TryCopy(SDL_Texture* texture, const Vector2 c[4], const Vect
   const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
                      static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
   if (src.w <= 0 || src.h <= 0) return true;
-  const SDL_FRect dst{std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y), std::fabs(c[1].x - c[0].x),
-                      std::fabs(c[3].y - c[0].y)};
+  // Edges snap to whole pixels, each on its own: the software renderer rounds a rectangle's
+  // position and size separately, which leaves a one-pixel crack between rectangles that
+  // share an edge (the cells of a nine-sliced sprite).
+  const float x0 = std::round(std::min(c[0].x, c[1].x)), x1 = std::round(std::max(c[0].x, c[1].x));
+  const float y0 = std::round(std::min(c[0].y, c[3].y)), y1 = std::round(std::max(c[0].y, c[3].y));
+  if (x1 <= x0 || y1 <= y0) return true;
+  const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
   int flip = SDL_FLIP_NONE;
   if ((uv[1].x - uv[0].x > 0) != (c[1].x - c[0].x > 0)) flip |= SDL_FLIP_HORIZONTAL;
   if ((uv[3].y - uv[0].y > 0) != (c[3].y - c[0].y > 0)) flip |= SDL_FLIP_VERTICAL;

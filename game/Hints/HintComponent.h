@@ -5,17 +5,9 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-
-namespace Engine {
-class Transform;
-}
+#include "game/Hints/HintInfo.h"
 
 namespace Tovik::Pigmora {
-
-struct HintInfo {
-  Engine::Transform* posStart = nullptr;
-  Engine::Transform* posEnd = nullptr;
-};
 
 class HintComponent : public Engine::Component {
  public:

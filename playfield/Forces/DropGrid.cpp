@@ -60,6 +60,7 @@ bool DropGrid::Build(const Engine::Vector3* positions, int count, float minCellS
   const float inverse = 1.0f / cell;
   const int cells = width * height;
   _cellOf.resize(count);
+  _slotOf.resize(count);
   _items.resize(count);
   _itemPositions.resize(count);
   _found.resize(count);
@@ -79,6 +80,7 @@ bool DropGrid::Build(const Engine::Vector3* positions, int count, float minCellS
   for (int i = count - 1; i >= 0; --i) {
     const int k = --_cellStart[_cellOf[i]];
     _items[k] = i;
+    _slotOf[i] = k;
     _itemPositions[k] = {positions[i].x, positions[i].y};
   }
   return true;
@@ -121,9 +123,11 @@ bool DropGrid::CollectPairs(float sqrRadius) {
   int n = 0;
   // Each entry is written always and kept when near: no branch waits on the data. The last
   // slot of the budget only ever holds pairs that are thrown away.
+  // A pair is filed under the grid slot of its later drop: slots near in the grid are near in
+  // memory, so the filing below stays in cache however large the field.
   auto test = [&](int ka, int kb) {
     const int a = _items[ka], b = _items[kb];
-    later[n] = a > b ? a : b;
+    later[n] = a > b ? ka : kb;
     earlier[n] = a > b ? b : a;
     n += (_itemPositions[ka] - _itemPositions[kb]).SqrMagnitude() < limit ? 1 : 0;
   };
@@ -149,7 +153,7 @@ bool DropGrid::CollectPairs(float sqrRadius) {
       }
     }
   }
-  // File the pairs under their later drop, then sort each drop's partners.
+  // File the pairs under their later drop's slot, then sort each drop's partners.
   _pairStart.assign(count + 1, 0);
   for (int k = 0; k < n; ++k) ++_pairStart[later[k] + 1];
   for (int i = 0; i < count; ++i) _pairStart[i + 1] += _pairStart[i];

@@ -34,7 +34,10 @@ class DropGrid {
   // serves drop by drop.
   bool CollectPairs(float sqrRadius);
   // After CollectPairs: the partners j < i of drop i, ascending.
-  Span PairsOf(int i) const { return {_partners.data() + _pairStart[i], _partners.data() + _pairStart[i + 1]}; }
+  Span PairsOf(int i) const {
+    const int slot = _slotOf[i];
+    return {_partners.data() + _pairStart[slot], _partners.data() + _pairStart[slot + 1]};
+  }
 
   float CellSize() const { return _cellSize; }
   int Width() const { return _width; }
@@ -46,11 +49,12 @@ class DropGrid {
   int _width = 0, _height = 0;
   int _count = 0;
   std::vector<int> _cellOf;         // cell of each drop
+  std::vector<int> _slotOf;         // place of each drop in the item list
   std::vector<int> _cellStart;      // first item of each cell; one extra entry at the end
   std::vector<int> _items;          // drop indices grouped by cell, ascending within a cell
   std::vector<Engine::Vector2> _itemPositions;  // their positions in the same order, read in a row
   std::vector<int> _found;          // scratch for EarlierNeighbours
-  std::vector<int> _pairLater, _pairEarlier;  // pairs as found, cell by cell
-  std::vector<int> _pairStart;      // first partner of each drop; one extra entry at the end
-  std::vector<int> _partners;       // partners grouped by later drop, ascending
+  std::vector<int> _pairLater, _pairEarlier;  // pairs as found, cell by cell: later drop's slot, earlier drop
+  std::vector<int> _pairStart;      // first partner of each slot; one extra entry at the end
+  std::vector<int> _partners;       // earlier partners grouped by the later drop's slot, ascending
 };

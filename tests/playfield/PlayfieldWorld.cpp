@@ -25,6 +25,7 @@
 #include "player/PlayerManager.h"
 #include "player/UserLocalData.h"
 #include "playfield/PlayfieldComponents.h"
+#include "support/RulesDoubles.h"
 
 using namespace Tovik::Pigmora;
 
@@ -44,7 +45,7 @@ class TestGameManager : public IService, public IGameManager {
       if (_running) _controller->LateUpdate();
     });
   }
-  void AfterInit() override {}
+  void AfterInit() override { _controller->AfterInit(); }
   void Dispose() override {
     _subscriptions.Dispose();
     if (_controller) _controller->Dispose();
@@ -109,19 +110,6 @@ class MemoryDataManager : public IService, public IDataManager {
   std::shared_ptr<UserLocalData> _data = std::make_shared<UserLocalData>();
 };
 
-// No tutorial is running.
-class IdleTutorialManager : public IService, public Tovik::Tutorial::ITutorialManager {
- public:
-  void Init() override {}
-  void AfterInit() override {}
-  void Dispose() override {}
-  std::string ToString() const override { return "IdleTutorialManager"; }
-  Tovik::Tutorial::ITutorial* ExtraMoveTutorial() const override { return nullptr; }
-  Tovik::Tutorial::ITutorial* BaseTutorial() const override { return nullptr; }
-  void PlayTutorial(Enumerators::TutorialType) override {}
-  void StopTutotial(Enumerators::TutorialType) override {}
-};
-
 }  // namespace
 
 PlayfieldWorld::PlayfieldWorld() : _physics(_runtime), _scenes(_runtime) {
@@ -138,12 +126,12 @@ PlayfieldWorld::PlayfieldWorld() : _physics(_runtime), _scenes(_runtime) {
   if (!playfield) throw std::runtime_error("no playfield template");
   _liquid = playfield->Instantiate()->GetComponent<LiquidCompressible>();
 
-  GameClient::ResetInstance([](ServiceLocatorBase& locator) {
+  GameClient::ResetInstance([this](ServiceLocatorBase& locator) {
+    // The game controller's rules look these up; the playfield tests only need them there.
+    TestSupport::AddRulesDoubles(locator, _journal);
     locator.AddService<IDataManager>(std::make_unique<MemoryDataManager>());
     locator.AddService<ISoundManager>(std::make_unique<CountingSoundManager>());
-    locator.AddService<IPlayerManager>(std::make_unique<PlayerManager>());
     locator.AddService<IGameManager>(std::make_unique<TestGameManager>());
-    locator.AddService<Tovik::Tutorial::ITutorialManager>(std::make_unique<IdleTutorialManager>());
   });
   GameClient::Instance().InitServices();
   GameClient::Instance().AfterInitServices();

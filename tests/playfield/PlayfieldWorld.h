@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "game/Levels/Level.h"
 #include "playfield/Forces/PairPass.h"
+#include "support/RulesDoubles.h"
 
 class LiquidCompressible;
 class Drop;
@@ -50,6 +51,7 @@ class PlayfieldWorld {
   Engine::PhysicsWorld _physics;
   Engine::SceneManager _scenes;
   Engine::SubscriptionSet _subscriptions;
+  TestSupport::RulesJournal _journal;
   LiquidCompressible* _liquid = nullptr;
   int _moves = 0;
 };

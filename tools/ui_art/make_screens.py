@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the screen templates of the game (assets/Prefabs/UI/ and assets/Prefabs/UI/Popups/):
-the canvas, the three pages and the thirteen popups, laid out at the reference resolution of
-1080 x 1920 with the art of make_ui_art.py.
+the canvas, the three pages, the thirteen popups and the list items the catalogues name (pack
+tile, level button, shop tiles), laid out at the reference resolution of 1080 x 1920 with the
+art of make_ui_art.py.
 
   python3 tools/ui_art/make_screens.py
 
@@ -62,13 +63,11 @@ def text(value, size, color="#FFFFFF", bold=True, align="MiddleCenter", wrap=Fal
             "alignment": align, "wrap": wrap, "raycastTarget": False}
 
 
-def localized(term):
-    # The text shows this term of the localisation tables, in the language in force.
-    return {"type": "LocalizedText", "term": term}
-
-
 def label(name, value, size, layout, color="#FFFFFF", bold=True, align="MiddleCenter", wrap=False, term=None, **kw):
-    components = [text(value, size, color, bold, align, wrap)] + ([localized(term)] if term else [])
+    """A text; with `term`, the text of that localisation term in the language in force."""
+    components = [text(value, size, color, bold, align, wrap)]
+    if term:
+        components.append({"type": "LocalizedText", "term": term})
     return obj(name, layout, *components, **kw)
 
 
@@ -84,17 +83,17 @@ def panel(name, size, pos=(0, 0), children=(), color="#FFFFFF", **kw):
                children=children, **kw)
 
 
-def button(name, caption, size, pos, color, anchor=(0.5, 0.5), icon=None, caption_size=60, term=None, wrap=False,
-           **kw):
+def button(name, caption, size, pos, color, anchor=(0.5, 0.5), icon=None, caption_size=60, term=None, **kw):
+    """A rounded button; its caption wraps onto a second line in the longer languages."""
     w, h = size
     children = []
     if icon:
         children.append(obj("Icon", rect((0, 0.5), size=(96, 96), pos=(40 + 48, 8)), image(icon)))
-        children.append(label("Label", caption, caption_size, rect((0, 0), (1, 1), (-150, -16), (55, 8)), term=term,
-                              wrap=wrap))
+        children.append(label("Label", caption, caption_size, rect((0, 0), (1, 1), (-170, -16), (65, 8)), wrap=True,
+                              term=term))
     elif caption:
-        children.append(label("Label", caption, caption_size, rect((0, 0), (1, 1), (-40, -16), (0, 8)), term=term,
-                              wrap=wrap))
+        children.append(label("Label", caption, caption_size, rect((0, 0), (1, 1), (-40, -16), (0, 8)), wrap=True,
+                              term=term))
     return obj(name, rect(anchor, size=(w, h), pos=pos), image("ButtonBase", color, sliced=True, raycast=True),
                {"type": "Button"}, children=children, **kw)
 
@@ -105,13 +104,12 @@ def round_button(name, icon, pos, color, anchor=(0.5, 0.5), size=176, **kw):
                children=[obj("Icon", rect(size=(size * 0.56, size * 0.56), pos=(0, size * 0.045)), image(icon))], **kw)
 
 
-def star_counter(name, pos, anchor, current, total, current_text="0", total_text="/0", width=330):
+def star_counter(name, pos, anchor, current, total, current_text="0", total_text="/0", width=330, color="#FFFFFFE6"):
     """A pill with a gold star and "<current>/<total>"."""
-    return obj(name, rect(anchor, size=(width, 120), pos=pos), image("Card", "#FFFFFFE6", sliced=True), children=[
+    return obj(name, rect(anchor, size=(width, 120), pos=pos), image("Card", color, sliced=True), children=[
         obj("Star", rect((0, 0.5), size=(96, 96), pos=(62, 2)), image("StarGold")),
-        label(current, current_text, 52, rect((0, 0.5), size=(110, 90), pos=(175, 0), pivot=(0.5, 0.5)), INK,
-              align="MiddleRight"),
-        label(total, total_text, 44, rect((0, 0.5), size=(120, 90), pos=(292, -2)), INK_SOFT, bold=False,
+        label(current, current_text, 52, rect((0, 0.5), size=(100, 90), pos=(160, 0)), INK, align="MiddleRight"),
+        label(total, total_text, 44, rect((0, 0.5), size=(118, 90), pos=(270, -2)), INK_SOFT, bold=False,
               align="MiddleLeft"),
     ])
 
@@ -168,10 +166,11 @@ def menu_page():
         ]),
         obj("Logo", rect(size=(540, 540), pos=(0, 470)), image("Logo")),
         obj("Title", rect(size=(820, 189), pos=(0, 130)), image("Wordmark")),
-        button("BtnPlay", "PLAY", (700, 200), (0, -150), CORAL, icon="IconPlay", caption_size=76),
-        button("BtnLevels", "LEVELS", (440, 176), (-236, -400), SKY, icon="IconLevels", caption_size=52),
-        button("BtnShop", "SHOP", (440, 176), (236, -400), MINT, icon="IconShop", caption_size=52),
-        button("BtnNoAds", "NO ADS", (420, 150), (0, -610), SUN, icon="IconNoAds", caption_size=46),
+        button("BtnPlay", "PLAY", (700, 200), (0, -150), CORAL, icon="IconPlay", caption_size=76, term="Menu/Play"),
+        button("BtnLevels", "LEVELS", (440, 176), (-236, -400), SKY, icon="IconLevels", caption_size=50,
+               term="Menu/Levels"),
+        button("BtnShop", "SHOP", (440, 176), (236, -400), MINT, icon="IconShop", caption_size=50, term="Menu/Shop"),
+        button("BtnNoAds", "NO ADS", (460, 150), (0, -610), SUN, icon="IconNoAds", caption_size=42, term="Menu/NoAds"),
     ]
     holder = component("MenuPageComponent", "_info", {
         "btnPlay": "BtnPlay", "btnNoAds": "BtnNoAds", "btnLevels": "BtnLevels",
@@ -197,7 +196,7 @@ def game_page():
         obj("TopBar", rect((0.5, 1), size=(1080, 260), pos=(0, -160)), children=[
             round_button("BtnSettings", "IconSettings", (-420, 0), VIOLET, size=160),
             obj("Moves", rect(size=(300, 230), pos=(0, 0)), image("Panel", sliced=True), children=[
-                label("Caption", "MOVES", 36, rect(size=(240, 50), pos=(0, 62)), INK_SOFT),
+                label("Caption", "MOVES", 36, rect(size=(240, 50), pos=(0, 62)), INK_SOFT, term="Game/Moves"),
                 label("TxtLastStep", "", 110, rect(size=(240, 130), pos=(0, -18)), "#FFFFFF00"),
                 label("TxtCurrentStep", "0", 110, rect(size=(240, 130), pos=(0, -18)), TITLE),
             ]),
@@ -239,7 +238,7 @@ def level_pack_page():
             round_button("BtnMenu", "IconHome", (-420, 0), CORAL, size=160),
             star_counter("Stars", (330, 0), (0.5, 0.5), "TxtCurrentStars", "TxtAllStars"),
         ]),
-        label("Title", "LEVEL PACKS", 84, rect((0.5, 1), size=(1000, 120), pos=(0, -320))),
+        label("Title", "LEVEL PACKS", 80, rect((0.5, 1), size=(1000, 120), pos=(0, -320)), term="LevelPacks/Title"),
         obj("Scroll", rect((0, 0), (1, 1), (0, -480), (0, -200)),
             {"type": "ScrollRect", "content": "Scroll/Content", "vertical": True, "horizontal": False},
             image(color="#FFFFFF00", raycast=True),
@@ -262,7 +261,7 @@ def loading_popup():
         obj("LogoBackground", full(), image("BackgroundSplash")),
         obj("Logo", rect(size=(900, 719), pos=(0, 160)), image("LogoSplash"), scale=0.55),
         obj("Loading", rect((0.5, 0), size=(760, 124), pos=(0, 110)), image("Card", "#1E1B4B8C", sliced=True), children=[
-            label("Caption", "LOADING", 34, rect(size=(600, 46), pos=(0, 28)), "#FFFFFFE6"),
+            label("Caption", "LOADING...", 34, rect(size=(600, 46), pos=(0, 28)), "#FFFFFFE6", term="Loading/Text"),
             obj("Slider", rect(size=(680, 40), pos=(0, -22)), {"type": "Slider", "fillRect": "Loading/Slider/Fill", "value": 0},
                 children=[obj("Track", full(), image("Pill", "#FFFFFF59", sliced=True)),
                           obj("Fill", full(), image("Pill", SUN, sliced=True))]),
@@ -279,28 +278,30 @@ def close_button(pos, name="BtnClose"):
 
 def win_popup():
     stars = []
-    for i, (x, y, s) in enumerate(((-230, 250, 200), (0, 300, 240), (230, 250, 200))):
+    places = ((-230, 170, 190), (0, 215, 230), (230, 170, 190))
+    for i, (x, y, s) in enumerate(places):
         stars.append(obj("Light%d" % i, rect(size=(s * 1.9, s * 1.9), pos=(x, y)), image("StarLight")))
-    for i, (x, y, s) in enumerate(((-230, 250, 200), (0, 300, 240), (230, 250, 200))):
+    for i, (x, y, s) in enumerate(places):
         stars.append(obj("Slot%d" % i, rect(size=(s, s), pos=(x, y)), image("StarEmpty")))
-    for i, (x, y, s) in enumerate(((-230, 250, 200), (0, 300, 240), (230, 250, 200))):
+    for i, (x, y, s) in enumerate(places):
         stars.append(obj("Star%d" % i, rect(size=(s, s), pos=(x, y)), image("StarGold"), children=[
             obj("Burst", rect(size=(10, 10)), {"type": "ParticleSystem", "playOnAwake": False, "looping": False,
                                                "emission": True, "rateOverTime": 0,
                                                "bursts": [{"time": 0, "count": 24}]})]))
     content = [
-        label("Caption", "LEVEL", 44, rect(size=(400, 60), pos=(0, 560)), INK_SOFT),
-        label("TxtLevel", "1", 96, rect(size=(400, 110), pos=(0, 480)), TITLE),
+        label("Complete", "LEVEL COMPLETE!", 66, rect(size=(820, 90), pos=(0, 560)), CORAL, term="Win/Title"),
+        label("Caption", "LEVEL", 40, rect(size=(400, 54), pos=(0, 480)), INK_SOFT, term="Win/Level"),
+        label("TxtLevel", "1", 92, rect(size=(400, 106), pos=(0, 400)), TITLE),
         *stars,
-        label("Complete", "COMPLETE!", 72, rect(size=(800, 100), pos=(0, 80)), CORAL),
-        star_counter("Stars", (0, -40), (0.5, 0.5), "TxtCurrentStars", "TxtAllStars"),
-        button("BtnNextLevel", "NEXT", (620, 190), (0, -230), MINT, icon="IconPlay", caption_size=72),
+        star_counter("Stars", (0, -20), (0.5, 0.5), "TxtCurrentStars", "TxtAllStars", color="#FEF3C7"),
+        button("BtnNextLevel", "NEXT", (620, 190), (0, -230), MINT, icon="IconPlay", caption_size=68, term="Win/Next"),
         round_button("BtnRestart", "IconRestart", (-230, -450), SKY),
         round_button("BtnLevelChoose", "IconLevels", (0, -450), VIOLET),
         round_button("BtnMenu", "IconHome", (230, -450), CORAL),
     ]
     children = [dim(), panel("Panel", (900, 1280), (0, 0), content),
-                button("BtnNoAds", "NO ADS", (400, 140), (0, -790), SUN, icon="IconNoAds", caption_size=44)]
+                button("BtnNoAds", "NO ADS", (460, 140), (0, -790), SUN, icon="IconNoAds", caption_size=40,
+                       term="Menu/NoAds")]
     p = "Panel/"
     holder = component("WinPopupComponent", "info", {
         "winStar": UI + "StarGold", "defaultStar": UI + "StarEmpty",
@@ -322,11 +323,13 @@ def collect_all_stars_popup():
         stars.append(obj("Slot%d" % i, rect(size=(s, s), pos=(x, y)), image("StarEmpty")))
         stars.append(obj("Star%d" % i, rect(size=(s, s), pos=(x, y)), image("StarGold")))
     content = [
-        label("Title", "GET ALL THE STARS!", 64, rect(size=(820, 100), pos=(0, 400)), TITLE),
+        label("Title", "COLLECT ALL STARS", 58, rect(size=(700, 100), pos=(-20, 380)), TITLE, wrap=True,
+              term="CollectAllStars/Title"),
         *stars,
-        label("Hint", "Watch a short video and take all three stars for this level.", 40,
-              rect(size=(760, 150), pos=(0, -130)), INK_SOFT, bold=False, wrap=True),
-        button("BtnAllStars", "WATCH", (600, 190), (0, -330), SUN, icon="IconPlay", caption_size=68),
+        label("Hint", "Watch a short video and get three stars for this level", 40,
+              rect(size=(760, 150), pos=(0, -130)), INK_SOFT, bold=False, wrap=True, term="CollectAllStars/Description"),
+        button("BtnAllStars", "GET 3 STARS", (680, 190), (0, -330), SUN, icon="IconPlay", caption_size=56,
+               term="CollectAllStars/Get"),
         close_button((390, 470)),
     ]
     children = [dim(), panel("Panel", (880, 1080), (0, 0), content)]
@@ -340,24 +343,24 @@ def collect_all_stars_popup():
 
 def settings_popup():
     toggles = []
-    for i, (name, caption, term, sprite) in enumerate((("BtnSounds", "SOUNDS", "Settings/Sounds", "ToggleSoundOn"),
-                                                       ("BtnMusic", "MUSIC", "Settings/Music", "ToggleMusicOn"),
-                                                       ("BtnVibro", "VIBRATION", "Settings/Vibration", "ToggleVibroOn"))):
+    for i, (name, caption, sprite, term) in enumerate((("BtnSounds", "SOUNDS", "ToggleSoundOn", "Settings/Sounds"),
+                                                       ("BtnMusic", "MUSIC", "ToggleMusicOn", "Settings/Music"),
+                                                       ("BtnVibro", "VIBRATION", "ToggleVibroOn", "Settings/Vibration"))):
         x = (i - 1) * 270
         toggles.append(obj(name, rect(size=(190, 202), pos=(x, 250)), image(sprite, raycast=True), {"type": "Button"}))
-        toggles.append(label(name[3:] + "Caption", caption, 36, rect(size=(260, 50), pos=(x, 110)), INK_SOFT, term=term))
+        toggles.append(label(name[3:] + "Caption", caption, 34, rect(size=(260, 50), pos=(x, 110)), INK_SOFT, term=term))
     content = [
-        label("Title", "SETTINGS", 76, rect(size=(760, 100), pos=(0, 480)), TITLE, term="Settings/Title"),
+        label("Title", "SETTINGS", 72, rect(size=(700, 100), pos=(0, 480)), TITLE, term="Settings/Title"),
         close_button((390, 540), "BtnBack"),
         *toggles,
-        button("BtnNoAds", "NO ADS", (640, 160), (0, -40), SUN, icon="IconNoAds", caption_size=50, term="Menu/NoAds"),
+        button("BtnNoAds", "NO ADS", (680, 160), (0, -40), SUN, icon="IconNoAds", caption_size=48, term="Menu/NoAds"),
         obj("FromMenu", rect(size=(800, 360), pos=(0, -330)), children=[
-            button("BtnRateUs", "RATE US", (640, 160), (0, 90), CORAL, icon="IconHeart", caption_size=50,
+            button("BtnRateUs", "RATE US", (680, 160), (0, 90), CORAL, icon="IconHeart", caption_size=48,
                    term="Settings/RateUs"),
-            button("BtnPrivacyPolicy", "PRIVACY POLICY", (640, 160), (0, -100), SKY, icon="IconPrivacy", caption_size=44,
-                   term="Settings/PrivacyPolicy", wrap=True)]),
+            button("BtnPrivacyPolicy", "PRIVACY POLICY", (680, 160), (0, -100), SKY, icon="IconPrivacy", caption_size=44,
+                   term="Settings/PrivacyPolicy")]),
         obj("FromGame", rect(size=(800, 360), pos=(0, -330)), active=False, children=[
-            button("BtnMainMenu", "MAIN MENU", (640, 180), (0, 40), VIOLET, icon="IconHome", caption_size=50,
+            button("BtnMainMenu", "MAIN MENU", (680, 180), (0, 40), VIOLET, icon="IconHome", caption_size=50,
                    term="Settings/MainMenu")]),
     ]
     children = [dim(), panel("Panel", (900, 1180), (0, 0), content)]
@@ -384,33 +387,36 @@ def game_over_popup():
     write("Popups/GameOverPopup", screen("GameOverPopup", holder, children))
 
 
-def small_message(name, holder_kind, title, icon, icon_colour, lines, number_field, ok_colour):
-    """A short message: an icon badge, a title, a line with a number and an OK button."""
-    before, after = lines
+def small_message(title, title_term, icon, icon_colour, line, line_term, ok_term, number_icon=None):
+    """A short message: an icon badge, a title, a line, a big number and an OK button."""
+    number = [label("TxtNumber", "0", 100, rect(size=(300, 120), pos=(0, -110)), CORAL)]
+    if number_icon:
+        number = [obj("NumberRow", rect(size=(300, 120), pos=(0, -110)), children=[
+            label("TxtNumber", "0", 100, rect(size=(200, 120), pos=(-40, 0)), CORAL, align="MiddleRight"),
+            obj("Icon", rect(size=(100, 100), pos=(110, 4)), image(number_icon))])]
     content = [
-        obj("Badge", rect(size=(200, 200), pos=(0, 260)), image("Disc", icon_colour), children=[
+        obj("Badge", rect(size=(200, 200), pos=(0, 280)), image("Disc", icon_colour), children=[
             obj("Icon", rect(size=(120, 120)), image(icon))]),
-        label("Title", title, 68, rect(size=(760, 90), pos=(0, 100)), TITLE),
-        label("Before", before, 42, rect(size=(760, 60), pos=(0, 0)), INK_SOFT, bold=False),
-        label("TxtNumber", "0", 96, rect(size=(400, 120), pos=(0, -90)), CORAL),
-        label("After", after, 42, rect(size=(760, 60), pos=(0, -180)), INK_SOFT, bold=False),
-        button("BtnClosePopup", "OK", (440, 170), (0, -330), ok_colour, caption_size=64),
+        label("Title", title, 62, rect(size=(760, 90), pos=(0, 120)), TITLE, term=title_term),
+        label("Line", line, 40, rect(size=(700, 110), pos=(0, 10)), INK_SOFT, bold=False, wrap=True, term=line_term),
+        *number,
+        button("BtnClosePopup", "OK", (440, 170), (0, -320), SKY, caption_size=60, term=ok_term),
     ]
-    children = [dim(), panel("Panel", (820, 900), (0, 0), content)]
-    return children
+    return [dim(), panel("Panel", (820, 920), (0, 0), content)]
 
 
 def not_enough_stars_popup():
-    children = small_message("NotEnoughStarsForPackPopup", None, "PACK LOCKED", "IconLock", VIOLET,
-                             ("Collect", "more stars to open it"), "TxtNumber", SKY)
+    children = small_message("NOT ENOUGH STARS", "NotEnoughStars/Title", "IconLock", VIOLET,
+                             "Collect more stars to open this pack", "NotEnoughStars/Description", "NotEnoughStars/Ok",
+                             number_icon="StarGold")
     holder = component("NotEnoughStarsForPackPopupComponent", "info",
-                       {"txtNumOfStars": "Panel/TxtNumber", "btnClosePopup": "Panel/BtnClosePopup"})
+                       {"txtNumOfStars": "Panel/NumberRow/TxtNumber", "btnClosePopup": "Panel/BtnClosePopup"})
     write("Popups/NotEnoughStarsForPackPopup", screen("NotEnoughStarsForPackPopup", holder, children))
 
 
 def level_closed_popup():
-    children = small_message("LevelClosedPopup", None, "LEVEL LOCKED", "IconLock", CORAL,
-                             ("Finish level", "to open this one"), "TxtNumber", SKY)
+    children = small_message("LEVEL LOCKED", "LevelClosed/Title", "IconLock", CORAL, "Finish this level first:",
+                             "LevelClosed/Description", "LevelClosed/Ok")
     holder = component("LevelClosedPopupComponent", "info",
                        {"txtLevelNumber": "Panel/TxtNumber", "btnClosePopup": "Panel/BtnClosePopup"})
     write("Popups/LevelClosedPopup", screen("LevelClosedPopup", holder, children))
@@ -434,7 +440,7 @@ def levels_popup():
             {"type": "ScrollRect", "content": "Panel/Scroll/Content", "vertical": True, "horizontal": False},
             image(color="#FFFFFF00", raycast=True),
             children=[obj("Content", rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
-                          {"type": "GridLayoutGroup", "cellSize": [180, 200], "spacing": [24, 28],
+                          {"type": "GridLayoutGroup", "cellSize": [196, 226], "spacing": [20, 26],
                            "constraint": "FixedColumnCount", "constraintCount": 4, "childAlignment": "UpperCenter",
                            "padding": [0, 0, 10, 40], "fitContent": "Vertical"})]),
     ]
@@ -453,14 +459,15 @@ def levels_popup():
 
 def ads_test_popup():
     content = [
-        obj("Badge", rect(size=(150, 84), pos=(-320, 300)), image("Card", SUN, sliced=True), children=[
+        obj("Badge", rect(size=(150, 84), pos=(0, 330)), image("Card", SUN, sliced=True), children=[
             label("Ad", "AD", 48, full())]),
-        label("TxtTitle", "", 56, rect(size=(800, 150), pos=(0, 210)), TITLE, wrap=True),
+        label("TxtTitle", "", 56, rect(size=(800, 150), pos=(0, 190)), TITLE, wrap=True),
         obj("Clock", rect(size=(340, 340), pos=(0, -70)), image("Disc", SKY, imageType="Filled", fillMethod="Radial360",
                                                                  fillOrigin="Top", fillClockwise=False), children=[
             obj("Face", rect(size=(250, 250)), image("Disc", "#FFFFFF")),
             obj("Icon", rect(size=(150, 150), pos=(0, 4)), image("IconClock", SKY))]),
-        button("BtnClosePopup", "CLOSE", (520, 176), (0, -330), MINT, icon="IconCheck", caption_size=60),
+        button("BtnClosePopup", "CLOSE", (560, 176), (0, -330), MINT, icon="IconCheck", caption_size=54,
+               term="AdsTest/Close"),
     ]
     children = [dim(), panel("Panel", (880, 900), (0, 0), content)]
     holder = component("AdsTestPopupComponent", "info",
@@ -472,10 +479,11 @@ def quit_game_popup():
     content = [
         obj("Badge", rect(size=(200, 200), pos=(0, 220)), image("Disc", VIOLET), children=[
             obj("Icon", rect(size=(120, 120)), image("IconBack"))]),
-        label("Title", "LEAVE PIGMORA?", 66, rect(size=(780, 90), pos=(0, 60)), TITLE),
-        label("Text", "Your progress is saved.", 42, rect(size=(760, 60), pos=(0, -30)), INK_SOFT, bold=False),
-        button("BtnNo", "STAY", (340, 170), (-190, -220), MINT, caption_size=60),
-        button("BtnYes", "QUIT", (340, 170), (190, -220), CORAL, caption_size=60),
+        label("Title", "QUIT GAME?", 66, rect(size=(780, 90), pos=(0, 60)), TITLE, term="Quit/Title"),
+        label("Text", "Do you really want to leave?", 42, rect(size=(760, 110), pos=(0, -40)), INK_SOFT, bold=False,
+              wrap=True, term="Quit/Question"),
+        button("BtnNo", "NO", (340, 170), (-190, -220), MINT, caption_size=60, term="Quit/No"),
+        button("BtnYes", "YES", (340, 170), (190, -220), CORAL, caption_size=60, term="Quit/Yes"),
     ]
     children = [dim(), panel("Panel", (840, 760), (0, 0), content)]
     holder = component("QuitGamePopupComponent", "info", {"btnNo": "Panel/BtnNo", "btnYes": "Panel/BtnYes"})
@@ -567,9 +575,11 @@ def shop_popup():
 
 def get_money_popup():
     children = [
+        obj("Dim", full(), image(color="#0F172A59", raycast=True)),
+        obj("Halo", rect(size=(820, 640), pos=(0, 100)), image("Glow", "#1E1B4BB3")),
         obj("Holder", full(), children=[
-            label("TxtCoinsGet", "+0", 150, rect(size=(600, 200)), SUN, children=[
-                obj("Coin", rect((0, 0.5), size=(130, 130), pos=(-40, 0)), image("Coin"))])]),
+            label("TxtCoinsGet", "+0", 150, rect(size=(380, 200)), SUN, children=[
+                obj("Coin", rect((0, 0.5), size=(140, 140), pos=(-60, 4)), image("Coin"))])]),
     ]
     holder = component("GetMoneyPopupComponent", "info", {"txtCoinsGet": "Holder/TxtCoinsGet"})
     write("Popups/GetMoneyPopup", screen("GetMoneyPopup", holder, children))
@@ -581,7 +591,8 @@ def watch_ads_popup():
             obj("Icon", rect(size=(120, 120), pos=(6, 0)), image("IconPlay"))]),
         label("TxtDescription1", "", 58, rect(size=(780, 90), pos=(0, 130)), TITLE, wrap=True),
         label("TxtDescription2", "", 42, rect(size=(760, 170), pos=(0, -10)), INK_SOFT, bold=False, wrap=True),
-        button("BtnWatchAds", "WATCH", (560, 180), (0, -260), SUN, icon="IconPlay", caption_size=64),
+        button("BtnWatchAds", "WATCH", (580, 180), (0, -260), SUN, icon="IconPlay", caption_size=58,
+               term="WatchAds/Watch"),
         close_button((380, 420), "BtnClosePopup"),
     ]
     children = [dim(), panel("Panel", (860, 960), (0, 0), content)]
@@ -590,6 +601,68 @@ def watch_ads_popup():
         "txtDescription1": p + "TxtDescription1", "txtDescription2": p + "TxtDescription2",
         "btnClosePopup": p + "BtnClosePopup", "btnWatchAds": p + "BtnWatchAds"})
     write("Popups/WatchAdsPopup", screen("WatchAdsPopup", holder, children))
+
+
+# --- list items (their templates are named by the catalogues) ---------------------------------
+
+def level_pack_tile():
+    w, h = 900, 300
+    children = [
+        obj("Picture", rect((0, 0.5), size=(340, 220), pos=(200, 0)), image(color="#FFFFFF")),
+        label("TitleShadow", "PACK", 64, rect((0, 0.5), size=(460, 90), pos=(636, 56 - 5)), "#1E1B4B33",
+              align="MiddleLeft"),
+        label("Title", "PACK", 64, rect((0, 0.5), size=(460, 90), pos=(630, 60)), TITLE, align="MiddleLeft"),
+        obj("Stars", rect((0, 0.5), size=(300, 90), pos=(540, -50)), children=[
+            obj("Star", rect((0, 0.5), size=(80, 80), pos=(40, 0)), image("StarGold")),
+            label("TxtStars", "0", 48, rect((0, 0.5), size=(90, 80), pos=(130, 0)), INK, align="MiddleRight"),
+            label("TxtStarsMax", "/0", 40, rect((0, 0.5), size=(120, 80), pos=(237, -2)), INK_SOFT, bold=False,
+                  align="MiddleLeft")]),
+        obj("Opened", rect((1, 0.5), size=(120, 120), pos=(-90, -40)), children=[
+            obj("Go", full(), image("BadgeOpen"))]),
+        obj("Locked", full(), children=[
+            obj("Cover", rect((0, 0.5), size=(340, 220), pos=(200, 0)), image(color="#1E1B4B8C")),
+            obj("Lock", rect((0, 0.5), size=(120, 120), pos=(200, 20)), image("BadgeLocked")),
+            obj("Needed", rect((0, 0.5), size=(300, 70), pos=(200, -70)), image("Card", "#FFFFFFE6", sliced=True),
+                children=[obj("Star", rect((0, 0.5), size=(56, 56), pos=(40, 0)), image("StarGold")),
+                          label("TxtCurrent", "0", 40, rect((0, 0.5), size=(100, 60), pos=(130, 0)), INK,
+                                align="MiddleRight"),
+                          label("TxtNeeded", "/0", 36, rect((0, 0.5), size=(110, 60), pos=(236, -2)), INK_SOFT,
+                                bold=False, align="MiddleLeft")]),
+            obj("Lock2", rect((1, 0.5), size=(120, 120), pos=(-90, -40)), image("BadgeLocked"))]),
+    ]
+    tree = {"name": "LevelPack", "components": [
+        rect(size=(w, h)), image("FrameDefault", sliced=True, raycast=True), {"type": "Button"},
+        component("LevelPackComponent", "info", {
+            "txtLevelPackTitle": ["Title", "TitleShadow"], "imgLevelPackBackground": "Picture",
+            "objLocked": "Locked", "objOpened": "Opened", "txtStarsUnlockNeeded": "Locked/Needed/TxtNeeded",
+            "txtStarsUnlockCurrent": "Locked/Needed/TxtCurrent", "btnLevelPack": ".",
+            "txtStarsMaxPackCount": "Stars/TxtStarsMax", "txtStarsPackCount": "Stars/TxtStars", "imgBackGround": ".",
+            "sprLocked": UI + "FrameLocked", "sprDefault": UI + "FrameDefault"})],
+        "children": children}
+    write("LevelPack", tree)
+
+
+def level_button():
+    w, h = 196, 226
+    stars = [obj("Star%d" % i, rect((0.5, 0), size=(50, 50), pos=((i - 1) * 50, 32)), image("StarEmpty"))
+             for i in range(3)]
+    children = [
+        obj("Picture", rect((0.5, 1), size=(160, 104), pos=(0, -66)), image(color="#FFFFFF", preserveAspect=True)),
+        label("TxtNumber", "1", 46, rect((0.5, 0), size=(170, 56), pos=(0, 82)), TITLE),
+        *stars,
+        obj("Locked", full(), children=[
+            obj("Cover", full(), image("Card", "#1E1B4B80", sliced=True))]),
+        obj("State", rect((1, 1), size=(56, 56), pos=(-18, -18)), image("BadgeOpen")),
+    ]
+    tree = {"name": "LevelButton", "components": [
+        rect(size=(w, h)), image("FrameDefault", sliced=True, raycast=True), {"type": "Button"},
+        component("LevelComponent", "info", {
+            "sprStarDefault": UI + "StarEmpty", "sprStarWin": UI + "StarGold",
+            "imgStars": ["Star%d" % i for i in range(3)], "objLocked": "Locked", "txtLevelNum": "TxtNumber",
+            "selfButton": ".", "imgLevelView": "Picture", "imgLockedUnlocked": "State",
+            "sprLockedLevel": UI + "BadgeLocked", "sprUnlockedLevel": UI + "BadgeOpen"})],
+        "children": children}
+    write("LevelButton", tree)
 
 
 def main():
@@ -608,9 +681,11 @@ def main():
     ads_test_popup()
     quit_game_popup()
     shop_popup()
-    shop_items()
     get_money_popup()
     watch_ads_popup()
+    level_pack_tile()
+    level_button()
+    shop_items()
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/Catalogues/DataBackgroundTypes.h"
 #include "player/Player.h"
-#include "ui/Shop/ShopGroundComponent.h"
+#include "ui/Items/ShopGroundComponent.h"
 #include "ui/Shop/ShopGrounds.h"
 #include "ui/Shop/ShopTile.h"
 #include "ui/Shop/ShopeController.h"

@@ -13,7 +13,7 @@
 #include "game/Catalogues/AllDropShapeTypes.h"
 #include "player/Player.h"
 #include "ui/Shop/ShopScins.h"
-#include "ui/Shop/ShopSkinComponent.h"
+#include "ui/Items/ShopSkinComponent.h"
 #include "ui/Shop/ShopTile.h"
 #include "ui/Shop/ShopeController.h"
 

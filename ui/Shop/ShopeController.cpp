@@ -16,8 +16,8 @@
 #include "ui/Automation/ScreenAutomation.h"
 #include "ui/Popups/ShopPopup.h"
 #include "ui/Popups/ShopPopupComponent.h"
-#include "ui/Shop/ShopGroundComponent.h"
-#include "ui/Shop/ShopSkinComponent.h"
+#include "ui/Items/ShopGroundComponent.h"
+#include "ui/Items/ShopSkinComponent.h"
 
 namespace Tovik::Pigmora {
 

@@ -1,12 +1,14 @@
 #pragma once
-// The widgets of one ground tile in the shop: its picture, the "in use" and "buy" overlays,
-// the price, the title and the tile's button.
+// A drop-shape tile's widgets in the shop.
+
+#include <memory>
+#include <vector>
 
 #include "ui/Screens/ViewHolder.h"
 
 namespace Tovik::Pigmora {
 
-class ShopGroundComponent : public ViewHolder {
+class ShopSkinComponent : public ViewHolder {
  public:
   struct ShopScinComponentUI {
     Engine::UI::Image* imgSkinView = nullptr;
@@ -14,16 +16,22 @@ class ShopGroundComponent : public ViewHolder {
     Engine::SceneObject* objPanelBuy = nullptr;
     Engine::UI::Text* txtCoinsPrice = nullptr;
     Engine::UI::Button* btnShopItem = nullptr;
-    // The item's name, bound to its catalogue title term.
+    Engine::UI::Image* imgBtnShopItem = nullptr;
+    std::shared_ptr<Engine::Sprite> sprUsed;
+    std::shared_ptr<Engine::Sprite> sprDefault;
+    // The item's name, showing the catalogue's title term.
     Engine::UI::Text* txtTitle = nullptr;
   };
 
-  ShopGroundComponent() : ViewHolder("info") {
+  ShopSkinComponent() : ViewHolder("info") {
     Bind("imgSkinView", info.imgSkinView);
     Bind("objPanelUsingNow", info.objPanelUsingNow);
     Bind("objPanelBuy", info.objPanelBuy);
     Bind("txtCoinsPrice", info.txtCoinsPrice);
     Bind("btnShopItem", info.btnShopItem);
+    Bind("imgBtnShopItem", info.imgBtnShopItem);
+    Bind("sprUsed", info.sprUsed);
+    Bind("sprDefault", info.sprDefault);
     Bind("txtTitle", info.txtTitle);
   }
 
