@@ -48,6 +48,7 @@ inline std::string CheckScript(std::string_view text) {
         if (c.path.empty()) return where + "no file";
         break;
       case ScriptCommand::Kind::Quit:
+      case ScriptCommand::Kind::Custom:  // a command the game registered; its own check ran
         break;
     }
   }
