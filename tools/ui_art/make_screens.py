@@ -498,25 +498,29 @@ SHOP_TILE_SPACING = (22, 26)
 
 def shop_tile(holder_kind, with_tile_sprites):
     """One tile of the shop: the picture, the title, and at the bottom the state: the price
-    to buy it, "OWNED", or "IN USE" (each overlay covers the one beneath it)."""
+    to buy it, "OWNED", or "IN USE" (each overlay covers the one beneath it). A skin tile
+    turns its whole frame to the used look; a ground tile's "in use" overlay rings it."""
     w, h = SHOP_TILE
+    in_use = [obj("Pill", rect(size=(224, 64), pos=(0, -146)), image("Pill", MINT, sliced=True), children=[
+        obj("Check", rect((0, 0.5), size=(42, 42), pos=(36, 2)), image("IconCheck")),
+        label("TxtInUse", "IN USE", 30, rect((0, 0.5), size=(168, 56), pos=(134, 2)), "#FFFFFF", term="Shop/InUse")])]
+    if not with_tile_sprites:
+        in_use.insert(0, obj("Ring", full(), image("FrameRingUsed", sliced=True)))
     children = [
         obj("Picture", rect(size=(232, 232), pos=(0, 62)), image()),
         label("TxtTitle", "", 34, rect(size=(270, 50), pos=(0, -84)), INK, term="Shop/Title"),
         label("TxtOwned", "OWNED", 30, rect(size=(240, 64), pos=(0, -146)), INK_SOFT, term="Shop/Owned"),
-        obj("PanelBuy", rect(size=(224, 68), pos=(0, -146)), image("Pill", SUN, sliced=True), children=[
-            obj("Coin", rect((0, 0.5), size=(56, 56), pos=(44, 1)), image("Coin")),
-            label("TxtPrice", "0", 38, rect((0, 0.5), size=(130, 60), pos=(138, 2)), "#FFFFFF", align="MiddleCenter")]),
-        obj("PanelUsingNow", rect(size=(224, 68), pos=(0, -146)), image("Pill", MINT, sliced=True), children=[
-            obj("Check", rect((0, 0.5), size=(44, 44), pos=(38, 1)), image("IconCheck")),
-            label("TxtInUse", "IN USE", 30, rect((0, 0.5), size=(164, 60), pos=(134, 2)), "#FFFFFF", term="Shop/InUse")]),
+        obj("PanelBuy", rect(size=(224, 64), pos=(0, -146)), image("Pill", SUN, sliced=True), children=[
+            obj("Coin", rect((0, 0.5), size=(54, 54), pos=(40, 1)), image("Coin")),
+            label("TxtPrice", "0", 38, rect((0, 0.5), size=(140, 56), pos=(140, 2)), "#FFFFFF")]),
+        obj("PanelUsingNow", full(), children=in_use),
     ]
     fields = {"imgSkinView": "Picture", "objPanelUsingNow": "PanelUsingNow", "objPanelBuy": "PanelBuy",
               "txtCoinsPrice": "PanelBuy/TxtPrice", "btnShopItem": ".", "txtTitle": "TxtTitle"}
     if with_tile_sprites:
-        fields.update({"imgBtnShopItem": ".", "sprUsed": UI + "ShopTileUsed", "sprDefault": UI + "ShopTile"})
+        fields.update({"imgBtnShopItem": ".", "sprUsed": UI + "FrameUsed", "sprDefault": UI + "FrameDefault"})
     return {"name": holder_kind.replace("Component", "Item"),
-            "components": [rect(size=(w, h)), image("ShopTile", sliced=True, raycast=True), {"type": "Button"},
+            "components": [rect(size=(w, h)), image("FrameDefault", sliced=True, raycast=True), {"type": "Button"},
                            component(holder_kind, "info", fields)],
             "children": children}
 
@@ -549,7 +553,9 @@ def shop_popup():
                term="Shop/Grounds"),
         shelf("SkinsPanel", True),
         shelf("GroundsPanel", False),
-        obj("BottomBar", rect((0.5, 0), size=(920, 200), pos=(0, 136)), children=[
+        # The random-skin button hides while it cannot be used; the other then sits in the middle.
+        obj("BottomBar", rect((0.5, 0), size=(920, 200), pos=(0, 136)),
+            {"type": "HorizontalLayoutGroup", "spacing": 40, "childAlignment": "MiddleCenter"}, children=[
             obj("BtnMoreCoins", rect(size=(440, 176), pos=(-230, 0)), image("ButtonBase", SUN, sliced=True, raycast=True),
                 {"type": "Button"}, children=[
                     obj("Icon", rect((0, 0.5), size=(84, 84), pos=(72, 8)), image("IconPlay")),

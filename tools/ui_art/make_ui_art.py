@@ -90,20 +90,6 @@ def pill():
     save(img, "Pill", (32, 32, 32, 32))
 
 
-def shop_tiles():
-    """The shop's tile: a white card on a soft lip ("ShopTile"), and the same card ringed in
-    mint for the item in use ("ShopTileUsed")."""
-    w, h, lip, r = 160, 172, 12, 40
-    for name, used in (("ShopTile", False), ("ShopTileUsed", True)):
-        img = Image(w, h)
-        img.layer(rounded_box(0, lip, w, h, r), solid(hex_colour("#C9CEDD")))
-        img.layer(rounded_box(0, 0, w, h - lip, r), vertical(WHITE, hex_colour("#F1F3F9"), 0, h - lip))
-        if used:
-            img.layer(rounded_box(0, 0, w, h - lip, r), solid(hex_colour("#34D399")))
-            img.layer(rounded_box(9, 9, w - 9, h - lip - 9, r - 9), vertical(hex_colour("#F0FDF7"), hex_colour("#DCFCEB"), 0, h - lip))
-        save(img, name, (56, 68, 56, 56))
-
-
 def soft_circle():
     """A round glow (decorations, light behind stars), white with a soft edge."""
     size = 256
@@ -436,6 +422,15 @@ def frame(name, face, edge, width):
     save(img, name, (44, 44, 44, 44))
 
 
+def frame_ring(name, edge, width):
+    """Only the edge of a tile's frame, for an overlay that marks a tile without covering it."""
+    size, r = 128, 36
+    img = Image(size, size)
+    img.layer(subtract(rounded_box(0, 0, size, size, r), rounded_box(width, width, size - width, size - width, r - width)),
+              solid(hex_colour(edge)))
+    save(img, name, (44, 44, 44, 44))
+
+
 def badge(name, colour, icon_shape):
     size = 96
     img = Image(size, size)
@@ -452,7 +447,6 @@ def main():
     panel()
     card()
     pill()
-    shop_tiles()
     soft_circle()
     disc()
     background()
@@ -468,6 +462,7 @@ def main():
     frame("FrameDefault", "#FFFFFF", "#C4B5FD", 8)
     frame("FrameLocked", "#EEF0F5", "#CBD5E1", 8)
     frame("FrameUsed", "#ECFDF5", "#34D399", 10)
+    frame_ring("FrameRingUsed", "#34D399", 10)
     badge("BadgeOpen", "#34D399", play())
     badge("BadgeLocked", "#94A3B8", lock())
     for name, shape in (("Sound", speaker), ("Music", music), ("Vibro", vibrate)):
