@@ -1,20 +1,19 @@
 #include "ui/Automation/ScreenAutomation.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "core/Contracts/IUIElement.h"
 #include "core/Contracts/IUIPopup.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetSpace.h"
+#include "ui/Automation/ScrollIntoView.h"
 #include "ui/Screens/IScreen.h"
 #include "ui/Screens/ViewHolder.h"
 #include "ui/UIManager.h"
@@ -26,9 +25,9 @@ namespace {
 using Kind = ViewHolder::Kind;
 
 struct ItemClass {
+  int number = 0;
   ItemLookup lookup;
-  std::string ownerScreen;
-  ItemLister list;
+  ItemList list;
 };
 
 std::map<std::string, ItemClass>& Items() {
@@ -134,88 +133,42 @@ const ViewHolder* FindView(UIManager& ui, const std::string& screen, std::string
   return found->ScreenView();
 }
 
-// The screen rectangle of a widget's own rectangle.
-bool ScreenRect(const Engine::SceneObject& object, Engine::Rect& out) {
-  const Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(object);
-  Engine::Affine2 m;
-  if (!rect || !Engine::UI::LocalToScreen(object, m)) return false;
-  const Engine::Rect r = rect->LocalRect();
-  const Engine::Vector2 a = m.Apply({r.x, r.y}), b = m.Apply({r.XMax(), r.YMax()});
-  out = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-  return true;
-}
-
-// The normalised scroll position that brings [low, high] inside the view along one axis, or
-// `current` when it is inside already or nothing scrolls. `content` and `view` are the
-// content's and the viewport's [start, length] on that axis; positions count from the start.
-float RevealedPosition(float current, float low, float high, float contentStart, float contentLength, float viewStart,
-                       float viewLength) {
-  const float range = contentLength - viewLength;
-  if (range <= 0) return current;
-  float shift = 0;  // how far the content moves towards the axis' start
-  if (high > viewStart + viewLength) shift = high - (viewStart + viewLength);
-  if (low - shift < viewStart) shift = low - viewStart;
-  if (shift == 0) return current;
-  return std::clamp((viewStart - (contentStart - shift)) / range, 0.f, 1.f);
-}
-
-// Scrolls every scrolling panel that holds `widget` so that the widget shows whole (as far
-// as the panel can scroll).
-void RevealInScrollViews(const Engine::SceneObject& widget) {
-  for (const Engine::SceneObject* o = widget.Parent(); o; o = o->Parent()) {
-    auto* scroll = o->GetComponent<Engine::UI::ScrollRect>();
-    if (!scroll || !scroll->Content() || !scroll->Viewport()) continue;
-    bool inside = false;
-    for (const Engine::SceneObject* p = &widget; p && !inside; p = p->Parent()) inside = p == &scroll->Content()->Object();
-    Engine::Rect item, content, view;
-    if (!inside || !ScreenRect(widget, item) || !ScreenRect(scroll->Content()->Object(), content) ||
-        !ScreenRect(scroll->Viewport()->Object(), view))
-      continue;
-    scroll->StopMovement();
-    if (scroll->Vertical()) {
-      // Screen y grows upwards; the normalised position counts from the bottom.
-      const float position = RevealedPosition(scroll->VerticalNormalizedPosition(), item.y, item.YMax(), content.y,
-                                              content.height, view.y, view.height);
-      scroll->SetVerticalNormalizedPosition(position);
-    }
-    if (scroll->Horizontal()) {
-      const float position = RevealedPosition(scroll->HorizontalNormalizedPosition(), item.x, item.XMax(), content.x,
-                                              content.width, view.x, view.width);
-      scroll->SetHorizontalNormalizedPosition(position);
-    }
-  }
-}
-
-void DumpItems(const IScreen& screen, nlohmann::ordered_json& out) {
-  std::vector<ItemEntry> entries;
-  for (const auto& [className, items] : Items()) {
-    if (!items.list || items.ownerScreen != screen.ScreenName()) continue;
-    entries.clear();
-    items.list(entries);
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (ItemEntry& entry : entries) {
-      nlohmann::ordered_json item = nlohmann::ordered_json::object();
-      item["key"] = entry.key;
-      for (auto& [name, value] : entry.state.items()) item[name] = value;
-      if (entry.view) {
-        nlohmann::ordered_json fields = DumpView(*entry.view);
-        for (auto& [name, value] : fields.items()) item[name] = std::move(value);
-      }
-      list.push_back(std::move(item));
-    }
-    out[className] = std::move(list);
-  }
-}
-
 }  // namespace
 
-void RegisterItems(const std::string& className, ItemLookup lookup, std::string ownerScreen, ItemLister list) {
-  Items()[className] = ItemClass{std::move(lookup), std::move(ownerScreen), std::move(list)};
+int RegisterItems(const std::string& className, ItemLookup lookup, ItemList list) {
+  static int lastNumber = 0;
+  Items()[className] = ItemClass{++lastNumber, std::move(lookup), std::move(list)};
+  return lastNumber;
 }
 
-void UnregisterItems(const std::string& className) { Items().erase(className); }
+void UnregisterItems(const std::string& className, int registration) {
+  auto it = Items().find(className);
+  if (it != Items().end() && it->second.number == registration) Items().erase(it);
+}
 
 void ClearItems() { Items().clear(); }
+
+ItemRegistration::ItemRegistration(const std::string& className, ItemLookup lookup, ItemList list)
+    : _className(className), _number(RegisterItems(className, std::move(lookup), std::move(list))) {}
+
+ItemRegistration::ItemRegistration(ItemRegistration&& other) noexcept
+    : _className(std::move(other._className)), _number(std::exchange(other._number, 0)) {}
+
+ItemRegistration& ItemRegistration::operator=(ItemRegistration&& other) noexcept {
+  if (this != &other) {
+    Release();
+    _className = std::move(other._className);
+    _number = std::exchange(other._number, 0);
+  }
+  return *this;
+}
+
+ItemRegistration::~ItemRegistration() { Release(); }
+
+void ItemRegistration::Release() {
+  if (_number != 0) UnregisterItems(_className, _number);
+  _number = 0;
+}
 
 Engine::ClickTarget ResolveClick(UIManager& ui, const std::string& screen, const std::string& field) {
   std::string error;
@@ -233,8 +186,8 @@ Engine::ClickTarget ResolveClick(UIManager& ui, const std::string& screen, const
     return Engine::ClickTarget::Error(screen + "." + field + " is out of range (" + std::to_string(ViewHolder::CountOf(*f)) + " entries)");
   Engine::SceneObject* object = ViewHolder::ObjectOf(*f, entry);
   if (!object) return Engine::ClickTarget::Error(screen + "." + field + " is not a widget");
-  if (object->ActiveInHierarchy()) RevealInScrollViews(*object);
-  const Engine::UI::WidgetLocation where = Engine::UI::LocateWidget(*object);
+  Engine::UI::WidgetLocation where = Engine::UI::LocateWidget(*object);
+  if (where.found && !where.visible && ScrollIntoView(*object)) where = Engine::UI::LocateWidget(*object);
   if (!where.found || !where.visible) return Engine::ClickTarget::Error(screen + "." + field + " is hidden");
   return Engine::ClickTarget::At(where.centre);
 }
@@ -258,12 +211,19 @@ nlohmann::ordered_json DumpScreens(UIManager& ui) {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   auto dump = [&](const IScreen* s) {
     if (!s || !s->ScreenObject() || !s->ScreenObject()->ActiveInHierarchy() || !s->ScreenView()) return;
-    nlohmann::ordered_json view = DumpView(*s->ScreenView());
-    DumpItems(*s, view);
-    out[std::string(s->ScreenName())] = std::move(view);
+    out[std::string(s->ScreenName())] = DumpView(*s->ScreenView());
   };
   for (const auto& page : ui.Pages()) dump(dynamic_cast<const IScreen*>(page.get()));
   for (const auto& popup : ui.Popups()) dump(dynamic_cast<const IScreen*>(popup.get()));
+  for (const auto& [className, items] : Items()) {
+    if (!items.list) continue;
+    for (Item& item : items.list()) {
+      if (!item.view || !item.view->Object().ActiveInHierarchy()) continue;
+      nlohmann::ordered_json entry = DumpView(*item.view);
+      for (auto& [name, value] : item.state.items()) entry[name] = std::move(value);
+      out[className + "[" + item.key + "]"] = std::move(entry);
+    }
+  }
   return out;
 }
 

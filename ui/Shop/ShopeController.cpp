@@ -34,12 +34,6 @@ bool ParseId(const std::string& key, int& id) {
 
 }  // namespace
 
-ShopeController::~ShopeController() {
-  if (!_shopSkins) return;
-  ScreenAutomation::UnregisterItems(kSkinItems);
-  ScreenAutomation::UnregisterItems(kGroundItems);
-}
-
 void ShopeController::Init() {
   _playerManager = GameClient::Get<IPlayerManager>();
   auto* shopPopup = dynamic_cast<ShopPopup*>(GameClient::Get<IUIManager>()->GetPopup<ShopPopup>());
@@ -84,31 +78,35 @@ void ShopeController::GetRandomScin() {
 }
 
 void ShopeController::RegisterAutomation() {
-  ScreenAutomation::RegisterItems(
+  _skinItems = ScreenAutomation::ItemRegistration(
       kSkinItems,
       [this](const std::string& key) -> const ViewHolder* {
         int id = 0;
         const ShopScinItem* item = ParseId(key, id) ? _shopSkins->Find(id) : nullptr;
         return item ? item->View() : nullptr;
       },
-      "ShopPopup",
-      [this](std::vector<ScreenAutomation::ItemEntry>& out) {
+      [this] {
+        std::vector<ScreenAutomation::Item> items;
         for (const auto& item : _shopSkins->ShopScinItems())
-          out.push_back({std::to_string(item->Id()), item->View(),
-                         {{"Id", item->Id()}, {"price", item->Price()}, {"isBought", item->IsBought()}, {"isActive", item->IsActive()}}});
+          items.push_back({std::to_string(item->Id()), item->View(),
+                           {{"Id", item->Id()}, {"price", item->Price()}, {"isBought", item->IsBought()},
+                            {"isActive", item->IsActive()}}});
+        return items;
       });
-  ScreenAutomation::RegisterItems(
+  _groundItems = ScreenAutomation::ItemRegistration(
       kGroundItems,
       [this](const std::string& key) -> const ViewHolder* {
         int id = 0;
         const ShopGroundItem* item = ParseId(key, id) ? _shopGrounds->Find(id) : nullptr;
         return item ? item->View() : nullptr;
       },
-      "ShopPopup",
-      [this](std::vector<ScreenAutomation::ItemEntry>& out) {
+      [this] {
+        std::vector<ScreenAutomation::Item> items;
         for (const auto& item : _shopGrounds->ShopGroundItems())
-          out.push_back({std::to_string(item->Id()), item->View(),
-                         {{"id", item->Id()}, {"price", item->Price()}, {"isBought", item->IsBought()}, {"isActive", item->IsActive()}}});
+          items.push_back({std::to_string(item->Id()), item->View(),
+                           {{"id", item->Id()}, {"price", item->Price()}, {"isBought", item->IsBought()},
+                            {"isActive", item->IsActive()}}});
+        return items;
       });
 }
 

@@ -5,10 +5,13 @@
 //   menuManager->ShopeController()->UpdateShop();
 //
 // Automation reaches the tiles as "ShopScinItem[<Id>].btnShopItem" and
-// "ShopGroundItem[<id>].btnShopItem"; the dump lists them under the shop popup.
+// "ShopGroundItem[<id>].btnShopItem"; the dump lists the tiles of the panel shown, with their
+// id, price and owned and in-use flags.
 
 #include <memory>
+#include <vector>
 
+#include "ui/Automation/ScreenAutomation.h"
 #include "ui/Shop/ShopGrounds.h"
 #include "ui/Shop/ShopScins.h"
 
@@ -25,7 +28,6 @@ class ShopeController {
   static constexpr int _randomBtnPrice = 150;
 
   ShopeController() = default;
-  ~ShopeController();
   ShopeController(const ShopeController&) = delete;
   ShopeController& operator=(const ShopeController&) = delete;
 
@@ -55,6 +57,8 @@ class ShopeController {
   std::unique_ptr<ShopGrounds> _shopGrounds;
   // The candidates of a random buy, kept to spare an allocation per tap.
   std::vector<ShopScinItem*> _candidates;
+  ScreenAutomation::ItemRegistration _skinItems;
+  ScreenAutomation::ItemRegistration _groundItems;
 };
 
 }  // namespace Tovik::Pigmora
