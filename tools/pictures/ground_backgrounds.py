@@ -104,8 +104,8 @@ def dawn(img, k, rng):
 
 def meadow(img, k, rng):
     img.layer(everywhere, stops((0, "#0E2A2A"), (0.6, "#15422F"), (1, "#1E5A34"))(HEIGHT * k))
-    glow(img, k, 420, 120, 40, "#F3F7D2", 0.9, blur=6)
-    glow(img, k, 420, 120, 90, "#F3F7D2", 0.18, blur=80)
+    glow(img, k, 455, 290, 28, "#F3F7D2", 0.9, blur=5)
+    glow(img, k, 455, 290, 70, "#F3F7D2", 0.16, blur=70)
     # Rolling hills along the bottom, far ones lighter.
     for base, colour, amp, phase in ((820, "#23693F", 34, 0.4), (870, "#1B5534", 28, 2.1), (920, "#143F27", 22, 4.0)):
         pts = [(x, base - amp * math.sin(x / 90 + phase) - amp * 0.5 * math.sin(x / 37 + phase * 2))
@@ -134,10 +134,10 @@ def night(img, k, rng):
     glow(img, k, 140, 520, 180, "#6B5BD6", 0.12, blur=160)
     glow(img, k, 430, 820, 200, "#3D7DD8", 0.10, blur=180)
     sky_stars(img, k, rng, 230, HEIGHT, big=0.15)
-    # A crescent moon.
-    img.layer(circle(440 * k, 110 * k, 46 * k), solid(hex_colour("#F8F3D6")), bbox=(380 * k, 50 * k, 500 * k, 170 * k))
-    img.layer(circle(462 * k, 96 * k, 42 * k), solid(hex_colour("#070B1E")), bbox=(400 * k, 40 * k, 520 * k, 160 * k))
-    glow(img, k, 440, 110, 70, "#F8F3D6", 0.12, blur=70)
+    # A crescent moon, beside the top bar and the star timers rather than under them.
+    img.layer(circle(458 * k, 292 * k, 30 * k), solid(hex_colour("#F8F3D6")), bbox=(420 * k, 254 * k, 496 * k, 330 * k))
+    img.layer(circle(472 * k, 282 * k, 27 * k), solid(hex_colour("#0E1433")), bbox=(436 * k, 246 * k, 508 * k, 318 * k))
+    glow(img, k, 458, 292, 50, "#F8F3D6", 0.12, blur=50)
     vignette(img, k, 0.3)
 
 
@@ -184,8 +184,8 @@ def forest(img, k, rng):
                       solid(hex_colour(colour)), bbox=((cx - half - 2) * k, (top - 2) * k, (cx + half + 2) * k, (bottom + 2) * k))
         img.layer(rounded_box((cx - 4) * k, (base - 12) * k, (cx + 4) * k, (base + 30) * k, 2 * k), solid(hex_colour(colour)))
 
-    glow(img, k, 110, 90, 34, "#E9FFF4", 0.8, blur=6)
-    glow(img, k, 110, 90, 120, "#BFF5DA", 0.12, blur=110)
+    glow(img, k, 88, 292, 26, "#E9FFF4", 0.8, blur=5)
+    glow(img, k, 88, 292, 100, "#BFF5DA", 0.12, blur=100)
     for cx, base, h, colour in ((20, 990, 420, "#1B4A3B"), (515, 990, 460, "#1B4A3B"), (95, 1000, 300, "#123629"),
                                 (455, 1000, 330, "#123629"), (-10, 1000, 260, "#0A2219"), (560, 1000, 280, "#0A2219"),
                                 (190, 1010, 190, "#0A2219"), (360, 1010, 210, "#0A2219")):

@@ -377,7 +377,7 @@ def settings_popup():
             button("BtnPrivacyPolicy", "PRIVACY POLICY", (680, 160), (0, -100), SKY, icon="IconPrivacy", caption_size=44,
                    term="Settings/PrivacyPolicy")]),
         obj("FromGame", rect(size=(800, 360), pos=(0, -330)), active=False, children=[
-            button("BtnMainMenu", "MAIN MENU", (680, 180), (0, 40), VIOLET, icon="IconHome", caption_size=50,
+            button("BtnMainMenu", "MAIN MENU", (680, 180), (0, -25), VIOLET, icon="IconHome", caption_size=50,
                    term="Settings/MainMenu")]),
     ]
     children = [dim(), panel("Panel", (900, 1180), (0, 0), content)]
