@@ -38,7 +38,6 @@ void PlayfieldBackground::Show(int groundId) {
                              "the background template of ground " + std::to_string(ground->id) + " does not exist");
   if (Engine::SceneObject* previous = _current.Get()) Engine::SceneObject::Destroy(previous);
   Engine::SceneObject* copy = background->Instantiate(playfield);
-  copy->SetName(kObjectName);
   _current = Engine::ObjectHandle(copy);
   _shownGround = ground->id;
 }

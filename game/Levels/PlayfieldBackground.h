@@ -1,8 +1,8 @@
 #pragma once
 // The playfield's background: the template of the player's active ground (from the
 // backgrounds catalogue) copied under the playfield, in front of the level's own ground
-// colours and behind the drops. Showing another ground replaces the copy; showing the same
-// one again keeps it.
+// colours and behind the drops; the copy keeps the template's name ("Ground_Night"). Showing
+// another ground replaces the copy; showing the same one again keeps it.
 //
 //   PlayfieldBackground background(DataBackgroundTypes::Load(), &liquid.Object());
 //   background.Show(player->CurrentActiveGround());
@@ -17,8 +17,6 @@ class DataBackgroundTypes;
 
 class PlayfieldBackground {
  public:
-  static constexpr const char* kObjectName = "GroundBackground";
-
   // Throws std::invalid_argument naming "backgroundTypes" or "playfield" when one is missing.
   PlayfieldBackground(std::shared_ptr<const DataBackgroundTypes> backgroundTypes, Engine::SceneObject* playfield);
 

@@ -14,7 +14,6 @@
 #include "engine/runtime/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/GameController.h"
-#include "game/Levels/PlayfieldBackground.h"
 #include "tests/ui/ShopWorld.h"
 
 using namespace Tovik::Pigmora;
@@ -33,13 +32,13 @@ void BackToMenu(ShopWorld& world) {
   world.game->RunFrames(120);
 }
 
-// The sprites of the playfield's background copies ("GroundBackground"), as their picture paths.
+// The playfield's background copies, by the ground each shows ("Ground_Dawn" shows "Dawn").
 std::vector<std::string> Backgrounds() {
   std::vector<std::string> out;
   Engine::SceneObject* playfield = Engine::SceneObject::Find(GameController::kPlayfieldObject);
   for (std::size_t i = 0; playfield && i < playfield->ChildCount(); ++i) {
     Engine::SceneObject* child = playfield->Child(i);
-    if (child->Name() != PlayfieldBackground::kObjectName || child->IsDestroyPending()) continue;
+    if (child->Name().rfind("Ground_", 0) != 0 || child->IsDestroyPending()) continue;
     const auto* sprite = child->GetComponent<Engine::SpriteRenderer>();
     for (const char* name : {"Classic", "Dawn", "Night"})
       if (sprite && sprite->sprite == Engine::Resources::Load<Engine::Sprite>(std::string("Images/Grounds/Ground_") + name))

@@ -577,7 +577,8 @@ def shop_popup():
             obj("BtnMoreCoins", rect(size=(440, 176), pos=(-230, 0)), image("ButtonBase", SUN, sliced=True, raycast=True),
                 {"type": "Button"}, children=[
                     obj("Icon", rect((0, 0.5), size=(84, 84), pos=(72, 8)), image("IconPlay")),
-                    label("Label", "+50 COINS", 44, rect((0, 0), (1, 1), (-130, -16), (55, 8)), term="Shop/GetCoins")]),
+                    label("Label", "+50 COINS", 40, rect((0, 0), (1, 1), (-140, -16), (60, 8)), wrap=True,
+                          term="Shop/GetCoins")]),
             obj("BtnRandomSkin", rect(size=(440, 176), pos=(230, 0)), image("ButtonBase", VIOLET, sliced=True, raycast=True),
                 {"type": "Button"}, children=[
                     label("Label", "RANDOM", 42, rect((0, 0.5), (1, 0.5), (-30, 56), (0, 36)), term="Shop/Random"),
