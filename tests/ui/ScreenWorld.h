@@ -1,6 +1,7 @@
 #pragma once
 // The screens over a small set of services: the real object loader and UI manager with every
-// page and popup, a game service whose running flag the test sets, a state service and a sound
+// page and popup, the real player profile over a new player's record (never saved: the data
+// service is not initialised, so it has no file), a game service whose running flag the test sets, a state service and a sound
 // service that record what they are asked, and the game's own classes for the services the
 // screens only look up. Headless, with the engine objects a run has (fixed 1/60 s frames, UI,
 // tweens) and the game's canvas; clicks go through the real input path.
@@ -39,6 +40,7 @@
 #include "ui/MenuManager.h"
 #include "ui/UIManager.h"
 #include "ui/UiComponents.h"
+#include "player/DataManager.h"
 #include "player/PlayerManager.h"
 
 namespace UiTest {
@@ -131,6 +133,7 @@ class ScreenWorld {
       l.AddService<IGameManager>(std::move(gameManager));
       l.AddService<ISoundManager>(std::make_unique<RecordingSoundManager>(log));
       l.AddService<IPlayerManager>(std::make_unique<PlayerManager>());
+      l.AddService<IDataManager>(std::make_unique<DataManager>());
       l.AddService<ILocalizationManager>(std::make_unique<LocalizationManager>());
       l.AddService<IAdsManager>(std::make_unique<AdsManager>());
       l.AddService<IAnalyticsManager>(std::make_unique<AnalyticsManager>());
@@ -138,6 +141,8 @@ class ScreenWorld {
       l.AddService<IMenuManager>(std::make_unique<MenuManager>());
     });
     ui = dynamic_cast<UIManager*>(GameClient::Get<IUIManager>());
+    // The screens read the profile as they are made (the most stars the levels can give).
+    dynamic_cast<PlayerManager*>(GameClient::Get<IPlayerManager>())->Init();
     ui->Init();
     ui->AfterInit();
   }
