@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "player/Player.h"
 #include "ui/Levels/UILevelControll.h"
+#include "ui/Popups/LoadingPopup.h"
 #include "ui/Popups/QuitGamePopup.h"
 #include "ui/Popups/SettingsPopup.h"
 #include "ui/Popups/ShopPopup.h"
@@ -38,6 +39,7 @@ void MenuManager::AfterInit() {
   Engine::Frames::Timer(kBackgroundMusicDelay, [this] { StartBackgroundMusic(); });
   _shopPopup = _uIManager->GetPopup<ShopPopup>();
   _settingsPopup = _uIManager->GetPopup<SettingsPopup>();
+  _loadingPopup = _uIManager->GetPopup<LoadingPopup>();
 }
 
 void MenuManager::StartBackgroundMusic() {
@@ -49,6 +51,9 @@ void MenuManager::StartBackgroundMusic() {
 void MenuManager::OnUpdate() {
   if (!Engine::Input::Current().GetKeyDown(Engine::KeyCode::Escape) || !_isMenuPageOpen) return;
   if (_shopPopup->Self()->ActiveInHierarchy() || _settingsPopup->Self()->ActiveInHierarchy()) return;
+  // Start-up enters the main menu under the loading screen, so the flag is already set while
+  // the loading screen shows; the back key means nothing until it is gone.
+  if (_loadingPopup->Self()->ActiveInHierarchy()) return;
   _uIManager->DrawPopup<QuitGamePopup>({}, true);
 }
 
