@@ -167,9 +167,10 @@ def menu_page():
         obj("Logo", rect(size=(540, 540), pos=(0, 470)), image("Logo")),
         obj("Title", rect(size=(820, 189), pos=(0, 130)), image("Wordmark")),
         button("BtnPlay", "PLAY", (700, 200), (0, -150), CORAL, icon="IconPlay", caption_size=76, term="Menu/Play"),
-        button("BtnLevels", "LEVELS", (440, 176), (-236, -400), SKY, icon="IconLevels", caption_size=50,
+        # Sized for the longest single-word caption ("МАГАЗИН"): a word never breaks.
+        button("BtnLevels", "LEVELS", (440, 176), (-236, -400), SKY, icon="IconLevels", caption_size=44,
                term="Menu/Levels"),
-        button("BtnShop", "SHOP", (440, 176), (236, -400), MINT, icon="IconShop", caption_size=50, term="Menu/Shop"),
+        button("BtnShop", "SHOP", (440, 176), (236, -400), MINT, icon="IconShop", caption_size=44, term="Menu/Shop"),
         button("BtnNoAds", "NO ADS", (460, 150), (0, -610), SUN, icon="IconNoAds", caption_size=42, term="Menu/NoAds"),
     ]
     holder = component("MenuPageComponent", "_info", {
@@ -590,8 +591,8 @@ def level_pack_tile():
             obj("Go", full(), image("BadgeOpen"))]),
         obj("Locked", full(), children=[
             obj("Cover", rect((0, 0.5), size=(336, 166), pos=(200, 0)), image("Card", "#1E1B4B8C", sliced=True)),
-            obj("Lock", rect((0, 0.5), size=(100, 100), pos=(200, 22)), image("BadgeLocked")),
-            obj("Needed", rect((0, 0.5), size=(300, 70), pos=(200, -50)), image("Card", "#FFFFFFE6", sliced=True),
+            obj("Lock", rect((0, 0.5), size=(88, 88), pos=(200, 34)), image("BadgeLocked")),
+            obj("Needed", rect((0, 0.5), size=(300, 68), pos=(200, -46)), image("Card", "#FFFFFFE6", sliced=True),
                 children=[obj("Star", rect((0, 0.5), size=(56, 56), pos=(40, 0)), image("StarGold")),
                           label("TxtCurrent", "0", 40, rect((0, 0.5), size=(100, 60), pos=(130, 0)), INK,
                                 align="MiddleRight"),
