@@ -23,6 +23,7 @@ REGULAR = "Fonts/DejaVuSans"
 CORAL, SKY, MINT, SUN, VIOLET, SLATE = "#FF6F61", "#38BDF8", "#34D399", "#FBBF24", "#8B5CF6", "#94A3B8"
 INK, INK_SOFT, TITLE = "#1E293B", "#475569", "#5B21B6"
 DIM = "#0F172AA6"
+MOVES_PANEL = "#7C3AED"
 
 
 # --- pieces -------------------------------------------------------------------------------
@@ -196,10 +197,11 @@ def game_page():
         obj("TutorialBack", full(), image(color="#0F172ACC", raycast=True), active=False),
         obj("TopBar", rect((0.5, 1), size=(1080, 260), pos=(0, -160)), children=[
             round_button("BtnSettings", "IconSettings", (-420, 0), VIOLET, size=160),
-            obj("Moves", rect(size=(300, 230), pos=(0, 0)), image("Panel", sliced=True), children=[
-                label("Caption", "MOVES", 36, rect(size=(240, 50), pos=(0, 62)), INK_SOFT, term="Game/Moves"),
+            # A coloured panel: the number that goes fades out in white over it.
+            obj("Moves", rect(size=(300, 230), pos=(0, 0)), image("Panel", MOVES_PANEL, sliced=True), children=[
+                label("Caption", "MOVES", 36, rect(size=(240, 50), pos=(0, 62)), "#EDE9FE", term="Game/Moves"),
                 label("TxtLastStep", "", 110, rect(size=(240, 130), pos=(0, -18)), "#FFFFFF00"),
-                label("TxtCurrentStep", "0", 110, rect(size=(240, 130), pos=(0, -18)), TITLE),
+                label("TxtCurrentStep", "0", 110, rect(size=(240, 130), pos=(0, -18))),
             ]),
             round_button("BtnRestart", "IconRestart", (420, 0), SKY, size=160),
         ]),
@@ -278,19 +280,32 @@ def close_button(pos, name="BtnClose"):
     return round_button(name, "IconClose", pos, CORAL, size=132)
 
 
+def star_burst(name, pos):
+    """Gold glints thrown out of a star as it lands, drawn on the canvas (UiParticles)."""
+    return obj(name, rect(size=(10, 10), pos=pos), {
+        "type": "ParticleSystem", "enabled": False, "playOnAwake": False, "looping": False, "duration": 1,
+        "emission": True, "rateOverTime": 0, "bursts": [{"time": 0, "count": 18}, {"time": 0.08, "count": 12}],
+        "shape": "circle", "shapeRadius": 40, "startSpeed": [260, 620], "startLifetime": [0.55, 0.95],
+        "startSize": [40, 84], "startColor": "#FFC93C", "sizeOverLifetime": [1, 0.3],
+        "colorOverLifetime": ["#FFFFFF", "#FF8A0000"], "velocityOverLifetime": {"radial": -150},
+        "sprite": UI + "Sparkle", "maxParticles": 64},
+        {"type": "UiParticles", "raycastTarget": False})
+
+
 def win_popup():
     stars = []
     places = ((-230, 170, 190), (0, 215, 230), (230, 170, 190))
-    for i, (x, y, s) in enumerate(places):
-        stars.append(obj("Light%d" % i, rect(size=(s * 1.9, s * 1.9), pos=(x, y)), image("StarLight")))
+    # The lights turn behind everything; the bursts fly over the stars.
+    lights = [obj("Light%d" % i, rect(size=(s * 1.9, s * 1.9), pos=(x, y)), image("StarLight"))
+              for i, (x, y, s) in enumerate(places)]
     for i, (x, y, s) in enumerate(places):
         stars.append(obj("Slot%d" % i, rect(size=(s, s), pos=(x, y)), image("StarEmpty")))
     for i, (x, y, s) in enumerate(places):
-        stars.append(obj("Star%d" % i, rect(size=(s, s), pos=(x, y)), image("StarGold"), children=[
-            obj("Burst", rect(size=(10, 10)), {"type": "ParticleSystem", "playOnAwake": False, "looping": False,
-                                               "emission": True, "rateOverTime": 0,
-                                               "bursts": [{"time": 0, "count": 24}]})]))
+        stars.append(obj("Star%d" % i, rect(size=(s, s), pos=(x, y)), image("StarGold")))
+    for i, (x, y, s) in enumerate(places):
+        stars.append(star_burst("Burst%d" % i, (x, y)))
     content = [
+        *lights,
         label("Complete", "LEVEL COMPLETE!", 66, rect(size=(820, 90), pos=(0, 560)), CORAL, term="Win/Title"),
         label("Caption", "LEVEL", 40, rect(size=(400, 54), pos=(0, 480)), INK_SOFT, term="Win/Level"),
         label("TxtLevel", "1", 92, rect(size=(400, 106), pos=(0, 400)), TITLE),
@@ -308,11 +323,12 @@ def win_popup():
     holder = component("WinPopupComponent", "info", {
         "winStar": UI + "StarGold", "defaultStar": UI + "StarEmpty",
         "stars": [p + "Star%d" % i for i in range(3)], "starsLights": [p + "Light%d" % i for i in range(3)],
-        "starsVFXs": [p + "Star%d/Burst" % i for i in range(3)],
+        "starsVFXs": [p + "Burst%d" % i for i in range(3)],
         "btnNextLevel": p + "BtnNextLevel", "btnRestart": p + "BtnRestart", "btnLevelChoose": p + "BtnLevelChoose",
         "btnNoAds": "BtnNoAds", "btnMenu": p + "BtnMenu", "txtCurrentLevelCompleted": p + "TxtLevel",
         "txtAllStarsCount": p + "Stars/TxtAllStars", "txtCurrentStarsCount": p + "Stars/TxtCurrentStars"})
-    anim = scale_anim(["Panel"], [p + "BtnNextLevel", p + "Stars"],
+    # The panel is there at once, so the stars land on it; its contents come in stages.
+    anim = scale_anim([p + "Complete", p + "Caption", p + "TxtLevel"], [p + "BtnNextLevel", p + "Stars"],
                       [p + "BtnRestart", p + "BtnLevelChoose", p + "BtnMenu", "BtnNoAds"])
     write("Popups/WinPopup", screen("WinPopup", holder, children, anim))
 
@@ -383,7 +399,8 @@ def settings_popup():
 def game_over_popup():
     children = [
         obj("Band", rect((0, 0.5), (1, 0.5), (0, 420), (0, 60)), image(color="#FF6F6100", raycast=True)),
-        label("TxtGameOver", "TRY AGAIN", 130, rect(size=(1000, 200), pos=(0, 60))),
+        # Grown in from nothing by the popup.
+        label("TxtGameOver", "TRY AGAIN", 130, rect(size=(1000, 200), pos=(0, 60)), scale=0),
     ]
     holder = component("GameOverPopupComponent", "info", {"txtGameOverRegular": "TxtGameOver", "imgBackGround": "Band"})
     write("Popups/GameOverPopup", screen("GameOverPopup", holder, children))

@@ -283,6 +283,16 @@ def star_light():
     save(img, "StarLight")
 
 
+def sparkle():
+    """A four-pointed glint with a soft halo, white so that a burst's particles tint it."""
+    size = 64
+    c = size / 2
+    img = Image(size, size)
+    img.layer(circle(c, c, 14), solid((1, 1, 1, 0.45)), blur=14)
+    img.layer(offset(polygon(star_points(c, c, 30, 6, points=4, rotation_deg=-90)), 1), solid(WHITE), soft=1.5)
+    save(img, "Sparkle")
+
+
 def coin():
     size = 128
     img = Image(size, size)
@@ -446,6 +456,7 @@ def main():
     star("StarGold", "#FFE066", "#FFB020", "#E07B00")
     star("StarEmpty", "#E7E9F3", "#CDD1E1", "#B3B8CC")
     star_light()
+    sparkle()
     coin()
     logo()
     wordmark()
