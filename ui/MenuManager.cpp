@@ -35,8 +35,9 @@ void MenuManager::AfterInit() {
   _uiLevelControll->AfterInit();
   // The shop's controller builds its lists here, once every popup exists:
   //   _shopeController->Init();
-  // Nothing keeps the timer: the music starts whatever happens meanwhile.
-  Engine::Frames::Timer(kBackgroundMusicDelay, [this] { StartBackgroundMusic(); });
+  // Nothing cancels the timer: the music starts whatever happens meanwhile. The service's set
+  // holds it only so that it cannot outlive the service.
+  _disposables += Engine::Frames::Timer(kBackgroundMusicDelay, [this] { StartBackgroundMusic(); });
   _shopPopup = _uIManager->GetPopup<ShopPopup>();
   _settingsPopup = _uIManager->GetPopup<SettingsPopup>();
   _loadingPopup = _uIManager->GetPopup<LoadingPopup>();

@@ -18,7 +18,6 @@
 #include "game/Levels/AllLevels.h"
 #include "tests/ui/MenuAssets.h"
 #include "tests/ui/MenuGame.h"
-#include "tests/ui/ScreenWorld.h"
 #include "ui/Items/LevelComponent.h"
 #include "ui/Levels/LevelPack.h"
 #include "ui/Levels/LevelsInPack.h"
@@ -143,7 +142,7 @@ TEST_F(LevelsPopupTest, TheStarCountsReadThePacksAndTheWholeGamesMaximum) {
 }
 
 TEST(LevelItemsTest, AMissingParentSpriteOrTemplateStopsTheItemNamingIt) {
-  UiTest::ScreenWorld world;
+  MenuTests::MenuGame game;
   auto buttonTemplate = Engine::Resources::LoadTemplate("Prefabs/UI/LevelButton");
   auto tileTemplate = Engine::Resources::LoadTemplate("Prefabs/UI/LevelPack");
   auto sprite = Engine::Resources::Load<Engine::Sprite>("Images/Levels/Level_00");
