@@ -1,7 +1,6 @@
 #pragma once
 // The screens over a small set of services: the real object loader and UI manager with every
-// page and popup, the real player profile over a new player's record (never saved: the data
-// service is not initialised, so it has no file), a game service whose running flag the test sets, a state service and a sound
+// page and popup, a game service whose running flag the test sets, a state service and a sound
 // service that record what they are asked, and the game's own classes for the services the
 // screens only look up. Headless, with the engine objects a run has (fixed 1/60 s frames, UI,
 // tweens) and the game's canvas; clicks go through the real input path.
@@ -132,8 +131,9 @@ class ScreenWorld {
       game = gameManager.get();
       l.AddService<IGameManager>(std::move(gameManager));
       l.AddService<ISoundManager>(std::make_unique<RecordingSoundManager>(log));
-      l.AddService<IPlayerManager>(std::make_unique<PlayerManager>());
+      // The profile over an in-memory record (nothing is loaded or saved): pages read it in Init.
       l.AddService<IDataManager>(std::make_unique<DataManager>());
+      l.AddService<IPlayerManager>(std::make_unique<PlayerManager>());
       l.AddService<ILocalizationManager>(std::make_unique<LocalizationManager>());
       l.AddService<IAdsManager>(std::make_unique<AdsManager>());
       l.AddService<IAnalyticsManager>(std::make_unique<AnalyticsManager>());
@@ -141,7 +141,7 @@ class ScreenWorld {
       l.AddService<IMenuManager>(std::make_unique<MenuManager>());
     });
     ui = dynamic_cast<UIManager*>(GameClient::Get<IUIManager>());
-    // The screens read the profile as they are made (the most stars the levels can give).
+    // As in the game, the profile exists before the screens are made.
     dynamic_cast<PlayerManager*>(GameClient::Get<IPlayerManager>())->Init();
     ui->Init();
     ui->AfterInit();
