@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the screen templates of the game (assets/Prefabs/UI/ and assets/Prefabs/UI/Popups/):
-the canvas, the three pages and the thirteen popups, laid out at the reference resolution of
-1080 x 1920 with the art of make_ui_art.py.
+the canvas, the three pages, the thirteen popups and the list items the catalogues name (pack
+tile, level button, shop tiles), laid out at the reference resolution of 1080 x 1920 with the
+art of make_ui_art.py.
 
   python3 tools/ui_art/make_screens.py
 
@@ -439,7 +440,7 @@ def levels_popup():
             {"type": "ScrollRect", "content": "Panel/Scroll/Content", "vertical": True, "horizontal": False},
             image(color="#FFFFFF00", raycast=True),
             children=[obj("Content", rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
-                          {"type": "GridLayoutGroup", "cellSize": [180, 200], "spacing": [24, 28],
+                          {"type": "GridLayoutGroup", "cellSize": [196, 226], "spacing": [20, 26],
                            "constraint": "FixedColumnCount", "constraintCount": 4, "childAlignment": "UpperCenter",
                            "padding": [0, 0, 10, 40], "fitContent": "Vertical"})]),
     ]
@@ -491,7 +492,7 @@ def quit_game_popup():
 
 def shop_popup():
     def shelf(name, active):
-        return obj(name, rect((0, 0), (1, 1), (-60, -560), (0, 40)), active=active, children=[
+        return obj(name, rect((0, 0), (1, 1), (-60, -640), (0, -65)), active=active, children=[
             obj("Scroll", full(), {"type": "ScrollRect", "content": "Panel/%s/Scroll/Content" % name, "vertical": True,
                                    "horizontal": False}, image(color="#FFFFFF00", raycast=True), children=[
                 obj("Content", rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
@@ -565,6 +566,87 @@ def watch_ads_popup():
     write("Popups/WatchAdsPopup", screen("WatchAdsPopup", holder, children))
 
 
+# --- list items (their templates are named by the catalogues) ---------------------------------
+
+def level_pack_tile():
+    w, h = 900, 300
+    children = [
+        obj("Picture", rect((0, 0.5), size=(340, 220), pos=(200, 0)), image(color="#FFFFFF")),
+        label("TitleShadow", "PACK", 64, rect((0, 0.5), size=(460, 90), pos=(636, 56 - 5)), "#1E1B4B33",
+              align="MiddleLeft"),
+        label("Title", "PACK", 64, rect((0, 0.5), size=(460, 90), pos=(630, 60)), TITLE, align="MiddleLeft"),
+        obj("Stars", rect((0, 0.5), size=(300, 90), pos=(540, -50)), children=[
+            obj("Star", rect((0, 0.5), size=(80, 80), pos=(40, 0)), image("StarGold")),
+            label("TxtStars", "0", 48, rect((0, 0.5), size=(90, 80), pos=(130, 0)), INK, align="MiddleRight"),
+            label("TxtStarsMax", "/0", 40, rect((0, 0.5), size=(120, 80), pos=(237, -2)), INK_SOFT, bold=False,
+                  align="MiddleLeft")]),
+        obj("Opened", rect((1, 0.5), size=(120, 120), pos=(-90, -40)), children=[
+            obj("Go", full(), image("BadgeOpen"))]),
+        obj("Locked", full(), children=[
+            obj("Cover", rect((0, 0.5), size=(340, 220), pos=(200, 0)), image(color="#1E1B4B8C")),
+            obj("Lock", rect((0, 0.5), size=(120, 120), pos=(200, 20)), image("BadgeLocked")),
+            obj("Needed", rect((0, 0.5), size=(300, 70), pos=(200, -70)), image("Card", "#FFFFFFE6", sliced=True),
+                children=[obj("Star", rect((0, 0.5), size=(56, 56), pos=(40, 0)), image("StarGold")),
+                          label("TxtCurrent", "0", 40, rect((0, 0.5), size=(100, 60), pos=(130, 0)), INK,
+                                align="MiddleRight"),
+                          label("TxtNeeded", "/0", 36, rect((0, 0.5), size=(110, 60), pos=(236, -2)), INK_SOFT,
+                                bold=False, align="MiddleLeft")]),
+            obj("Lock2", rect((1, 0.5), size=(120, 120), pos=(-90, -40)), image("BadgeLocked"))]),
+    ]
+    tree = {"name": "LevelPack", "components": [
+        rect(size=(w, h)), image("FrameDefault", sliced=True, raycast=True), {"type": "Button"},
+        component("LevelPackComponent", "info", {
+            "txtLevelPackTitle": ["Title", "TitleShadow"], "imgLevelPackBackground": "Picture",
+            "objLocked": "Locked", "objOpened": "Opened", "txtStarsUnlockNeeded": "Locked/Needed/TxtNeeded",
+            "txtStarsUnlockCurrent": "Locked/Needed/TxtCurrent", "btnLevelPack": ".",
+            "txtStarsMaxPackCount": "Stars/TxtStarsMax", "txtStarsPackCount": "Stars/TxtStars", "imgBackGround": ".",
+            "sprLocked": UI + "FrameLocked", "sprDefault": UI + "FrameDefault"})],
+        "children": children}
+    write("LevelPack", tree)
+
+
+def level_button():
+    w, h = 196, 226
+    stars = [obj("Star%d" % i, rect((0.5, 0), size=(50, 50), pos=((i - 1) * 50, 32)), image("StarEmpty"))
+             for i in range(3)]
+    children = [
+        obj("Picture", rect((0.5, 1), size=(160, 104), pos=(0, -66)), image(color="#FFFFFF", preserveAspect=True)),
+        label("TxtNumber", "1", 46, rect((0.5, 0), size=(170, 56), pos=(0, 82)), TITLE),
+        *stars,
+        obj("Locked", full(), children=[
+            obj("Cover", full(), image("Card", "#1E1B4B80", sliced=True))]),
+        obj("State", rect((1, 1), size=(56, 56), pos=(-18, -18)), image("BadgeOpen")),
+    ]
+    tree = {"name": "LevelButton", "components": [
+        rect(size=(w, h)), image("FrameDefault", sliced=True, raycast=True), {"type": "Button"},
+        component("LevelComponent", "info", {
+            "sprStarDefault": UI + "StarEmpty", "sprStarWin": UI + "StarGold",
+            "imgStars": ["Star%d" % i for i in range(3)], "objLocked": "Locked", "txtLevelNum": "TxtNumber",
+            "selfButton": ".", "imgLevelView": "Picture", "imgLockedUnlocked": "State",
+            "sprLockedLevel": UI + "BadgeLocked", "sprUnlockedLevel": UI + "BadgeOpen"})],
+        "children": children}
+    write("LevelButton", tree)
+
+
+def shop_tile(name, holder, extra):
+    w, h = 270, 330
+    children = [
+        obj("Picture", rect((0.5, 1), size=(210, 210), pos=(0, -125)), image(color="#FFFFFF", preserveAspect=True)),
+        obj("InUse", rect((0.5, 0), size=(220, 70), pos=(0, 56)), image("Card", MINT, sliced=True), children=[
+            label("Label", "IN USE", 34, full(), term="Shop/InUse")]),
+        obj("Buy", rect((0.5, 0), size=(220, 70), pos=(0, 56)), image("Card", "#FEF3C7", sliced=True), children=[
+            obj("Coin", rect((0, 0.5), size=(52, 52), pos=(46, 0)), image("Coin")),
+            label("TxtPrice", "0", 36, rect((0, 0.5), size=(130, 60), pos=(140, 0)), INK, align="MiddleLeft")]),
+    ]
+    fields = {"imgSkinView": "Picture", "objPanelUsingNow": "InUse", "objPanelBuy": "Buy",
+              "txtCoinsPrice": "Buy/TxtPrice", "btnShopItem": "."}
+    fields.update(extra)
+    tree = {"name": name, "components": [
+        rect(size=(w, h)), image("FrameDefault", sliced=True, raycast=True), {"type": "Button"},
+        component(holder, "info", fields)], "children": children}
+    write(name, tree)
+
+
 def main():
     canvas()
     menu_page()
@@ -583,6 +665,11 @@ def main():
     shop_popup()
     get_money_popup()
     watch_ads_popup()
+    level_pack_tile()
+    level_button()
+    shop_tile("ShopSkinItem", "ShopSkinComponent",
+              {"imgBtnShopItem": ".", "sprUsed": UI + "FrameUsed", "sprDefault": UI + "FrameDefault"})
+    shop_tile("ShopGroundItem", "ShopGroundComponent", {})
 
 
 if __name__ == "__main__":
