@@ -15,4 +15,13 @@ namespace Engine::AtomicFile {
 // place; the old file is then unchanged and no temporary file is left behind.
 void Replace(const std::filesystem::path& target, std::string_view text, FileSystem& fileSystem = FileSystem::Posix());
 
+// The same, keeping the file's previous content as "<target>.bak" (itself replaced
+// atomically, before the target is touched): an author's file written by a tool can always
+// be taken back one step. A target that already holds exactly `text` is left alone, and so
+// is its backup. A target that does not exist yet gets no backup. Throws StorageError when
+// the old content cannot be read or either file cannot be written; the target is then
+// unchanged.
+void ReplaceKeepingBackup(const std::filesystem::path& target, std::string_view text,
+                          FileSystem& fileSystem = FileSystem::Posix());
+
 }  // namespace Engine::AtomicFile

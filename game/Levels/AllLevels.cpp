@@ -64,6 +64,7 @@ AllLevels AllLevels::FromJson(const std::string& file, const nlohmann::json& jso
     const std::string levelPath = r.String("level");
     info.level = Level::Load(levelPath);
     if (!info.level) r.Fail("level", "names no level asset '" + levelPath + "'");
+    info.levelPath = levelPath;
     info.shape = r.OptionalString("shape");
     info.sprForLevelUI = r.String("sprForLevelUI");
     if (info.sprForLevelUI.empty()) r.Fail("sprForLevelUI", "must name the button picture");
