@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CTEST_ARGS ?=
 
-.PHONY: run test build deps configure bench clean
+.PHONY: run test build deps configure bench clean test-asan soak soak-asan
 
 deps:
 	@bash scripts/install-deps.sh
@@ -23,5 +23,34 @@ test: build
 bench: build
 	@$(BUILD_DIR)/bin/pigmora-bench
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder;
+# the first report stops the test that made it.
+ASAN_BUILD_DIR ?= build-asan
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 LSAN_OPTIONS=report_objects=1
+
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIGMORA_SANITIZE=ON >/dev/null
+	@$(SANITIZER_ENV) cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
+	@cd $(ASAN_BUILD_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+# The game under seeded random input for a long run (pigmora-soak); soak-asan runs it from the
+# sanitizer build, where memory growth is not judged but any report ends the run.
+SOAK_FRAMES ?= 200000
+SOAK_SEED ?= 1
+SOAK_ARGS = --input-seed $(SOAK_SEED) --frames $(SOAK_FRAMES) --headless --language en
+
+soak: build
+	@rm -rf $(BUILD_DIR)/soak && mkdir -p $(BUILD_DIR)/soak
+	@$(BUILD_DIR)/bin/pigmora-soak $(SOAK_ARGS) --data-dir $(BUILD_DIR)/soak/data \
+		--events-log $(BUILD_DIR)/soak/events.jsonl --log $(BUILD_DIR)/soak/game.log
+
+soak-asan: deps
+	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIGMORA_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_BUILD_DIR) -j $(JOBS) --target pigmora-soak
+	@rm -rf $(ASAN_BUILD_DIR)/soak && mkdir -p $(ASAN_BUILD_DIR)/soak
+	@$(SANITIZER_ENV) $(ASAN_BUILD_DIR)/bin/pigmora-soak $(SOAK_ARGS) --data-dir $(ASAN_BUILD_DIR)/soak/data \
+		--events-log $(ASAN_BUILD_DIR)/soak/events.jsonl --log $(ASAN_BUILD_DIR)/soak/game.log
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)

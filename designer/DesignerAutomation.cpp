@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Automation/GameDump.h"
 #include "designer/DesignerPanelComponent.h"
 #include "designer/DesignerScene.h"
 #include "designer/HintControllerDesigner.h"
@@ -94,11 +93,14 @@ void Dump(DesignerScene& scene, nlohmann::ordered_json& out) {
 
 }  // namespace
 
-Engine::Subscription Install(DesignerScene& scene) {
+void Install(DesignerScene& scene) {
   Engine::Automation::SetClickResolver(
       [&scene](const std::string& screen, const std::string& field) { return Resolve(scene, screen, field); });
-  Tovik::Pigmora::GameDump::Install();
-  return Tovik::Pigmora::GameDump::AddSection("designer", [&scene](nlohmann::ordered_json& out) { Dump(scene, out); });
+  Engine::Automation::SetDumpProvider([&scene](nlohmann::ordered_json& game) {
+    nlohmann::ordered_json designer = nlohmann::ordered_json::object();
+    Dump(scene, designer);
+    game["designer"] = std::move(designer);
+  });
 }
 
 }  // namespace Tovik::Designer::DesignerAutomation

@@ -17,17 +17,15 @@
 //              status                 the status line
 //              panel                  the panel's widgets, as the game's screens are dumped
 
-#include "engine/runtime/Subscription.h"
-
 namespace Tovik::Designer {
 
 class DesignerScene;
 
 namespace DesignerAutomation {
 
-// Registers the click resolver and the "designer" dump section for `scene`; the returned
-// subscription removes the section.
-Engine::Subscription Install(DesignerScene& scene);
+// Registers the click resolver and the dump provider for `scene` with the host; the host's
+// Automation::Clear() forgets them.
+void Install(DesignerScene& scene);
 
 }  // namespace DesignerAutomation
 }  // namespace Tovik::Designer

@@ -18,13 +18,6 @@
 
 namespace Tovik::Designer::DesignerProgram {
 
-namespace {
-Engine::Subscription& Automation() {
-  static Engine::Subscription automation;
-  return automation;
-}
-}  // namespace
-
 std::string ParseLevelOption(const std::string& value, int& level) {
   int parsed = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
@@ -48,14 +41,13 @@ void Register(Engine::SceneManager& scenes, int levelToOpen) {
     auto* designer = root->GetComponent<DesignerScene>();
     if (!designer) throw Engine::AssetError(std::string(kSceneTemplate) + ".json", "the root object has no DesignerScene");
     designer->levelToOpen = levelToOpen;
-    Automation() = DesignerAutomation::Install(*designer);
+    DesignerAutomation::Install(*designer);
   });
 }
 
 void LoadFirst(Engine::SceneManager& scenes) { scenes.LoadScene(kScene); }
 
 void Shutdown(Engine::SceneManager& scenes) {
-  Automation().Dispose();
   Engine::Automation::Clear();
   std::vector<Engine::ObjectHandle> roots;
   scenes.ForEachRoot([&](Engine::SceneObject& root) { roots.emplace_back(&root); });

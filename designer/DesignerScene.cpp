@@ -64,7 +64,7 @@ void DesignerScene::Start() {
     const auto* info = _levelChanger->CurrentLevelInfo();
     _hintDesigner->OpenHint(info->level->hint.steps);
     ShowLevel();
-    ShowStatus("Opened level " + std::to_string(info->levelNumber) + ": " + info->levelPath);
+    ShowStatus("Opened level " + std::to_string(info->levelNumber) + ": " + info->levelAsset);
   });
   _liquid->OnColourChanged.Add([this] { ShowColour(); });
   _liquid->OnEditModeChanged.Add([this](bool on) { ShowMode(on); });
@@ -132,7 +132,7 @@ void DesignerScene::RefreshEveryFrame() {
   if (count == _shownDrops) return;
   _shownDrops = count;
   const auto* info = _levelChanger->CurrentLevelInfo();
-  const std::string name = info ? info->levelPath.substr(info->levelPath.find_last_of('/') + 1) : std::string("no level");
+  const std::string name = info ? info->levelAsset.substr(info->levelAsset.find_last_of('/') + 1) : std::string("no level");
   _panel->info.txtLevelInfo->SetText("Editing " + name + " \xC2\xB7 " + std::to_string(count) + " drops");
 }
 

@@ -31,7 +31,7 @@ std::filesystem::path LevelAssetWriter::FileOf(const std::string& resourcePath) 
 
 std::string LevelAssetWriter::HintPathOf(const AllLevelsInfo& info) {
   if (info.level && !info.level->hint.IsEmpty()) return info.level->hint.templatePath;
-  return kHintFolder + std::filesystem::path(info.levelPath).filename().string();
+  return kHintFolder + std::filesystem::path(info.levelAsset).filename().string();
 }
 
 bool LevelAssetWriter::Write(const std::string& resourcePath, const std::string& text, const std::string& what) {
@@ -60,11 +60,11 @@ bool LevelAssetWriter::WriteLevelAsset(const Level& level) {
   try {
     text = Tovik::Pigmora::LevelAssetText(level);
   } catch (const std::exception& e) {
-    _lastMessage = "Not saved: " + info->levelPath + ": " + e.what();
+    _lastMessage = "Not saved: " + info->levelAsset + ": " + e.what();
     Engine::Log::Error("<color=red>" + _lastMessage + "</color>");
     return false;
   }
-  return Write(info->levelPath, text, std::to_string(level.drops.size()) + " drops");
+  return Write(info->levelAsset, text, std::to_string(level.drops.size()) + " drops");
 }
 
 bool LevelAssetWriter::WriteHint(const AllLevelsInfo& info, const std::vector<Tovik::Pigmora::HintStep>& steps) {
@@ -89,7 +89,7 @@ bool LevelAssetWriter::WriteHint(const AllLevelsInfo& info, const std::vector<To
     info.level->hint = before;
     return false;
   }
-  _lastMessage = hintMessage + "; " + info.levelPath + " names it";
+  _lastMessage = hintMessage + "; " + info.levelAsset + " names it";
   return true;
 }
 

@@ -64,7 +64,7 @@ std::shared_ptr<const Engine::Template> LevelChangerDesigner::ShapeTemplate(int 
 }
 
 bool LevelChangerDesigner::CanShow(const AllLevelsInfo& info) const {
-  const std::string file = info.levelPath + ".json";
+  const std::string file = info.levelAsset + ".json";
   if (_allDropShapeTypes->AllDropShapeInfos().empty()) {
     Engine::Log::Error("ChangeLevel: the drop-shape catalogue is empty; the level is not changed");
     return false;

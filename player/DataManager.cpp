@@ -61,6 +61,7 @@ void DataManager::StartLoadCache() {
 void DataManager::LoadCachedData(Enumerators::CacheDataType type) {
   switch (type) {
     case Enumerators::CacheDataType::USER_LOCAL_DATA:
+      if (_userDataFile) _userDataFile->RemoveLeftovers();
       if (_userDataFile && _userDataFile->Exists()) _cachedUserLocalData = DeserializeUserLocalData(*_userDataFile);
       _isUserDataLoaded = true;
       break;

@@ -4,8 +4,9 @@
 #include <sstream>
 #include <system_error>
 
-#include "engine/runtime/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Storage.h"
+#include "engine/runtime/Log.h"
 #include "player/UserLocalDataFormat.h"
 
 namespace Tovik::Pigmora {
@@ -81,6 +82,12 @@ void UserDataFile::SetAside(const std::string& problem) {
   _mayReplace = false;
   Engine::Log::Error(what + "; it could not be kept as \"" + corrupt.string() + "\" (" + ec.message() +
                      "), so it stays in place and nothing will be saved over it");
+}
+
+void UserDataFile::RemoveLeftovers() {
+  if (const int removed = Engine::AtomicFile::RemoveLeftovers(_file); removed > 0)
+    Engine::Log::Info("Removed " + std::to_string(removed) + (removed == 1 ? " temporary file" : " temporary files") +
+                      " of saves of \"" + _file.string() + "\" that a crash cut short");
 }
 
 bool UserDataFile::Save(const UserLocalData& record) {

@@ -34,6 +34,9 @@ class UserDataFile {
   // The record stored in the file, read onto `newPlayer`; nullopt when there is no file or
   // when it was unreadable (and then kept as the .corrupt copy, with a log line).
   std::optional<UserLocalData> Load(const UserLocalData& newPlayer);
+  // Removes what saves cut short by a crash left beside the file (their temporary files), with
+  // a log line when there were any. For the start, before anything saves.
+  void RemoveLeftovers();
   // Writes the record; false (after a log line) when it could not.
   bool Save(const UserLocalData& record);
 

@@ -1,6 +1,11 @@
 #include "ui/UiComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/Effects/UiParticles.h"
+#include "ui/Items/LevelComponent.h"
+#include "ui/Items/LevelPackComponent.h"
+#include "ui/Items/ShopGroundComponent.h"
+#include "ui/Items/ShopSkinComponent.h"
 #include "ui/Pages/GamePageComponent.h"
 #include "ui/Pages/LevelPackPageComponent.h"
 #include "ui/Pages/MenuPageComponent.h"
@@ -27,6 +32,7 @@ void Register() {
   auto& r = Engine::ComponentRegistry::Instance();
   r.Register<UiAnim>("UiAnim");
   r.Register<ScaleUiAnim>("ScaleUiAnim");
+  r.Register<UiParticles>("UiParticles");
   r.Register<LocalizedText>("LocalizedText");
   r.Register<MenuPageComponent>("MenuPageComponent");
   r.Register<GamePageComponent>("GamePageComponent");
@@ -44,6 +50,10 @@ void Register() {
   r.Register<ShopPopupComponent>("ShopPopupComponent");
   r.Register<GetMoneyPopupComponent>("GetMoneyPopupComponent");
   r.Register<WatchAdsPopupComponent>("WatchAdsPopupComponent");
+  r.Register<LevelPackComponent>("LevelPackComponent");
+  r.Register<LevelComponent>("LevelComponent");
+  r.Register<ShopSkinComponent>("ShopSkinComponent");
+  r.Register<ShopGroundComponent>("ShopGroundComponent");
 }
 
 }  // namespace Tovik::Pigmora::UiComponents

@@ -1,15 +1,18 @@
 // The game. `pigmora` opens the game's window; `pigmora --headless --frames 120` runs 120
 // frames with no window and exits. Every option, the automation script and the exit codes
-// are the engine host's (engine/host/Host.h, engine/host/HostOptions.h).
+// are the engine host's (engine/host/Host.h, engine/host/HostOptions.h); the script also takes
+// the game's {"frame":F,"hintSwipe":true} (game/Automation/HintSwipeCommand.h).
 
 #include "core/App/GameClient.h"
 #include "core/App/GameScenes.h"
 #include "engine/host/Host.h"
+#include "game/Automation/HintSwipeCommand.h"
 #include "engine/scene/Scene.h"
 
 int main(int argc, char** argv) {
   Engine::GameHooks hooks;
   hooks.programName = "pigmora";
+  hooks.scriptCommands[Tovik::Pigmora::HintSwipeCommand::kName] = Tovik::Pigmora::HintSwipeCommand::Definition();
   hooks.setup = [](Engine::HostContext& host) {
     Tovik::Pigmora::GameScenes::Register(host.scenes);
     Tovik::Pigmora::GameScenes::LoadFirst(host.scenes);

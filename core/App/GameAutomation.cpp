@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/App/GameClient.h"
+#include "core/Automation/GameDump.h"
 #include "core/Contracts/IAppStateManager.h"
 #include "core/Contracts/IDataManager.h"
 #include "core/Contracts/IMenuManager.h"
@@ -50,19 +51,23 @@ nlohmann::ordered_json VisiblePopups(UIManager& ui) {
   return out;
 }
 
-}  // namespace
-
-void FillGameDump(nlohmann::ordered_json& game) {
-  UIManager* ui = Screens();
-  if (!ui) return;
+void FillScreens(nlohmann::ordered_json& game, UIManager& ui) {
   game["appState"] = Enumerators::ToString(GameClient::Get<IAppStateManager>()->AppState());
-  game["currentPage"] = ScreenName(dynamic_cast<const IScreen*>(ui->CurrentPage()));
-  game["popups"] = VisiblePopups(*ui);
+  game["currentPage"] = ScreenName(dynamic_cast<const IScreen*>(ui.CurrentPage()));
+  game["popups"] = VisiblePopups(ui);
   game["isMenuPageOpen"] = GameClient::Get<IMenuManager>()->IsMenuPageOpen();
   game["sceneName"] = ScenesManager::CurrentSceneName();
   const UserLocalData* record = GameClient::Get<IDataManager>()->CachedUserLocalData();
   game["profile"] = record ? nlohmann::ordered_json::parse(UserLocalDataFormat::Write(*record)) : nlohmann::ordered_json();
-  game["screens"] = ScreenAutomation::DumpScreens(*ui);
+  game["screens"] = ScreenAutomation::DumpScreens(ui);
+}
+
+}  // namespace
+
+void FillGameDump(nlohmann::ordered_json& game) {
+  if (UIManager* ui = Screens()) FillScreens(game, *ui);
+  // Then the sections other parts of the game add ("level").
+  GameDump::Fill(game);
 }
 
 void Install() {

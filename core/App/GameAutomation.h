@@ -9,6 +9,8 @@
 //   sceneName       the active scene's name
 //   profile         the live player record, exactly as the save file would hold it
 //   screens         the widgets of every visible screen (ui/Automation/ScreenAutomation.h)
+//   and the sections the game's parts add (core/Automation/GameDump.h), such as "level"
+//   (game/Automation/LevelDump.h)
 //
 // Before the services exist the dump is empty and clicks report that the game has not started.
 

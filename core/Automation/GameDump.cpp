@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/host/Automation.h"
 
 namespace Tovik::Pigmora::GameDump {
 
@@ -35,21 +34,12 @@ Engine::Subscription AddSection(const std::string& name, Section section) {
   return Engine::Subscription([id] { std::erase_if(Sections(), [id](const Entry& e) { return e.id == id; }); });
 }
 
-nlohmann::ordered_json Build() {
-  nlohmann::ordered_json game = nlohmann::ordered_json::object();
+void Fill(nlohmann::ordered_json& game) {
   for (const Entry& entry : Sections()) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     if (entry.section) entry.section(out);
     game[entry.name] = std::move(out);
   }
-  return game;
-}
-
-void Install() {
-  Engine::Automation::SetDumpProvider([](nlohmann::ordered_json& game) {
-    nlohmann::ordered_json sections = Build();
-    for (auto it = sections.begin(); it != sections.end(); ++it) game[it.key()] = std::move(it.value());
-  });
 }
 
 }  // namespace Tovik::Pigmora::GameDump

@@ -6,9 +6,8 @@
 //     out["movesLeft"] = ...;
 //   });
 //
-// Disposing the returned subscription removes the section. The host forgets its dump
-// provider at the start and end of every run: the game's setup calls Install() to make these
-// sections the provider.
+// Disposing the returned subscription removes the section. The game's dump provider
+// (core/App/GameAutomation.h) adds the sections after its own members.
 
 #include <functional>
 #include <string>
@@ -24,9 +23,7 @@ using Section = std::function<void(nlohmann::ordered_json& section)>;
 
 // Adds the section, replacing an earlier one of that name where it stands.
 Engine::Subscription AddSection(const std::string& name, Section section);
-// The sections as the dump writes them.
-nlohmann::ordered_json Build();
-// Registers Build as the host's dump provider.
-void Install();
+// Adds each section to `game` under its name, as an object.
+void Fill(nlohmann::ordered_json& game);
 
 }  // namespace Tovik::Pigmora::GameDump

@@ -1,9 +1,12 @@
 #include "engine/host/Script.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/runtime/JsonText.h"
 
 namespace Engine {
 
@@ -103,6 +106,10 @@ bool ParseLine(const nlohmann::json& j, ScriptCommand& c, std::string& problem, 
       return false;
     }
     c.point = {value[0].get<float>(), value[1].get<float>()};
+    if (!std::isfinite(c.point.x) || !std::isfinite(c.point.y)) {
+      problem = "\"" + cmd + "\" holds a number out of range";
+      return false;
+    }
     if (auto s = j.find("space"); s != j.end()) {
       if (*s == "world")
         c.space = ScriptCommand::Space::World;
@@ -175,6 +182,10 @@ bool Script::Parse(const std::string& text, const std::string& file, Script& out
     const auto first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
     const std::string where = file + " line " + std::to_string(number) + ": ";
+    if (JsonText::NestingDepth(line) > JsonText::kMaxDepth) {
+      error = where + "nests deeper than " + std::to_string(JsonText::kMaxDepth) + " levels";
+      return false;
+    }
     auto j = nlohmann::json::parse(line, nullptr, false);
     if (j.is_discarded()) {
       error = where + "not valid JSON";

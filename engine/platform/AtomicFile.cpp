@@ -17,6 +17,10 @@ namespace {
 
 std::string Reason(int error) { return std::strerror(error); }
 
+// Temporary files of `target` are named ".<name>.tmp-" and six characters (mkstemp's).
+std::string TemporaryPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + ".tmp-"; }
+constexpr std::size_t kUniqueLength = 6;
+
 // Removes the temporary file and reports the failure; the target was never touched.
 [[noreturn]] void Fail(FileSystem& fs, const std::filesystem::path& target, const std::filesystem::path& temporary, int fd,
                        int error) {
@@ -35,7 +39,7 @@ void Replace(const std::filesystem::path& target, std::string_view text, FileSys
   const mode_t mode = ::stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
   std::filesystem::path temporary;
   const int fd = fs.CreateTemporary(folder.empty() ? std::filesystem::path(".") : folder,
-                                    "." + target.filename().string() + ".tmp-", mode, temporary);
+                                    TemporaryPrefix(target), mode, temporary);
   if (fd < 0) Fail(fs, target, {}, -1, errno);
 
   const char* data = text.data();
@@ -74,6 +78,21 @@ void ReplaceKeepingBackup(const std::filesystem::path& target, std::string_view 
     throw StorageError(target.string(), "read file", ec.message());
   }
   Replace(target, text, fs);
+}
+
+int RemoveLeftovers(const std::filesystem::path& target) {
+  if (target.filename().empty()) return 0;
+  const std::filesystem::path folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+  const std::string prefix = TemporaryPrefix(target);
+  int removed = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + kUniqueLength || name.rfind(prefix, 0) != 0) continue;
+    std::error_code removeError;
+    if (std::filesystem::remove(it->path(), removeError)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace Engine::AtomicFile

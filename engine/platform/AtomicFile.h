@@ -24,4 +24,9 @@ void Replace(const std::filesystem::path& target, std::string_view text, FileSys
 void ReplaceKeepingBackup(const std::filesystem::path& target, std::string_view text,
                           FileSystem& fileSystem = FileSystem::Posix());
 
+// Removes the temporary files of replaces of `target` that never finished (the process was
+// killed while writing): they are only debris, and each crash would leave one more. Call it
+// when nothing is replacing `target`, as at start-up. Returns how many were removed.
+int RemoveLeftovers(const std::filesystem::path& target);
+
 }  // namespace Engine::AtomicFile

@@ -63,7 +63,10 @@ Subscription ParticleSystem::AddForce(ParticleForce* force) {
   });
 }
 
-void ParticleSystem::Awake() { _burstCyclesDone.assign(bursts.size(), 0); }
+void ParticleSystem::Awake() {
+  _burstCyclesDone.assign(bursts.size(), 0);
+  _particles.reserve(static_cast<std::size_t>(std::clamp(maxParticles, 0, kReservedParticles)));
+}
 
 void ParticleSystem::OnEnable() {
   if (Runtime::HasCurrent())
@@ -145,7 +148,10 @@ void ParticleSystem::EmitOne(Random& rng) {
   p.position = {pos.x, pos.y, 0};
   p.velocity = {dir.x * speed, dir.y * speed, 0};
   if (simulationSpace == Space::World) {
-    p.position = ToWorld(Vector3{pos.x, pos.y, 0});
+    // The shape lies in the object's frame; world-space particles start where it is now.
+    const Transform& t = GetTransform();
+    const Vector2 w = WorldMatrix(t).Apply(pos);
+    p.position = {w.x, w.y, t.Position().z};
     const Vector2 v = Rotate({p.velocity.x, p.velocity.y}, GetTransform().Rotation());
     p.velocity = {v.x, v.y, 0};
   }
@@ -213,7 +219,21 @@ void ParticleSystem::Simulate(float deltaTime) {
   _particles.resize(keep);
   if (externalForces && !_particles.empty())
     for (ParticleForce* f : Forces()) f->Apply(*this, _particles.data(), static_cast<int>(_particles.size()), dt);
-  for (Particle& p : _particles) p.position += p.velocity * dt;
+  if (velocityOverLifetime) {
+    const bool world = simulationSpace == Space::World;
+    const Vector3 center = world ? ToWorld(orbitalOffset) : orbitalOffset;
+    Vector3 linear = linearVelocity;
+    if (world) {
+      const Vector2 v = Rotate({linear.x, linear.y}, GetTransform().Rotation());
+      linear = {v.x, v.y, linear.z};
+    }
+    for (Particle& p : _particles) {
+      const Vector3 outwards = (p.position - center).Normalized();
+      p.position += (p.velocity + linear + outwards * radial) * dt;
+    }
+  } else {
+    for (Particle& p : _particles) p.position += p.velocity * dt;
+  }
   if (!_emitting && _particles.empty()) _playing = false;
 }
 
@@ -308,6 +328,13 @@ void ParticleSystem::Load(const nlohmann::json& f, TemplateContext& ctx) {
     if (!it->is_array() || it->size() != 2 || !ParseColor((*it)[0], colorStart) || !ParseColor((*it)[1], colorEnd))
       ctx.Fail("colorOverLifetime", "must be [startColour, endColour]");
     colorOverLifetime = true;
+  }
+  if (auto it = f.find("velocityOverLifetime"); it != f.end()) {
+    if (!it->is_object()) ctx.Fail("velocityOverLifetime", "must be an object");
+    velocityOverLifetime = true;
+    linearVelocity = ReadVector3(*it, "linear", linearVelocity, ctx);
+    orbitalOffset = ReadVector3(*it, "orbitalOffset", orbitalOffset, ctx);
+    radial = ctx.Float(*it, "radial", radial);
   }
   externalForces = ctx.Bool(f, "externalForces", externalForces);
   sprite = ReadSprite(f, "sprite", sprite, ctx);

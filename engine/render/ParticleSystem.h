@@ -93,6 +93,13 @@ class ParticleSystem : public Renderer {
   // Colour over lifetime: a multiplier going linearly from start to end (alpha fades).
   bool colorOverLifetime = false;
   Color colorStart = Color::White(), colorEnd{1, 1, 1, 0};
+  // Velocity over lifetime: a velocity added to every particle's own, `linearVelocity` plus
+  // `radial` units per second away from the point `orbitalOffset` (negative: towards it),
+  // both in the system's local frame (turned into the world for world-space systems).
+  bool velocityOverLifetime = false;
+  Vector3 linearVelocity{};
+  Vector3 orbitalOffset{};
+  float radial = 0.f;
   // Force fields.
   bool externalForces = true;
   // Look: each particle is a square of its size; `sprite` (null: a soft round dot) tinted by
@@ -101,6 +108,8 @@ class ParticleSystem : public Renderer {
   std::shared_ptr<Material> material;
   BlendMode blend = BlendMode::Alpha;
 
+  // The most particles reserved up front.
+  static constexpr int kReservedParticles = 512;
   // World gravity the modifier scales (Unity's default physics gravity).
   static constexpr Vector2 kGravity{0.f, -9.81f};
 
@@ -135,7 +144,10 @@ class ParticleSystem : public Renderer {
   // "simulationSpace" ("local"/"world"), "maxParticles", "emission" (bool), "rateOverTime",
   // "bursts" ([{ "time", "count", "cycles", "interval" }]), "shape" ("point"/"circle"/"cone"),
   // "shapeRadius", "shapeAngle", "sizeOverLifetime" ([start, end]), "colorOverLifetime"
-  // ([startColour, endColour]), "externalForces", "sprite", "material", "blend", "sortingOrder".
+  // ([startColour, endColour]), "velocityOverLifetime" ({ "linear": [x, y, z], "orbitalOffset":
+  // [x, y, z], "radial" }), "externalForces", "sprite", "material", "blend", "sortingOrder".
+  // The particle store is reserved for up to `maxParticles` (at most 512) when the system
+  // awakes, so emitting allocates nothing.
   void Load(const nlohmann::json& fields, TemplateContext& context) override;
 
   void Awake() override;

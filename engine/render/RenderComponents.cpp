@@ -5,7 +5,10 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleForceField.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Animator.h"
+#include "engine/render/LiquidRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -76,6 +79,9 @@ void RegisterRenderComponents() {
   registry.Register<SpriteRenderer>("SpriteRenderer");
   registry.Register<MeshRenderer>("MeshRenderer");
   registry.Register<ParticleSystem>("ParticleSystem");
+  registry.Register<ParticleForceField>("ParticleForceField");
+  registry.Register<Animator>("Animator");
+  registry.Register<LiquidRenderer>("LiquidRenderer");
   registry.Register<LineRenderer>("LineRenderer");
   registry.Register<Light>("Light");
   Resources::RegisterLoader<Texture>({".png"}, [](const fs::path& file) { return Texture::LoadFile(file); });

@@ -131,9 +131,9 @@ class RenderSystem {
   RenderSystem* _previous = nullptr;
 };
 
-// Registers Camera, SpriteRenderer, MeshRenderer, ParticleSystem, LineRenderer and Light with the
-// component registry, and the Texture (.png), Sprite (.png + optional .sprite.json) and
-// Material (.mat) resource loaders. Safe to call more than once.
+// Registers Camera, SpriteRenderer, MeshRenderer, ParticleSystem, ParticleForceField, Animator,
+// LiquidRenderer, LineRenderer and Light with the component registry, and the Texture (.png),
+// Sprite (.png + optional .sprite.json) and Material (.mat) resource loaders. Safe to call more than once.
 void RegisterRenderComponents();
 
 }  // namespace Engine

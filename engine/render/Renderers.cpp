@@ -6,6 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/LiquidRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderFields.h"
@@ -49,7 +50,36 @@ void DrawLocalRect(RenderContext& ctx, const Camera& camera, const Affine2& m, f
 }
 }  // namespace
 
+namespace {
+std::vector<SpriteRenderer*>& LiquidRegistry() {
+  static std::vector<SpriteRenderer*> sprites;
+  return sprites;
+}
+}  // namespace
+
+const std::vector<SpriteRenderer*>& SpriteRenderer::LiquidSprites() { return LiquidRegistry(); }
+
+SpriteRenderer::~SpriteRenderer() { Register(false); }
+
+void SpriteRenderer::Register(bool on) {
+  if (on == _registered) return;
+  if (on)
+    LiquidRegistry().push_back(this);
+  else
+    std::erase(LiquidRegistry(), this);
+  _registered = on;
+}
+
+void SpriteRenderer::SetLiquid(bool liquid) {
+  _liquid = liquid;
+  Register(liquid && IsActiveAndEnabled());
+}
+
+void SpriteRenderer::OnEnable() { Register(_liquid); }
+void SpriteRenderer::OnDisable() { Register(false); }
+
 void SpriteRenderer::Render(RenderContext& ctx, const Camera& camera) {
+  if (_liquid && LiquidRenderer::AnyActive()) return;
   if (!sprite || !sprite->texture || color.a <= 0) return;
   const Transform& t = GetTransform();
   const float z = t.Position().z;
@@ -92,6 +122,7 @@ void SpriteRenderer::Load(const nlohmann::json& f, TemplateContext& ctx) {
   blend = ReadBlendMode(f, "blend", blend, ctx);
   sliced = ctx.Bool(f, "sliced", sliced);
   size = ReadVector2(f, "size", size, ctx);
+  _liquid = ctx.Bool(f, "liquid", _liquid);
 }
 
 // ------------------------------------------------------------------------------ MeshRenderer

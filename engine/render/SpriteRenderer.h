@@ -2,8 +2,12 @@
 // A sprite in the world: its size is the sprite's rect over its pixels-per-unit, placed by
 // its pivot at the object's position, rotated and scaled with the object; tinted by `color`
 // (alpha included).
+//
+// A liquid sprite (SetLiquid) is part of a liquid body: while a LiquidRenderer is active it
+// draws nothing itself, and the liquid renderer melts it with the other liquid sprites.
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -20,10 +24,24 @@ class SpriteRenderer : public Renderer {
   bool sliced = false;
   Vector2 size{1, 1};
 
+  bool Liquid() const { return _liquid; }
+  void SetLiquid(bool liquid);
+  // Every liquid sprite that is enabled on an active object, in the order they were enabled.
+  static const std::vector<SpriteRenderer*>& LiquidSprites();
+
   void Render(RenderContext& context, const Camera& camera) override;
   // Fields: "sprite" (resource path), "color", "sortingOrder", "flipX", "flipY", "blend",
-  // "sliced", "size".
+  // "sliced", "size", "liquid".
   void Load(const nlohmann::json& fields, TemplateContext& context) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override { OnDisable(); }
+  ~SpriteRenderer() override;
+
+ private:
+  void Register(bool on);
+  bool _liquid = false;
+  bool _registered = false;
 };
 
 }  // namespace Engine

@@ -78,6 +78,23 @@ void Texture::SetPixels(const std::uint8_t* rgba) {
   _dirty = true;
 }
 
+void Texture::SetPixels(int x, int y, int width, int height, const std::uint8_t* rgba, int pitch) {
+  if (!rgba) return;
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(_width, x + width), y1 = std::min(_height, y + height);
+  if (x1 <= x0 || y1 <= y0) return;
+  for (int row = y0; row < y1; ++row)
+    std::memcpy(_rgba.data() + (static_cast<std::size_t>(row) * _width + x0) * 4,
+                rgba + static_cast<std::size_t>(row - y) * pitch + static_cast<std::size_t>(x0 - x) * 4,
+                static_cast<std::size_t>(x1 - x0) * 4);
+  if (_dirtyX1 <= _dirtyX0 || _dirtyY1 <= _dirtyY0) {
+    _dirtyX0 = x0, _dirtyY0 = y0, _dirtyX1 = x1, _dirtyY1 = y1;
+  } else {
+    _dirtyX0 = std::min(_dirtyX0, x0), _dirtyY0 = std::min(_dirtyY0, y0);
+    _dirtyX1 = std::max(_dirtyX1, x1), _dirtyY1 = std::max(_dirtyY1, y1);
+  }
+}
+
 Color32 Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return {};
   const std::uint8_t* p = _rgba.data() + (static_cast<std::size_t>(y) * _width + x) * 4;
@@ -104,7 +121,11 @@ SDL_Texture* Texture::Native(SDL_Renderer* renderer) {
   if (_dirty) {
     SDL_UpdateTexture(_native, nullptr, _rgba.data(), _width * 4);
     _dirty = false;
+  } else if (_dirtyX1 > _dirtyX0 && _dirtyY1 > _dirtyY0) {
+    const SDL_Rect r{_dirtyX0, _dirtyY0, _dirtyX1 - _dirtyX0, _dirtyY1 - _dirtyY0};
+    SDL_UpdateTexture(_native, &r, _rgba.data() + (static_cast<std::size_t>(r.y) * _width + r.x) * 4, _width * 4);
   }
+  _dirtyX0 = _dirtyY0 = _dirtyX1 = _dirtyY1 = 0;
   return _native;
 }
 

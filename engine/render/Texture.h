@@ -45,6 +45,10 @@ class Texture {
   int Height() const { return _height; }
   // Replaces every pixel (same size), RGBA rows top first.
   void SetPixels(const std::uint8_t* rgba);
+  // Replaces the `width` x `height` region whose top-left pixel is (x, y) from RGBA rows
+  // `pitch` bytes apart (clipped to the texture); only changed regions are sent to the
+  // renderer (a texture redrawn every frame).
+  void SetPixels(int x, int y, int width, int height, const std::uint8_t* rgba, int pitch);
   // The pixel at (x, y), top-left origin.
   Color32 GetPixel(int x, int y) const;
 
@@ -63,6 +67,8 @@ class Texture {
   SDL_Renderer* _nativeRenderer = nullptr;
   std::uint64_t _nativeGeneration = 0;
   bool _dirty = true;
+  // Region changed since the last upload (when not wholly dirty); empty when none.
+  int _dirtyX0 = 0, _dirtyY0 = 0, _dirtyX1 = 0, _dirtyY1 = 0;
 };
 
 // A region of a texture placed in the world: `rect` in texture pixels (top-left origin),

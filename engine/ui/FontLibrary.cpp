@@ -11,10 +11,19 @@
 namespace Engine::UI::FontLibrary {
 
 namespace {
+// Kept open for the run, as texts share them; closed at exit before SDL_ttf itself, which only
+// this library starts, so nothing stays allocated.
+struct OpenFonts {
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+  ~OpenFonts() {
+    for (auto& [key, font] : fonts) TTF_CloseFont(font);
+    if (TTF_WasInit()) TTF_Quit();
+  }
+};
+
 std::map<std::pair<std::string, int>, TTF_Font*>& Fonts() {
-  // Kept open for the run: texts share them, and closing at exit could follow TTF_Quit.
-  static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-  return fonts;
+  static OpenFonts open;
+  return open.fonts;
 }
 }  // namespace
 

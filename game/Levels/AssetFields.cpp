@@ -1,12 +1,23 @@
 #include "game/Levels/AssetFields.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
 #include "engine/scene/Resources.h"
 
 namespace Tovik::Pigmora {
+
+namespace {
+// A JSON number as a float; false when it is beyond the float range (it would read as infinity).
+bool ToFloat(const nlohmann::json& number, float& out) {
+  const double value = number.get<double>();
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(value);
+  return true;
+}
+}  // namespace
 
 AssetFields::AssetFields(std::string file, const nlohmann::json& node, std::string path)
     : _file(std::move(file)), _node(node), _path(std::move(path)) {
@@ -58,7 +69,9 @@ float AssetFields::Float(const std::string& name, std::optional<float> fallback)
     Fail(name, "is missing");
   }
   if (!v->is_number()) Fail(name, "must be a number");
-  return v->get<float>();
+  float value = 0;
+  if (!ToFloat(*v, value)) Fail(name, "is out of range");
+  return value;
 }
 
 bool AssetFields::Bool(const std::string& name, std::optional<bool> fallback) const {
@@ -96,7 +109,9 @@ Engine::Vector2 AssetFields::Vector2(const std::string& name, std::optional<Engi
   }
   if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
     Fail(name, "must be an array of 2 numbers");
-  return {(*v)[0].get<float>(), (*v)[1].get<float>()};
+  Engine::Vector2 out;
+  if (!ToFloat((*v)[0], out.x) || !ToFloat((*v)[1], out.y)) Fail(name, "holds a number out of range");
+  return out;
 }
 
 Engine::Vector3 AssetFields::Vector3(const std::string& name, std::optional<Engine::Vector3> fallback) const {
@@ -108,7 +123,10 @@ Engine::Vector3 AssetFields::Vector3(const std::string& name, std::optional<Engi
   if (!v->is_array() || v->size() < 2 || v->size() > 3) Fail(name, "must be an array of 2 or 3 numbers");
   for (const auto& c : *v)
     if (!c.is_number()) Fail(name, "must be an array of 2 or 3 numbers");
-  return {(*v)[0].get<float>(), (*v)[1].get<float>(), v->size() == 3 ? (*v)[2].get<float>() : 0.f};
+  Engine::Vector3 out{0, 0, 0};
+  if (!ToFloat((*v)[0], out.x) || !ToFloat((*v)[1], out.y) || (v->size() == 3 && !ToFloat((*v)[2], out.z)))
+    Fail(name, "holds a number out of range");
+  return out;
 }
 
 int AssetFields::EnumValue(const std::string& name, int count) const {

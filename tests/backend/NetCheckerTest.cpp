@@ -75,6 +75,16 @@ TEST_F(NetCheckerTest, TheProbeOutcomeGoesToNetCheckAndTheLog) {
   }
 }
 
+// The settings accept any timeout above 0; one far beyond what the HTTP client's milliseconds
+// can hold still makes an ordinary probe (under the sanitizers the conversion was a fault).
+TEST_F(NetCheckerTest, AProbeTimeoutOfAnyLengthStillProbes) {
+  LoopbackHttpServer server({200, "OK", "<html></html>"});
+  UseSettings(server.Root(), server.Root(), 1e30);
+  AddChecker("long timeout");
+  ASSERT_TRUE(WaitForLines(1));
+  EXPECT_EQ(lines, std::vector<std::string>{"Internet status = True"});
+}
+
 TEST_F(NetCheckerTest, AnUnreachableAddressReadsFalseAndIsProbedAgainEveryThirtySeconds) {
   const std::string closed = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::ClosedPort()) + "/";
   UseSettings(closed, closed);

@@ -141,6 +141,7 @@ TEST(ScriptParse, MalformedLinesAreNamedByNumber) {
       {"{\"frame\":0}", "s.jsonl line 1: no command"},
       {"{\"frame\":0,\"click\":\"nodot\"}", "s.jsonl line 1: \"click\" must be \"Screen.field\""},
       {"{\"frame\":0,\"press\":[1]}", "s.jsonl line 1: \"press\" must be [x, y]"},
+      {"{\"frame\":0,\"move\":[1e39,0]}", "s.jsonl line 1: \"move\" holds a number out of range"},
       {"{\"frame\":0,\"press\":[1,2],\"space\":\"moon\"}", "s.jsonl line 1: \"space\" must be"},
       {"{\"frame\":0,\"key\":\"Nope\",\"action\":\"down\"}", "s.jsonl line 1: unknown key \"Nope\""},
       {"{\"frame\":0,\"key\":\"O\"}", "s.jsonl line 1: \"key\" needs \"action\""},

@@ -149,6 +149,22 @@ TEST_F(StorageTest, FolderSyncFailureAfterTheRenameIsALogLineNotALostSave) {
   EXPECT_NE(lines[0].find(folder.string()), std::string::npos) << lines[0];
 }
 
+// What a replace killed mid-write leaves (its temporary file) is removed; nothing else is.
+TEST_F(StorageTest, LeftoversOfUnfinishedReplacesAreRemovedAndNothingElse) {
+  const fs::path file = Storage::PathOf("data.dat");
+  Storage::WriteAllText(file, "record");
+  for (const char* name : {".data.dat.tmp-a1B2c3", ".data.dat.tmp-zzzzzz", ".data.dat.tmp-short", ".data.dat.tmp-toolong1",
+                           ".level.json.tmp-a1B2c3", "data.dat.tmp-a1B2c3", "data.dat.corrupt"})
+    std::ofstream(folder / name) << "x";
+  EXPECT_EQ(AtomicFile::RemoveLeftovers(file), 2);
+  auto names = FilesInFolder();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".data.dat.tmp-short", ".data.dat.tmp-toolong1", ".level.json.tmp-a1B2c3",
+                                             "data.dat", "data.dat.corrupt", "data.dat.tmp-a1B2c3"}));
+  EXPECT_EQ(Storage::ReadAllText(file), "record");
+  EXPECT_EQ(AtomicFile::RemoveLeftovers(folder / "missing-folder" / "data.dat"), 0);
+}
+
 TEST_F(StorageTest, ReplaceKeepsTheFilesPermissions) {
   const fs::path file = Storage::PathOf("level.json");
   Storage::WriteAllText(file, "a");

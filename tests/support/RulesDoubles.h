@@ -63,6 +63,28 @@ struct RulesJournal {
   std::vector<PopupCall> popups;
 };
 
+// "FB LEVEL_START {level number=\"1\"}", "FIREBASE EXTRA_MOVES_USE data=\"\"": the channel, the
+// name and the values, texts quoted and integers bare.
+inline std::string Describe(const AnalyticsCall& call) {
+  std::string out = call.channel == P::Enumerators::AnalyticType::FACEBOOK_ANAlYTICS ? "FB "
+                    : call.channel == P::Enumerators::AnalyticType::FIREBASE       ? "FIREBASE "
+                                                                                   : "? ";
+  out += call.name;
+  if (!call.multi) return out + " data=\"" + call.data + "\"";
+  out += " {";
+  for (std::size_t i = 0; i < call.values.size(); ++i) {
+    const auto& [key, value] = call.values[i];
+    out += (i ? ", " : "") + key + "=";
+    if (const auto* text = std::any_cast<std::string>(&value))
+      out += "\"" + *text + "\"";
+    else if (const auto* number = std::any_cast<int>(&value))
+      out += std::to_string(*number);
+    else
+      out += "<" + std::string(value.type().name()) + ">";
+  }
+  return out + "}";
+}
+
 inline std::int64_t CurrentFrame() {
   return Engine::Runtime::HasCurrent() ? Engine::Runtime::Current().GetClock().FrameCount() : -1;
 }

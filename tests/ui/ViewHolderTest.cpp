@@ -118,4 +118,31 @@ TEST_F(ViewHolderTest, TheGameTemplatesBindNestedRecordsListsSpritesAndColours) 
   EXPECT_EQ(shop->info.colorActiveBtn, violet);
 }
 
+// Every template of the game binds every field of its view holder to something.
+TEST_F(ViewHolderTest, EveryGameTemplateSetsEveryFieldOfItsViewHolder) {
+  const char* templates[] = {
+      "Prefabs/UI/MenuPage", "Prefabs/UI/GamePage", "Prefabs/UI/LevelPackPage",
+      "Prefabs/UI/Popups/LoadingPopup", "Prefabs/UI/Popups/WinPopup", "Prefabs/UI/Popups/CollectAllStarsPopup",
+      "Prefabs/UI/Popups/SettingsPopup", "Prefabs/UI/Popups/GameOverPopup",
+      "Prefabs/UI/Popups/NotEnoughStarsForPackPopup", "Prefabs/UI/Popups/LevelsPopup",
+      "Prefabs/UI/Popups/LevelClosedPopup", "Prefabs/UI/Popups/AdsTestPopup", "Prefabs/UI/Popups/QuitGamePopup",
+      "Prefabs/UI/Popups/ShopPopup", "Prefabs/UI/Popups/GetMoneyPopup", "Prefabs/UI/Popups/WatchAdsPopup",
+      "Prefabs/UI/LevelPack", "Prefabs/UI/LevelButton", "Prefabs/UI/ShopSkinItem", "Prefabs/UI/ShopGroundItem"};
+  for (const char* path : templates) {
+    auto screen = Engine::Resources::LoadTemplate(path);
+    ASSERT_NE(screen, nullptr) << path;
+    Engine::SceneObject* copy = screen->Instantiate();
+    const auto* view = copy->GetComponent<ViewHolder>();
+    ASSERT_NE(view, nullptr) << path << " has no view holder";
+    for (const ViewHolder::Field& field : view->Fields()) {
+      const bool pointsAtObjects = field.kind != ViewHolder::Kind::Sprite && field.kind != ViewHolder::Kind::Color;
+      if (!pointsAtObjects) continue;
+      ASSERT_GT(ViewHolder::CountOf(field), 0u) << path << ": " << field.name;
+      for (std::size_t i = 0; i < ViewHolder::CountOf(field); ++i)
+        EXPECT_NE(ViewHolder::ObjectOf(field, i), nullptr) << path << ": " << field.name << "[" << i << "]";
+    }
+    Engine::SceneObject::DestroyImmediate(copy);
+  }
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the screen templates of the game (assets/Prefabs/UI/ and assets/Prefabs/UI/Popups/):
-the canvas, the three pages and the thirteen popups, laid out at the reference resolution of
-1080 x 1920 with the art of make_ui_art.py.
+the canvas, the three pages, the thirteen popups and the list items the catalogues name (pack
+tile, level button, shop tiles), laid out at the reference resolution of 1080 x 1920 with the
+art of make_ui_art.py.
 
   python3 tools/ui_art/make_screens.py
 
@@ -22,6 +23,7 @@ REGULAR = "Fonts/DejaVuSans"
 CORAL, SKY, MINT, SUN, VIOLET, SLATE = "#FF6F61", "#38BDF8", "#34D399", "#FBBF24", "#8B5CF6", "#94A3B8"
 INK, INK_SOFT, TITLE = "#1E293B", "#475569", "#5B21B6"
 DIM = "#0F172AA6"
+MOVES_PANEL = "#7C3AED"
 
 
 # --- pieces -------------------------------------------------------------------------------
@@ -194,10 +196,11 @@ def game_page():
         obj("TutorialBack", full(), image(color="#0F172ACC", raycast=True), active=False),
         obj("TopBar", rect((0.5, 1), size=(1080, 260), pos=(0, -160)), children=[
             round_button("BtnSettings", "IconSettings", (-420, 0), VIOLET, size=160),
-            obj("Moves", rect(size=(300, 230), pos=(0, 0)), image("Panel", sliced=True), children=[
-                label("Caption", "MOVES", 36, rect(size=(240, 50), pos=(0, 62)), INK_SOFT, term="Game/Moves"),
+            # A coloured panel: the number that goes fades out in white over it.
+            obj("Moves", rect(size=(300, 230), pos=(0, 0)), image("Panel", MOVES_PANEL, sliced=True), children=[
+                label("Caption", "MOVES", 36, rect(size=(240, 50), pos=(0, 62)), "#EDE9FE", term="Game/Moves"),
                 label("TxtLastStep", "", 110, rect(size=(240, 130), pos=(0, -18)), "#FFFFFF00"),
-                label("TxtCurrentStep", "0", 110, rect(size=(240, 130), pos=(0, -18)), TITLE),
+                label("TxtCurrentStep", "0", 110, rect(size=(240, 130), pos=(0, -18))),
             ]),
             round_button("BtnRestart", "IconRestart", (420, 0), SKY, size=160),
         ]),
@@ -238,7 +241,8 @@ def level_pack_page():
             star_counter("Stars", (330, 0), (0.5, 0.5), "TxtCurrentStars", "TxtAllStars"),
         ]),
         label("Title", "LEVEL PACKS", 80, rect((0.5, 1), size=(1000, 120), pos=(0, -320)), term="LevelPacks/Title"),
-        obj("Scroll", rect((0, 0), (1, 1), (0, -480), (0, -200)),
+        # The viewport's pivot is its top edge, so the list's local y of 0 is its start.
+        obj("Scroll", rect((0, 0), (1, 1), (0, -480), (0, -440), (0.5, 1)),
             {"type": "ScrollRect", "content": "Scroll/Content", "vertical": True, "horizontal": False},
             image(color="#FFFFFF00", raycast=True),
             children=[obj("Content", rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
@@ -275,19 +279,32 @@ def close_button(pos, name="BtnClose"):
     return round_button(name, "IconClose", pos, CORAL, size=132)
 
 
+def star_burst(name, pos):
+    """Gold glints thrown out of a star as it lands, drawn on the canvas (UiParticles)."""
+    return obj(name, rect(size=(10, 10), pos=pos), {
+        "type": "ParticleSystem", "enabled": False, "playOnAwake": False, "looping": False, "duration": 1,
+        "emission": True, "rateOverTime": 0, "bursts": [{"time": 0, "count": 18}, {"time": 0.08, "count": 12}],
+        "shape": "circle", "shapeRadius": 40, "startSpeed": [260, 620], "startLifetime": [0.55, 0.95],
+        "startSize": [40, 84], "startColor": "#FFC93C", "sizeOverLifetime": [1, 0.3],
+        "colorOverLifetime": ["#FFFFFF", "#FF8A0000"], "velocityOverLifetime": {"radial": -150},
+        "sprite": UI + "Sparkle", "maxParticles": 64},
+        {"type": "UiParticles", "raycastTarget": False})
+
+
 def win_popup():
     stars = []
     places = ((-230, 170, 190), (0, 215, 230), (230, 170, 190))
-    for i, (x, y, s) in enumerate(places):
-        stars.append(obj("Light%d" % i, rect(size=(s * 1.9, s * 1.9), pos=(x, y)), image("StarLight")))
+    # The lights turn behind everything; the bursts fly over the stars.
+    lights = [obj("Light%d" % i, rect(size=(s * 1.9, s * 1.9), pos=(x, y)), image("StarLight"))
+              for i, (x, y, s) in enumerate(places)]
     for i, (x, y, s) in enumerate(places):
         stars.append(obj("Slot%d" % i, rect(size=(s, s), pos=(x, y)), image("StarEmpty")))
     for i, (x, y, s) in enumerate(places):
-        stars.append(obj("Star%d" % i, rect(size=(s, s), pos=(x, y)), image("StarGold"), children=[
-            obj("Burst", rect(size=(10, 10)), {"type": "ParticleSystem", "playOnAwake": False, "looping": False,
-                                               "emission": True, "rateOverTime": 0,
-                                               "bursts": [{"time": 0, "count": 24}]})]))
+        stars.append(obj("Star%d" % i, rect(size=(s, s), pos=(x, y)), image("StarGold")))
+    for i, (x, y, s) in enumerate(places):
+        stars.append(star_burst("Burst%d" % i, (x, y)))
     content = [
+        *lights,
         label("Complete", "LEVEL COMPLETE!", 66, rect(size=(820, 90), pos=(0, 560)), CORAL, term="Win/Title"),
         label("Caption", "LEVEL", 40, rect(size=(400, 54), pos=(0, 480)), INK_SOFT, term="Win/Level"),
         label("TxtLevel", "1", 92, rect(size=(400, 106), pos=(0, 400)), TITLE),
@@ -305,11 +322,12 @@ def win_popup():
     holder = component("WinPopupComponent", "info", {
         "winStar": UI + "StarGold", "defaultStar": UI + "StarEmpty",
         "stars": [p + "Star%d" % i for i in range(3)], "starsLights": [p + "Light%d" % i for i in range(3)],
-        "starsVFXs": [p + "Star%d/Burst" % i for i in range(3)],
+        "starsVFXs": [p + "Burst%d" % i for i in range(3)],
         "btnNextLevel": p + "BtnNextLevel", "btnRestart": p + "BtnRestart", "btnLevelChoose": p + "BtnLevelChoose",
         "btnNoAds": "BtnNoAds", "btnMenu": p + "BtnMenu", "txtCurrentLevelCompleted": p + "TxtLevel",
         "txtAllStarsCount": p + "Stars/TxtAllStars", "txtCurrentStarsCount": p + "Stars/TxtCurrentStars"})
-    anim = scale_anim(["Panel"], [p + "BtnNextLevel", p + "Stars"],
+    # The panel is there at once, so the stars land on it; its contents come in stages.
+    anim = scale_anim([p + "Complete", p + "Caption", p + "TxtLevel"], [p + "BtnNextLevel", p + "Stars"],
                       [p + "BtnRestart", p + "BtnLevelChoose", p + "BtnMenu", "BtnNoAds"])
     write("Popups/WinPopup", screen("WinPopup", holder, children, anim))
 
@@ -380,7 +398,8 @@ def settings_popup():
 def game_over_popup():
     children = [
         obj("Band", rect((0, 0.5), (1, 0.5), (0, 420), (0, 60)), image(color="#FF6F6100", raycast=True)),
-        label("TxtGameOver", "TRY AGAIN", 130, rect(size=(1000, 200), pos=(0, 60))),
+        # Grown in from nothing by the popup.
+        label("TxtGameOver", "TRY AGAIN", 130, rect(size=(1000, 200), pos=(0, 60)), scale=0),
     ]
     holder = component("GameOverPopupComponent", "info", {"txtGameOverRegular": "TxtGameOver", "imgBackGround": "Band"})
     write("Popups/GameOverPopup", screen("GameOverPopup", holder, children))
@@ -423,7 +442,7 @@ def level_closed_popup():
 
 def levels_popup():
     content = [
-        label("TxtTitle", "FIRST", 76, rect((0.5, 1), size=(700, 100), pos=(0, -110)), TITLE),
+        label("TxtTitle", "FIRST", 76, rect((0.5, 1), size=(700, 100), pos=(0, -110)), TITLE, term="Packs/FIRST"),
         close_button((0, 0), "BtnClosePopup"),
         obj("PackStars", rect((0.5, 1), size=(330, 120), pos=(-190, -230)), image("Card", "#EDE9FE", sliced=True),
             children=[obj("Star", rect((0, 0.5), size=(90, 90), pos=(60, 2)), image("StarGold")),
@@ -439,7 +458,7 @@ def levels_popup():
             {"type": "ScrollRect", "content": "Panel/Scroll/Content", "vertical": True, "horizontal": False},
             image(color="#FFFFFF00", raycast=True),
             children=[obj("Content", rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
-                          {"type": "GridLayoutGroup", "cellSize": [180, 200], "spacing": [24, 28],
+                          {"type": "GridLayoutGroup", "cellSize": [196, 226], "spacing": [20, 26],
                            "constraint": "FixedColumnCount", "constraintCount": 4, "childAlignment": "UpperCenter",
                            "padding": [0, 0, 10, 40], "fitContent": "Vertical"})]),
     ]
@@ -491,7 +510,7 @@ def quit_game_popup():
 
 def shop_popup():
     def shelf(name, active):
-        return obj(name, rect((0, 0), (1, 1), (-60, -560), (0, 40)), active=active, children=[
+        return obj(name, rect((0, 0), (1, 1), (-60, -640), (0, -65)), active=active, children=[
             obj("Scroll", full(), {"type": "ScrollRect", "content": "Panel/%s/Scroll/Content" % name, "vertical": True,
                                    "horizontal": False}, image(color="#FFFFFF00", raycast=True), children=[
                 obj("Content", rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
@@ -565,6 +584,89 @@ def watch_ads_popup():
     write("Popups/WatchAdsPopup", screen("WatchAdsPopup", holder, children))
 
 
+# --- list items (their templates are named by the catalogues) ---------------------------------
+
+def level_pack_tile():
+    w, h = 900, 300
+    children = [
+        obj("Picture", rect((0, 0.5), size=(340, 220), pos=(200, 0)), image(color="#FFFFFF")),
+        # The pack list names the pack; its term gives the title in the language in force.
+        label("TitleShadow", "PACK", 64, rect((0, 0.5), size=(460, 90), pos=(636, 56 - 5)), "#1E1B4B33",
+              align="MiddleLeft", term="Packs/FIRST"),
+        label("Title", "PACK", 64, rect((0, 0.5), size=(460, 90), pos=(630, 60)), TITLE, align="MiddleLeft",
+              term="Packs/FIRST"),
+        obj("Stars", rect((0, 0.5), size=(300, 90), pos=(540, -50)), children=[
+            obj("Star", rect((0, 0.5), size=(80, 80), pos=(40, 0)), image("StarGold")),
+            label("TxtStars", "0", 48, rect((0, 0.5), size=(90, 80), pos=(130, 0)), INK, align="MiddleRight"),
+            label("TxtStarsMax", "/0", 40, rect((0, 0.5), size=(120, 80), pos=(237, -2)), INK_SOFT, bold=False,
+                  align="MiddleLeft")]),
+        obj("Opened", rect((1, 0.5), size=(120, 120), pos=(-90, -40)), children=[
+            obj("Go", full(), image("BadgeOpen"))]),
+        obj("Locked", full(), children=[
+            obj("Cover", rect((0, 0.5), size=(340, 220), pos=(200, 0)), image(color="#1E1B4B8C")),
+            obj("Lock", rect((0, 0.5), size=(120, 120), pos=(200, 20)), image("BadgeLocked")),
+            obj("Needed", rect((0, 0.5), size=(300, 70), pos=(200, -70)), image("Card", "#FFFFFFE6", sliced=True),
+                children=[obj("Star", rect((0, 0.5), size=(56, 56), pos=(40, 0)), image("StarGold")),
+                          label("TxtCurrent", "0", 40, rect((0, 0.5), size=(100, 60), pos=(130, 0)), INK,
+                                align="MiddleRight"),
+                          label("TxtNeeded", "/0", 36, rect((0, 0.5), size=(110, 60), pos=(236, -2)), INK_SOFT,
+                                bold=False, align="MiddleLeft")]),
+            obj("Lock2", rect((1, 0.5), size=(120, 120), pos=(-90, -40)), image("BadgeLocked"))]),
+    ]
+    tree = {"name": "LevelPack", "components": [
+        rect(size=(w, h)), image("FrameDefault", sliced=True, raycast=True), {"type": "Button"},
+        component("LevelPackComponent", "info", {
+            "txtLevelPackTitle": ["Title", "TitleShadow"], "imgLevelPackBackground": "Picture",
+            "objLocked": "Locked", "objOpened": "Opened", "txtStarsUnlockNeeded": "Locked/Needed/TxtNeeded",
+            "txtStarsUnlockCurrent": "Locked/Needed/TxtCurrent", "btnLevelPack": ".",
+            "txtStarsMaxPackCount": "Stars/TxtStarsMax", "txtStarsPackCount": "Stars/TxtStars", "imgBackGround": ".",
+            "sprLocked": UI + "FrameLocked", "sprDefault": UI + "FrameDefault"})],
+        "children": children}
+    write("LevelPack", tree)
+
+
+def level_button():
+    w, h = 196, 226
+    stars = [obj("Star%d" % i, rect((0.5, 0), size=(50, 50), pos=((i - 1) * 50, 32)), image("StarEmpty"))
+             for i in range(3)]
+    children = [
+        obj("Picture", rect((0.5, 1), size=(160, 104), pos=(0, -66)), image(color="#FFFFFF", preserveAspect=True)),
+        label("TxtNumber", "1", 46, rect((0.5, 0), size=(170, 56), pos=(0, 82)), TITLE),
+        *stars,
+        obj("Locked", full(), children=[
+            obj("Cover", full(), image("Card", "#1E1B4B80", sliced=True))]),
+        obj("State", rect((1, 1), size=(56, 56), pos=(-18, -18)), image("BadgeOpen")),
+    ]
+    tree = {"name": "LevelButton", "components": [
+        rect(size=(w, h)), image("FrameDefault", sliced=True, raycast=True), {"type": "Button"},
+        component("LevelComponent", "info", {
+            "sprStarDefault": UI + "StarEmpty", "sprStarWin": UI + "StarGold",
+            "imgStars": ["Star%d" % i for i in range(3)], "objLocked": "Locked", "txtLevelNum": "TxtNumber",
+            "selfButton": ".", "imgLevelView": "Picture", "imgLockedUnlocked": "State",
+            "sprLockedLevel": UI + "BadgeLocked", "sprUnlockedLevel": UI + "BadgeOpen"})],
+        "children": children}
+    write("LevelButton", tree)
+
+
+def shop_tile(name, holder, extra):
+    w, h = 270, 330
+    children = [
+        obj("Picture", rect((0.5, 1), size=(210, 210), pos=(0, -125)), image(color="#FFFFFF", preserveAspect=True)),
+        obj("InUse", rect((0.5, 0), size=(220, 70), pos=(0, 56)), image("Card", MINT, sliced=True), children=[
+            label("Label", "IN USE", 34, full(), term="Shop/InUse")]),
+        obj("Buy", rect((0.5, 0), size=(220, 70), pos=(0, 56)), image("Card", "#FEF3C7", sliced=True), children=[
+            obj("Coin", rect((0, 0.5), size=(52, 52), pos=(46, 0)), image("Coin")),
+            label("TxtPrice", "0", 36, rect((0, 0.5), size=(130, 60), pos=(140, 0)), INK, align="MiddleLeft")]),
+    ]
+    fields = {"imgSkinView": "Picture", "objPanelUsingNow": "InUse", "objPanelBuy": "Buy",
+              "txtCoinsPrice": "Buy/TxtPrice", "btnShopItem": "."}
+    fields.update(extra)
+    tree = {"name": name, "components": [
+        rect(size=(w, h)), image("FrameDefault", sliced=True, raycast=True), {"type": "Button"},
+        component(holder, "info", fields)], "children": children}
+    write(name, tree)
+
+
 def main():
     canvas()
     menu_page()
@@ -583,6 +685,11 @@ def main():
     shop_popup()
     get_money_popup()
     watch_ads_popup()
+    level_pack_tile()
+    level_button()
+    shop_tile("ShopSkinItem", "ShopSkinComponent",
+              {"imgBtnShopItem": ".", "sprUsed": UI + "FrameUsed", "sprDefault": UI + "FrameDefault"})
+    shop_tile("ShopGroundItem", "ShopGroundComponent", {})
 
 
 if __name__ == "__main__":

@@ -283,6 +283,16 @@ def star_light():
     save(img, "StarLight")
 
 
+def sparkle():
+    """A four-pointed glint with a soft halo, white so that a burst's particles tint it."""
+    size = 64
+    c = size / 2
+    img = Image(size, size)
+    img.layer(circle(c, c, 14), solid((1, 1, 1, 0.45)), blur=14)
+    img.layer(offset(polygon(star_points(c, c, 30, 6, points=4, rotation_deg=-90)), 1), solid(WHITE), soft=1.5)
+    save(img, "Sparkle")
+
+
 def coin():
     size = 128
     img = Image(size, size)
@@ -413,6 +423,24 @@ def splash_logo():
     save(img, "LogoSplash")
 
 
+def frame(name, face, edge, width):
+    """A tile's frame: a rounded face with a coloured edge (nine-sliced)."""
+    size, r = 128, 36
+    img = Image(size, size)
+    img.layer(rounded_box(0, 0, size, size, r), solid(hex_colour(edge)))
+    img.layer(rounded_box(width, width, size - width, size - width, r - width), solid(hex_colour(face)))
+    save(img, name, (44, 44, 44, 44))
+
+
+def badge(name, colour, icon_shape):
+    size = 96
+    img = Image(size, size)
+    img.layer(circle(48, 48, 46), solid(hex_colour(colour)))
+    k = 0.55
+    img.layer(lambda x, y: icon_shape((x - 48) / k + 64, (y - 48) / k + 64) * k, solid(WHITE))
+    save(img, name)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     button_base()
@@ -428,10 +456,16 @@ def main():
     star("StarGold", "#FFE066", "#FFB020", "#E07B00")
     star("StarEmpty", "#E7E9F3", "#CDD1E1", "#B3B8CC")
     star_light()
+    sparkle()
     coin()
     logo()
     wordmark()
     splash_logo()
+    frame("FrameDefault", "#FFFFFF", "#C4B5FD", 8)
+    frame("FrameLocked", "#EEF0F5", "#CBD5E1", 8)
+    frame("FrameUsed", "#ECFDF5", "#34D399", 10)
+    badge("BadgeOpen", "#34D399", play())
+    badge("BadgeLocked", "#94A3B8", lock())
     for name, shape in (("Sound", speaker), ("Music", music), ("Vibro", vibrate)):
         toggle("Toggle" + name + "On", shape(), "#34D399", True)
         toggle("Toggle" + name + "Off", shape(), "#94A3B8", False)

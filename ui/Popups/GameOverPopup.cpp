@@ -5,7 +5,11 @@
 #include "core/Contracts/IGameManager.h"
 #include "core/Contracts/ILoadObjectsManager.h"
 #include "core/Contracts/IUIManager.h"
+#include "engine/runtime/Frames.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/Popups/GameOverPopupComponent.h"
 #include "ui/Screens/ScreenTemplate.h"
 
@@ -21,14 +25,36 @@ void GameOverPopup::Init() {
   Hide();
 }
 
+void GameOverPopup::Dispose() { _disposables.Dispose(); }
+
 void GameOverPopup::Show(std::any) { Show(); }
 
 void GameOverPopup::Show() {
+  auto& info = _pageComponent->info;
+  _gameManager->SetIsGameRunning(false);
   _selfPage->SetActive(true);
+  info.txtGameOverRegular->SetText(_txtGameOver);
+  info.imgBackGround->Object().SetActive(true);
+  Engine::Tween::Fade(*info.imgBackGround, 1.f, kBackgroundFadeDuration);
+  Engine::Transform& words = info.txtGameOverRegular->GetTransform();
+  words.SetLocalScale({0, 0, 0});
+  Engine::Tween::Scale(words, 1.f, kTextGrowDuration).OnComplete([this] {
+    _disposables += Engine::Frames::Timer(kTimeBeforeRestart, [this] {
+      Hide();
+      _gameManager->RestartGame();
+    });
+  });
 }
 
 void GameOverPopup::Hide() {
-  _selfPage->SetActive(false);
+  // Hidden early (leaving for the menu through the settings popup), the popup must not start
+  // the level again later under another page.
+  _disposables.Clear();
+  auto& info = _pageComponent->info;
+  Engine::Tween::Fade(*info.imgBackGround, 0.f, kHideDuration);
+  Engine::Tween::Scale(info.txtGameOverRegular->GetTransform(), 0.f, kHideDuration).OnComplete([this] {
+    _selfPage->SetActive(false);
+  });
 }
 
 void GameOverPopup::SetMainPriority() { _selfPage->SetAsLastSibling(); }

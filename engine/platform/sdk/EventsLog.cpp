@@ -50,8 +50,8 @@ void EventsLog::Write(std::string_view channel, std::string_view key, std::strin
   line["channel"] = channel;
   line[std::string(key)] = name;
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
-  for (const auto& [parameter, value] : parameters)
-    std::visit([&params, &parameter](const auto& v) { params[parameter] = v; }, value);
+  for (const auto& entry : parameters)
+    std::visit([&params, &member = entry.first](const auto& v) { params[member] = v; }, entry.second);
   line["params"] = std::move(params);
   // Text that is not valid UTF-8 is written with replacement characters rather than lost.
   _file << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';

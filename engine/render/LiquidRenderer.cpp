@@ -1,0 +1,142 @@
+#include "engine/render/LiquidRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderFields.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+
+namespace Engine {
+
+namespace {
+int& ActiveCount() {
+  static int count = 0;
+  return count;
+}
+}  // namespace
+
+bool LiquidRenderer::AnyActive() { return ActiveCount() > 0; }
+
+LiquidRenderer::~LiquidRenderer() { OnDisable(); }
+
+void LiquidRenderer::OnEnable() {
+  if (!_registered) ++ActiveCount();
+  _registered = true;
+}
+
+void LiquidRenderer::OnDisable() {
+  if (_registered) --ActiveCount();
+  _registered = false;
+}
+
+void LiquidRenderer::Render(RenderContext& ctx, const Camera& camera) {
+  const auto& sprites = SpriteRenderer::LiquidSprites();
+  if (sprites.empty() || downscale <= 0) return;
+  const float z = GetTransform().Position().z;
+  if (!camera.Sees(z)) return;
+  const float ppu = camera.PixelsPerUnitAt(z);
+  if (ppu <= 0) return;
+  const float cell = downscale / ppu;
+
+  // What the camera sees of the plane the liquid lies in.
+  const float sw = static_cast<float>(Screen::Width()), sh = static_cast<float>(Screen::Height());
+  const Vector2 corners[4] = {camera.ScreenToWorldOnPlane({0, 0}, z), camera.ScreenToWorldOnPlane({sw, 0}, z),
+                              camera.ScreenToWorldOnPlane({sw, sh}, z), camera.ScreenToWorldOnPlane({0, sh}, z)};
+  float viewX0 = corners[0].x, viewX1 = corners[0].x, viewY0 = corners[0].y, viewY1 = corners[0].y;
+  for (const Vector2& c : corners) {
+    viewX0 = std::min(viewX0, c.x), viewX1 = std::max(viewX1, c.x);
+    viewY0 = std::min(viewY0, c.y), viewY1 = std::max(viewY1, c.y);
+  }
+
+  // The blobs, and the rectangle they cover.
+  _blobs.clear();
+  float x0 = viewX1, x1 = viewX0, y0 = viewY1, y1 = viewY0;
+  float radiusSum = 0;
+  for (const SpriteRenderer* s : sprites) {
+    if (!s->sprite || s->color.a <= 0) continue;
+    const Transform& t = s->GetTransform();
+    const Vector3 p = t.Position();
+    const Vector3 scale = t.LossyScale();
+    const Vector2 size = s->sprite->Size();
+    const float radius = 0.5f * std::max(size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)) * reach;
+    if (radius <= 0) continue;
+    _blobs.push_back({{p.x, p.y}, radius, s->color});
+    x0 = std::min(x0, p.x - radius), x1 = std::max(x1, p.x + radius);
+    y0 = std::min(y0, p.y - radius), y1 = std::max(y1, p.y + radius);
+    radiusSum += radius;
+  }
+  x0 = std::max(x0, viewX0), x1 = std::min(x1, viewX1);
+  y0 = std::max(y0, viewY0), y1 = std::min(y1, viewY1);
+  if (_blobs.empty() || x1 <= x0 || y1 <= y0) return;
+  // Cells on a grid fixed in the world, so the surface does not shimmer as the rectangle moves.
+  x0 = std::floor(x0 / cell) * cell;
+  const float top = std::ceil(y1 / cell) * cell;
+  const int width = static_cast<int>(std::ceil((x1 - x0) / cell));
+  const int height = static_cast<int>(std::ceil((top - y0) / cell));
+  if (width <= 0 || height <= 0) return;
+
+  // The texture holds the largest rectangle the view can show; it is made once per view size.
+  const int capacityW = static_cast<int>(std::ceil((viewX1 - viewX0) / cell)) + 2;
+  const int capacityH = static_cast<int>(std::ceil((viewY1 - viewY0) / cell)) + 2;
+  if (!_texture || _texture->Width() < capacityW || _texture->Height() < capacityH) {
+    _texture = Texture::FromPixels(capacityW, capacityH, nullptr);
+    _texture->SetFilter(Texture::Filter::Linear);
+  }
+  const int w = std::min(width, _texture->Width()), h = std::min(height, _texture->Height());
+  const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
+  if (_pixels.size() < bytes) _pixels.resize(bytes);
+
+  _field.Begin(w, h);
+  for (const Blob& b : _blobs)
+    _field.AddBlob(_field.ChannelFor(b.color), (b.position.x - x0) / cell, (top - b.position.y) / cell, b.radius / cell);
+  MetaballField::Look shaded = look;
+  shaded.blobRadius = radiusSum / static_cast<float>(_blobs.size()) / cell;
+  _field.Resolve(shaded, _pixels.data(), w * 4);
+  _texture->SetPixels(0, 0, w, h, _pixels.data(), w * 4);
+
+  const float right = x0 + static_cast<float>(w) * cell, bottom = top - static_cast<float>(h) * cell;
+  const float u1 = static_cast<float>(w) / static_cast<float>(_texture->Width());
+  const float v1 = static_cast<float>(h) / static_cast<float>(_texture->Height());
+  const Vector2 uvs[4] = {{0, v1}, {u1, v1}, {u1, 0}, {0, 0}};
+  auto draw = [&](Vector2 offset, Color tint) {
+    const Vector2 quad[4] = {camera.WorldToTarget({x0 + offset.x, bottom + offset.y, z}),
+                             camera.WorldToTarget({right + offset.x, bottom + offset.y, z}),
+                             camera.WorldToTarget({right + offset.x, top + offset.y, z}),
+                             camera.WorldToTarget({x0 + offset.x, top + offset.y, z})};
+    const Color tints[4] = {tint, tint, tint, tint};
+    ctx.DrawQuadTarget(_texture.get(), quad, uvs, tints, BlendMode::Alpha);
+  };
+  // The liquid's shadow on the ground: the same surface, dark and offset.
+  if (shadowAlpha > 0) draw(shadowOffset, {0, 0, 0, shadowAlpha});
+  draw({0, 0}, Color::White());
+}
+
+void LiquidRenderer::Load(const nlohmann::json& f, TemplateContext& ctx) {
+  Renderer::Load(f, ctx);
+  downscale = ctx.Float(f, "downscale", downscale);
+  reach = ctx.Float(f, "reach", reach);
+  shadowOffset = ReadVector2(f, "shadowOffset", shadowOffset, ctx);
+  shadowAlpha = ctx.Float(f, "shadowAlpha", shadowAlpha);
+  look.threshold = ctx.Float(f, "threshold", look.threshold);
+  look.edge = ctx.Float(f, "edge", look.edge);
+  look.seam = ctx.Float(f, "seam", look.seam);
+  look.relief = ctx.Float(f, "relief", look.relief);
+  look.bevel = ctx.Float(f, "bevel", look.bevel);
+  look.texture = ctx.Float(f, "texture", look.texture);
+  look.highlight = ctx.Float(f, "highlight", look.highlight);
+  if (!(downscale > 0)) ctx.Fail("downscale", "must be more than 0");
+  if (!(reach > 0)) ctx.Fail("reach", "must be more than 0");
+  if (!(look.threshold > 0)) ctx.Fail("threshold", "must be more than 0");
+  if (!(look.edge > 0)) ctx.Fail("edge", "must be more than 0");
+  if (!(look.bevel > 0)) ctx.Fail("bevel", "must be more than 0");
+}
+
+}  // namespace Engine

@@ -1,0 +1,184 @@
+#include "engine/render/MetaballField.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Engine {
+
+namespace {
+float Smoothstep(float e0, float e1, float x) {
+  const float t = Mathf::Clamp01((x - e0) / (e1 - e0));
+  return t * t * (3.f - 2.f * t);
+}
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f); }
+
+float ColorDistance(Color a, Color b) {
+  const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+  return dr * dr + dg * dg + db * db;
+}
+
+// The light comes from the top left and towards the viewer (y up); the highlight is halfway
+// between it and the view direction.
+constexpr float kLx = -0.45f, kLy = 0.55f, kLz = 0.70f;
+const float kLightLength = std::sqrt(kLx * kLx + kLy * kLy + kLz * kLz);
+const float kHx = kLx / kLightLength, kHy = kLy / kLightLength, kHz = kLz / kLightLength + 1.f;
+const float kHalfLength = std::sqrt(kHx * kHx + kHy * kHy + kHz * kHz);
+}  // namespace
+
+void MetaballField::Begin(int width, int height) {
+  _width = std::max(0, width);
+  _height = std::max(0, height);
+  _channels = 0;
+}
+
+int MetaballField::ChannelFor(Color color) {
+  for (int c = 0; c < _channels; ++c)
+    if (_colors[c] == color) return c;
+  const std::size_t cells = static_cast<std::size_t>(_width) * _height;
+  if (_channels < kMaxChannels) {
+    const int c = _channels++;
+    _colors[c] = color;
+    if (_values[c].size() < cells) _values[c].resize(cells);
+    std::fill_n(_values[c].begin(), cells, 0.f);
+    return c;
+  }
+  int best = 0;
+  for (int c = 1; c < _channels; ++c)
+    if (ColorDistance(_colors[c], color) < ColorDistance(_colors[best], color)) best = c;
+  return best;
+}
+
+void MetaballField::AddBlob(int channel, float x, float y, float radius) {
+  if (channel < 0 || channel >= _channels || radius <= 0) return;
+  const int i0 = std::max(0, static_cast<int>(std::floor(x - radius))), i1 = std::min(_width - 1, static_cast<int>(std::ceil(x + radius)));
+  const int j0 = std::max(0, static_cast<int>(std::floor(y - radius))), j1 = std::min(_height - 1, static_cast<int>(std::ceil(y + radius)));
+  const float inv = 1.f / (radius * radius);
+  float* values = _values[channel].data();
+  for (int j = j0; j <= j1; ++j) {
+    const float dy = static_cast<float>(j) + 0.5f - y;
+    const float rowLeft = 1.f - dy * dy * inv;
+    if (rowLeft <= 0) continue;
+    float* row = values + static_cast<std::size_t>(j) * _width;
+    for (int i = i0; i <= i1; ++i) {
+      const float dx = static_cast<float>(i) + 0.5f - x;
+      const float t = rowLeft - dx * dx * inv;
+      if (t > 0) row[i] += t * t * t;
+    }
+  }
+}
+
+float MetaballField::Value(int channel, int x, int y) const {
+  if (channel < 0 || channel >= _channels || x < 0 || y < 0 || x >= _width || y >= _height) return 0.f;
+  return _values[channel][static_cast<std::size_t>(y) * _width + x];
+}
+
+void MetaballField::Blur(std::vector<float>& values, int radius) {
+  // A box filter along rows, then along columns, with running sums; cells beyond the grid count
+  // as empty. Two rounds of it come close to a Gaussian.
+  const float inv = 1.f / static_cast<float>(2 * radius + 1);
+  for (int round = 0; round < 2; ++round) {
+    for (int j = 0; j < _height; ++j) {
+      float* row = values.data() + static_cast<std::size_t>(j) * _width;
+      std::copy(row, row + _width, _scratch.begin());
+      float sum = 0;
+      for (int i = 0; i < std::min(radius, _width); ++i) sum += _scratch[i];
+      for (int i = 0; i < _width; ++i) {
+        if (i + radius < _width) sum += _scratch[i + radius];
+        if (i - radius - 1 >= 0) sum -= _scratch[i - radius - 1];
+        row[i] = sum * inv;
+      }
+    }
+    for (int i = 0; i < _width; ++i) {
+      for (int j = 0; j < _height; ++j) _scratch[j] = values[static_cast<std::size_t>(j) * _width + i];
+      float sum = 0;
+      for (int j = 0; j < std::min(radius, _height); ++j) sum += _scratch[j];
+      for (int j = 0; j < _height; ++j) {
+        if (j + radius < _height) sum += _scratch[j + radius];
+        if (j - radius - 1 >= 0) sum -= _scratch[j - radius - 1];
+        values[static_cast<std::size_t>(j) * _width + i] = sum * inv;
+      }
+    }
+  }
+}
+
+void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
+  const std::size_t cells = static_cast<std::size_t>(_width) * _height;
+  if (cells == 0) return;
+  if (_strongest.size() < cells) {
+    _strongest.resize(cells);
+    _runnerUp.resize(cells);
+    _coverage.resize(cells);
+    _height01.resize(cells);
+    _owner.resize(cells);
+  }
+  if (_scratch.size() < static_cast<std::size_t>(std::max(_width, _height))) _scratch.resize(std::max(_width, _height));
+  const float low = look.threshold - look.edge, high = look.threshold + look.edge;
+
+  // Pass 1: the strongest channel of every cell, the coverage of the surface (thinned where two
+  // colours meet, so touching bodies keep a seam), and the faint relief of the blobs.
+  for (std::size_t k = 0; k < cells; ++k) {
+    float best = 0, second = 0;
+    int owner = 0;
+    for (int c = 0; c < _channels; ++c) {
+      const float v = _values[c][k];
+      if (v > best) {
+        second = best;
+        best = v;
+        owner = c;
+      } else if (v > second) {
+        second = v;
+      }
+    }
+    _strongest[k] = best;
+    _runnerUp[k] = second;
+    _owner[k] = static_cast<std::uint8_t>(owner);
+    const float seam = second > low ? Smoothstep(0.55f, 1.f, second / best) * look.seam : 0.f;
+    _coverage[k] = Smoothstep(low, high, best) * (1.f - seam * 0.6f);
+    _height01[k] = _coverage[k];
+  }
+  // The height: the coverage rounded off over the bevel, plus a trace of the blobs.
+  Blur(_height01, std::max(1, static_cast<int>(std::lround(look.blobRadius * look.bevel * 0.5f))));
+  if (look.texture > 0)
+    for (std::size_t k = 0; k < cells; ++k)
+      _height01[k] += look.texture * Smoothstep(look.threshold, look.threshold * 4.f, _strongest[k]);
+
+  // Pass 2: colour, shading and alpha.
+  const float slope = look.relief * look.blobRadius * 0.5f;  // central differences span two cells
+  const float* h = _height01.data();
+  for (int j = 0; j < _height; ++j) {
+    std::uint8_t* out = rgba + static_cast<std::size_t>(j) * pitch;
+    const std::size_t rowUp = static_cast<std::size_t>(std::max(0, j - 1)) * _width;
+    const std::size_t rowDown = static_cast<std::size_t>(std::min(_height - 1, j + 1)) * _width;
+    const std::size_t rowHere = static_cast<std::size_t>(j) * _width;
+    for (int i = 0; i < _width; ++i, out += 4) {
+      const std::size_t k = rowHere + i;
+      const Color base = _colors[_owner[k]];
+      const float alpha = _coverage[k];
+      if (alpha <= 0) {
+        // Transparent, but in the body's colour: smooth filtering then fades the edge
+        // without a dark fringe.
+        out[0] = Byte(base.r), out[1] = Byte(base.g), out[2] = Byte(base.b), out[3] = 0;
+        continue;
+      }
+      const int left = std::max(0, i - 1), right = std::min(_width - 1, i + 1);
+      const float gx = (h[rowHere + right] - h[rowHere + left]) * slope;
+      const float gy = (h[rowUp + i] - h[rowDown + i]) * slope;  // rows run down, the light's y up
+      const float nInv = 1.f / std::sqrt(gx * gx + gy * gy + 1.f);
+      const float nx = -gx * nInv, ny = -gy * nInv, nz = nInv;
+      const float diffuse = std::max(0.f, (nx * kLx + ny * kLy + nz * kLz) / kLightLength);
+      // A level top shows the body's own colour; the lit rim is brighter, the far rim darker.
+      const float shade = 0.62f + 0.38f * diffuse / (kLz / kLightLength) - (1.f - nz) * 0.2f;
+      float spec = std::max(0.f, (nx * kHx + ny * kHy + nz * kHz) / kHalfLength);
+      spec *= spec, spec *= spec, spec *= spec, spec *= spec, spec *= spec;  // ^32
+      spec *= look.highlight;
+      out[0] = Byte(base.r * shade + spec);
+      out[1] = Byte(base.g * shade + spec);
+      out[2] = Byte(base.b * shade + spec);
+      out[3] = Byte(alpha * base.a);
+    }
+  }
+}
+
+}  // namespace Engine

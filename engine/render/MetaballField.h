@@ -1,0 +1,72 @@
+#pragma once
+// A metaball surface computed on the CPU. Blobs are added into one channel per colour on a
+// grid of cells; Resolve turns the grid into RGBA pixels. A cell belongs to the surface where
+// its strongest channel passes the threshold, so overlapping blobs of one colour melt into one
+// body, while bodies of different colours stay apart (a dark seam where they touch). The
+// surface is shaded as raised liquid: its height is the body's coverage blurred over a bevel
+// width (so it rises smoothly from the rim and is level inside, with a faint trace of the
+// blobs), lit from the top left, with a glossy highlight on the lit rim and a darker far rim.
+//
+// A blob of radius R adds (1 - r²/R²)³ at distance r < R: 1 at its centre, falling smoothly
+// to 0. A lone blob's surface is a disc of radius R * sqrt(1 - threshold^(1/3)) (0.58 R at
+// the default threshold); two blobs closer than about 1.1 R melt together.
+//
+// Grid coordinates: x to the right and y downwards, in cells, from the top-left corner of the
+// grid; cell (i, j) has its centre at (i + 0.5, j + 0.5). Buffers only grow: after the first
+// frames nothing is allocated.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/runtime/Math.h"
+
+namespace Engine {
+
+class MetaballField {
+ public:
+  static constexpr int kMaxChannels = 8;
+
+  struct Look {
+    float threshold = 0.3f;  // field value of the surface
+    float edge = 0.05f;      // the edge fades in from threshold - edge to threshold + edge
+    float seam = 0.45f;      // how much a seam between two colours darkens and thins them
+    float relief = 1.f;      // steepness of the shading slopes
+    float bevel = 0.6f;      // width of the rounded rim, in blob radii
+    float texture = 0.1f;    // how much of the blobs' own relief shows inside a body
+    float highlight = 0.6f;  // strength of the glossy highlight
+    float blobRadius = 8.f;  // typical blob radius in cells: keeps the shading scale-free
+  };
+
+  // Starts a frame of `width` x `height` cells, every channel empty.
+  void Begin(int width, int height);
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  int ChannelCount() const { return _channels; }
+
+  // The channel of `color`, made on first use; once all channels are taken, the one whose
+  // colour is nearest is shared.
+  int ChannelFor(Color color);
+  Color ChannelColor(int channel) const { return _colors[channel]; }
+
+  // Adds a blob centred at (x, y) (grid coordinates) with radius `radius` cells.
+  void AddBlob(int channel, float x, float y, float radius);
+  // The field of `channel` at cell (x, y).
+  float Value(int channel, int x, int y) const;
+
+  // Writes Width() x Height() pixels, straight (not premultiplied) RGBA, top row first, rows
+  // `pitch` bytes apart.
+  void Resolve(const Look& look, std::uint8_t* rgba, int pitch);
+
+ private:
+  int _width = 0, _height = 0;
+  int _channels = 0;
+  Color _colors[kMaxChannels];
+  std::vector<float> _values[kMaxChannels];
+  // Per cell after the first resolve pass: the strongest channel, its value, the runner-up's.
+  void Blur(std::vector<float>& values, int radius);
+
+  std::vector<float> _strongest, _runnerUp, _coverage, _height01, _scratch;
+  std::vector<std::uint8_t> _owner;
+};
+
+}  // namespace Engine
