@@ -1,13 +1,23 @@
 #include "designer/HintTemplateText.h"
 
-#include "game/Levels/LevelAssetText.h"
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
 
 namespace Tovik::Designer {
 
 namespace {
 
+// The shortest decimal that reads back as the same float; whole numbers without a point.
+std::string AssetNumberText(float value, const std::string& field) {
+  if (!std::isfinite(value)) throw std::invalid_argument(field + " is not a finite number");
+  if (value == 0) return "0";  // no "-0"
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
 std::string Position(const Engine::Vector3& p, const std::string& field) {
-  using Tovik::Pigmora::AssetNumberText;
   return "[" + AssetNumberText(p.x, field) + ", " + AssetNumberText(p.y, field) + ", " + AssetNumberText(p.z, field) + "]";
 }
 

@@ -18,6 +18,7 @@
 //
 // Markers are named after their step's index in the file, whatever the points were called
 // while being edited, so the names are unique and a saved hint compares line by line.
+// Numbers are the shortest decimals that read back as the same float ("-1.5", "0").
 
 #include <string>
 #include <vector>

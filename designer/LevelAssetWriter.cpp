@@ -7,7 +7,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/scene/Resources.h"
 #include "game/Levels/AllLevels.h"
-#include "game/Levels/LevelAssetText.h"
+#include "playfield/Edit/LevelAssetFile.h"
 
 namespace Tovik::Designer {
 
@@ -48,23 +48,18 @@ bool LevelAssetWriter::Write(const std::string& resourcePath, const std::string&
 }
 
 bool LevelAssetWriter::WriteLevelAsset(const Level& level) {
-  const AllLevelsInfo* info = nullptr;
-  for (const auto& record : _catalogue->AllLevelsInfos())
-    if (record.level.get() == &level) info = &record;
-  if (!info) {
-    _lastMessage = "Not saved: the level asset is not a level of the catalogue";
-    Engine::Log::Error("<color=red>" + _lastMessage + "</color>");
-    return false;
-  }
-  std::string text;
+  // The playfield's own writer: the file the catalogue names for this level, kept as .bak.
+  const AllLevelsInfo* info = _catalogue->FindByLevel(&level);
   try {
-    text = Tovik::Pigmora::LevelAssetText(level);
+    LevelAssetFile::Write(level, *_catalogue);
   } catch (const std::exception& e) {
-    _lastMessage = "Not saved: " + info->levelAsset + ": " + e.what();
+    _lastMessage = "Not saved: " + std::string(e.what());
     Engine::Log::Error("<color=red>" + _lastMessage + "</color>");
     return false;
   }
-  return Write(info->levelAsset, text, std::to_string(level.drops.size()) + " drops");
+  _lastMessage = "Saved " + info->levelAsset + ": " + std::to_string(level.drops.size()) + " drops";
+  Engine::Log::Info(_lastMessage);
+  return true;
 }
 
 bool LevelAssetWriter::WriteHint(const AllLevelsInfo& info, const std::vector<Tovik::Pigmora::HintStep>& steps) {

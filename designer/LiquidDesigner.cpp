@@ -1,6 +1,5 @@
 #include "designer/LiquidDesigner.h"
 
-#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -20,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "playfield/Cursor.h"
 #include "playfield/Drop.h"
+#include "playfield/Edit/DropListEdit.h"
 #include "playfield/Liquid.h"
 #include "playfield/Settings.h"
 
@@ -139,10 +139,7 @@ void LiquidDesigner::SaveLevel() {
     Engine::Log::Info("<color=red>Set level asset to save<color>");
     return;
   }
-  std::vector<Tovik::Pigmora::DropInfo> layout;
-  layout.reserve(drops.size());
-  for (const Drop* drop : drops) layout.emplace_back(drop->Transf()->Position(), drop->colour, drop->colourSet);
-  levelToSave->drops = std::move(layout);
+  levelToSave->drops = DropListEdit::Layout(drops);
   if (assetWriter) assetWriter->WriteLevelAsset(*levelToSave);
 }
 
@@ -157,15 +154,7 @@ void LiquidDesigner::AddDrop(int colour_, int colorSet, Vector3 pos) {
   drops.push_back(drop);
 }
 
-void LiquidDesigner::Erase() {
-  const Vector3 pointer = GetMousePos();
-  const float radiusSqr = eraseRadius * eraseRadius;
-  std::erase_if(drops, [&](Drop* drop) {
-    if (!((drop->Transf()->Position() - pointer).SqrMagnitude() < radiusSqr)) return false;
-    Engine::SceneObject::Destroy(&drop->Object());
-    return true;
-  });
-}
+void LiquidDesigner::Erase() { DropListEdit::EraseWithin(drops, GetMousePos(), eraseRadius); }
 
 void LiquidDesigner::ApplyColour() {
   if (colour < 0)
@@ -283,12 +272,7 @@ Vector3 LiquidDesigner::GetMousePos() const {
 float LiquidDesigner::DropTemplateScale() {
   if (dropTemplate.get() != _scaleOf) {
     _scaleOf = dropTemplate.get();
-    _dropTemplateScale = 1;
-    if (_scaleOf) {
-      const auto& root = _scaleOf->Root();
-      auto it = root.find("scale");
-      if (it != root.end() && it->is_array() && !it->empty() && (*it)[0].is_number()) _dropTemplateScale = (*it)[0].get<float>();
-    }
+    _dropTemplateScale = DropListEdit::TemplateScale(_scaleOf);
   }
   return _dropTemplateScale;
 }
