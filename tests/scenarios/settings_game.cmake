@@ -1,9 +1,12 @@
-# The settings popup over a running level, as a player opens it from the game page: the level
+# The settings popup over a running level, as a returning player (past the control tutorial,
+# which keeps the page's buttons away) opens it from the game page: the level
 # pauses (the drops stand still however long the popup stays), the popup shows its in-game
 # panel with the way to the main menu, and back resumes the level.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
+# A save with the control tutorial done; everything else as a new player has it.
+file(WRITE ${WORK}/data/data.dat "{\"tutorialBaseFinished\": true}")
 execute_process(COMMAND ${PIGMORA} --headless --data-dir ${WORK}/data --language en
                         --script ${SOURCE}/tests/scenarios/settings_game.jsonl
                 WORKING_DIRECTORY ${WORK}

@@ -108,6 +108,22 @@ class RecordingSoundManager : public Tovik::Pigmora::IService, public Tovik::Pig
   Log& _log;
 };
 
+// Analytics that go nowhere: the world has no Facebook service for the real one to reach.
+class QuietAnalyticsManager : public Tovik::Pigmora::IService, public Tovik::Pigmora::IAnalyticsManager {
+ public:
+  void Init() override {}
+  void AfterInit() override {}
+  void Dispose() override {}
+  std::string ToString() const override { return "UiTest::QuietAnalyticsManager"; }
+  void ThrowAnalyticsEvent(Tovik::Pigmora::Enumerators::AnalyticEventType, Tovik::Pigmora::Enumerators::AnalyticType,
+                           const std::string&) override {}
+  void ThrowAnalyticsEvent(const std::string&, Tovik::Pigmora::Enumerators::AnalyticType, const std::string&) override {}
+  void ThrowMultiAnalyticsEvent(const std::string&, Tovik::Pigmora::Enumerators::AnalyticType,
+                                const Tovik::Pigmora::ObjectDictionary&) override {}
+  void ThrowMultiAnalyticsEvent(Tovik::Pigmora::Enumerators::AnalyticEventType, Tovik::Pigmora::Enumerators::AnalyticType,
+                                const Tovik::Pigmora::ObjectDictionary&) override {}
+};
+
 class ScreenWorld {
  public:
   ScreenWorld() {
@@ -136,7 +152,7 @@ class ScreenWorld {
       l.AddService<IPlayerManager>(std::make_unique<PlayerManager>());
       l.AddService<ILocalizationManager>(std::make_unique<LocalizationManager>());
       l.AddService<IAdsManager>(std::make_unique<AdsManager>());
-      l.AddService<IAnalyticsManager>(std::make_unique<AnalyticsManager>());
+      l.AddService<IAnalyticsManager>(std::make_unique<QuietAnalyticsManager>());
       l.AddService<Tovik::Tutorial::ITutorialManager>(std::make_unique<Tovik::Tutorial::TutorialManager>());
       l.AddService<IMenuManager>(std::make_unique<MenuManager>());
     });

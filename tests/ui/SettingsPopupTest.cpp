@@ -91,8 +91,10 @@ class SettingsGame {
     return volumes;
   }
 
-  // Into a level, as the menu's play button leads, until the drops move.
+  // Into a level, as the menu's play button leads, until the drops move. A returning player:
+  // the control tutorial, which keeps the game page's buttons away, is done.
   void EnterLevel() {
+    LocalPlayer().SetIsTutorialBaseFinished(true);
     game.Click("MenuPage", "btnPlay");
     for (int i = 0; i < 300 && !GameClient::Get<IGameManager>()->IsGameRunning(); ++i) game.RunFrames(1);
     ASSERT_TRUE(GameClient::Get<IGameManager>()->IsGameRunning());
