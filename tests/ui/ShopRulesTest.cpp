@@ -5,12 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/App/GameClient.h"
 #include "core/Contracts/IDataManager.h"
+#include "core/Contracts/IUIManager.h"
+#include "engine/scene/Template.h"
+#include "game/Catalogues/AllDropShapeTypes.h"
+#include "game/Catalogues/DataBackgroundTypes.h"
+#include "ui/Popups/ShopPopup.h"
+#include "ui/Popups/ShopPopupComponent.h"
+#include "ui/Shop/ShopGrounds.h"
+#include "ui/Shop/ShopScins.h"
 #include "engine/platform/sdk/EventsLog.h"
 #include "engine/runtime/Runtime.h"
 #include "player/UserLocalData.h"
@@ -197,4 +207,80 @@ TEST(ShopRules, EveryOpeningSendsShopOpenOnceToEachChannel) {
     sent.push_back(event["channel"].get<std::string>());
   }
   EXPECT_EQ(sent, (std::vector<std::string>{"FACEBOOK", "FIREBASE", "FACEBOOK", "FIREBASE"}));
+}
+
+TEST(ShopRules, SkinTilesAndTheShopsButtonsClickWhileTabsAndGroundTilesAreSilent) {
+  ShopWorld world({{0, 0}, {1, 100}, {2, 100}}, {{0, 0}, {1, 100}});
+  world.StartOnMenu();
+  world.Player().SetCoins(1000);
+  world.OpenShop();
+  const auto clicksPlaying = [&] {
+    int n = 0;
+    const auto dump = world.game->Dump();
+    for (const auto& sound : dump["sound"]["playing"]) n += sound["type"] == "CLICK" && sound["isPlaying"].get<bool>();
+    return n;
+  };
+  struct Tap {
+    const char* screen;
+    const char* field;
+    bool clicks;
+  };
+  const std::vector<Tap> taps{
+      {"ShopScinItem[1]", "btnShopItem", true},     // bought
+      {"ShopScinItem[0]", "btnShopItem", true},     // chosen
+      {"ShopPopup", "btnGetRandomScin", true},      // buys skin 2
+      {"ShopPopup", "bntGetMoreCoins", true},
+      {"ShopPopup", "btnGroundsShow", false},
+      {"ShopGroundItem[1]", "btnShopItem", false},  // bought
+      {"ShopGroundItem[0]", "btnShopItem", false},  // chosen
+      {"ShopPopup", "btnSkinsShow", false},
+      {"ShopPopup", "btnClosePopup", true},
+  };
+  for (const Tap& tap : taps) {
+    SCOPED_TRACE(std::string(tap.screen) + "." + tap.field);
+    for (int i = 0; i < 120 && clicksPlaying() > 0; ++i) world.game->RunFrames(1);
+    ASSERT_EQ(clicksPlaying(), 0);
+    world.Tap(tap.screen, tap.field);
+    EXPECT_EQ(clicksPlaying(), tap.clicks ? 1 : 0);
+  }
+  EXPECT_TRUE(world.Player().IsShopScinBought(2));
+  EXPECT_TRUE(world.Player().IsShopGrounBought(1));
+}
+
+TEST(ShopRules, ListsAndItemsRefuseAMissingPartNamingIt) {
+  ShopWorld world({{0, 0}}, {{0, 0}});
+  world.StartOnMenu();
+  auto* popup = dynamic_cast<ShopPopup*>(GameClient::Get<IUIManager>()->GetPopup<ShopPopup>());
+  ShopPopupComponent* holder = popup->PageComponent();
+  const auto shapes = AllDropShapeTypes::Load();
+  const auto grounds = DataBackgroundTypes::Load();
+  const auto tile = Engine::Resources::LoadTemplate(shapes->shopSkinTemplate);
+  Engine::Transform* parent = holder->info.trSkinsParent;
+  ShopScins skins(holder, shapes);
+  ShopGrounds groundList(holder, grounds);
+  struct Case {
+    const char* parameter;
+    std::function<void()> make;
+  };
+  const std::vector<Case> cases{
+      {"shopPopupComponent", [&] { ShopScins(nullptr, shapes); }},
+      {"allDropShapeTypes", [&] { ShopScins(holder, nullptr); }},
+      {"shopPopupComponent", [&] { ShopGrounds(nullptr, grounds); }},
+      {"backgroundTypes", [&] { ShopGrounds(holder, nullptr); }},
+      {"shopScins", [&] { ShopScinItem(nullptr, tile, parent, shapes->AllDropShapeInfos()[0]); }},
+      {"tileTemplate", [&] { ShopScinItem(&skins, nullptr, parent, shapes->AllDropShapeInfos()[0]); }},
+      {"parent", [&] { ShopScinItem(&skins, tile, nullptr, shapes->AllDropShapeInfos()[0]); }},
+      {"shopGrounds", [&] { ShopGroundItem(nullptr, tile, parent, grounds->AllBackGrondTypes()[0]); }},
+      {"tileTemplate", [&] { ShopGroundItem(&groundList, nullptr, parent, grounds->AllBackGrondTypes()[0]); }},
+      {"parent", [&] { ShopGroundItem(&groundList, tile, nullptr, grounds->AllBackGrondTypes()[0]); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parameter);
+    try {
+      c.make();
+      ADD_FAILURE() << "made";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Value cannot be null. (Parameter '") + c.parameter + "')");
+    }
+  }
 }
