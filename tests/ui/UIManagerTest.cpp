@@ -120,6 +120,8 @@ TEST(UIManager, PopupsDrawInCreationOrderUnlessBroughtToTheFront) {
   ui.HidePopup<WinPopup>();
   EXPECT_EQ(drawn(), (Names{"LoadingPopup", "GameOverPopup", "SettingsPopup"}));
   ui.HideAllPopups();
+  EXPECT_EQ(drawn(), Names{"GameOverPopup"}) << "the game-over popup fades out";
+  game.RunFrames(31);
   EXPECT_TRUE(drawn().empty());
 }
 

@@ -39,7 +39,8 @@ class GameOverPopup : public IUIPopup, public IScreen {
   void Show() override;
   // `data` is not used.
   void Show(std::any data) override;
-  // Fades out; the popup deactivates when its words have shrunk away.
+  // Fades out; the popup deactivates when its words have shrunk away. Not showing, it just
+  // deactivates.
   void Hide() override;
   void Dispose() override;
   void SetMainPriority() override;
@@ -57,6 +58,8 @@ class GameOverPopup : public IUIPopup, public IScreen {
   GameOverPopupComponent* _pageComponent = nullptr;
   Engine::SubscriptionSet _disposables;
   std::string _txtGameOver = "TRY AGAIN";
+  // Shown and not yet hidden: a Hide then fades out.
+  bool _isShowing = false;
 };
 
 }  // namespace Tovik::Pigmora
