@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CTEST_ARGS ?=
 
-.PHONY: run test build deps configure bench clean test-asan
+.PHONY: run test build deps configure bench clean test-asan soak soak-asan
 
 deps:
 	@bash scripts/install-deps.sh
@@ -33,6 +33,24 @@ test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIGMORA_SANITIZE=ON >/dev/null
 	@$(SANITIZER_ENV) cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	@cd $(ASAN_BUILD_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+# The game under seeded random input for a long run (pigmora-soak); soak-asan runs it from the
+# sanitizer build, where memory growth is not judged but any report ends the run.
+SOAK_FRAMES ?= 200000
+SOAK_SEED ?= 1
+SOAK_ARGS = --input-seed $(SOAK_SEED) --frames $(SOAK_FRAMES) --headless --language en
+
+soak: build
+	@rm -rf $(BUILD_DIR)/soak && mkdir -p $(BUILD_DIR)/soak
+	@$(BUILD_DIR)/bin/pigmora-soak $(SOAK_ARGS) --data-dir $(BUILD_DIR)/soak/data \
+		--events-log $(BUILD_DIR)/soak/events.jsonl --log $(BUILD_DIR)/soak/game.log
+
+soak-asan: deps
+	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIGMORA_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_BUILD_DIR) -j $(JOBS) --target pigmora-soak
+	@rm -rf $(ASAN_BUILD_DIR)/soak && mkdir -p $(ASAN_BUILD_DIR)/soak
+	@$(SANITIZER_ENV) $(ASAN_BUILD_DIR)/bin/pigmora-soak $(SOAK_ARGS) --data-dir $(ASAN_BUILD_DIR)/soak/data \
+		--events-log $(ASAN_BUILD_DIR)/soak/events.jsonl --log $(ASAN_BUILD_DIR)/soak/game.log
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)

@@ -11,6 +11,7 @@
 #include "core/NotImplementedException.h"
 #include "game/GameController.h"
 #include "game/HintController.h"
+#include "ui/Levels/UILevelControll.h"
 #include "ui/Pages/GamePage.h"
 #include "ui/Pages/LevelPackPage.h"
 #include "ui/Pages/MenuPage.h"
@@ -47,6 +48,7 @@ void AppStateManager::ChangeAppState(Enumerators::AppState stateTo) {
       break;
     case Enumerators::AppState::LEVELS:
       _uiManager->HideAllPopups();
+      _menuManager->UILevelControll()->SetPackInfo();
       _uiManager->SetPage<LevelPackPage>(false);
       break;
     default:

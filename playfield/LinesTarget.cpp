@@ -1,12 +1,17 @@
 #include "playfield/LinesTarget.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Material.h"
+#include "engine/render/ParticleForceField.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderFields.h"
+#include "engine/runtime/Frames.h"
+#include "engine/runtime/SmoothDamp.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "playfield/Effects/EffectFields.h"
 
 void LinesTarget::Activate(bool On, Engine::Color color) {
   isActive = On;
@@ -16,20 +21,40 @@ void LinesTarget::Activate(bool On, Engine::Color color) {
     if (material) material->SetMainColor(color);
 }
 
+void LinesTarget::UpdateLine() {
+  if (!isActive || !target) return;
+  Engine::Transform& line = GetTransform();
+  const Engine::Vector3 from = line.Position(), to = target->Position();
+  const Engine::Vector2 along{to.x - from.x, to.y - from.y};
+  const float d = along.Magnitude();
+  const float angle = Engine::SignedAngle({0, 1}, along);
+  if (aim) {
+    aim->GetTransform().SetPosition(to);
+    aim->gravity = d * aimForcePerUnit;
+    aim->GetTransform().SetLocalScale({1, d * aimSizePerUnit, 1});
+  }
+  if (tube) {
+    tube->direction.y = d * tubeForcePerUnit;
+    tube->length = std::max(kMinTubeLength, d * tubeSizePerUnit);
+  }
+  line.SetRotation(angle);
+}
+
+void LinesTarget::OnEnable() {
+  if (Engine::Runtime::HasCurrent() && !_frames.IsActive()) _frames = Engine::Frames::EveryUpdate([this] { UpdateLine(); });
+}
+
+void LinesTarget::OnDisable() { _frames.Dispose(); }
+
 void LinesTarget::Load(const nlohmann::json& fields, Engine::TemplateContext& context) {
-  if (fields.contains("target")) target = &context.Object("target", context.String(fields, "target", ""))->GetTransform();
-  if (auto it = fields.find("psEmiters"); it != fields.end()) {
-    if (!it->is_array()) context.Fail("psEmiters", "must be an array of object paths");
-    for (const auto& path : *it) {
-      if (!path.is_string()) context.Fail("psEmiters", "must be an array of object paths");
-      psEmiters.push_back(context.ComponentAt<Engine::ParticleSystem>("psEmiters", path.get<std::string>()));
-    }
-  }
-  if (auto it = fields.find("mats"); it != fields.end()) {
-    if (!it->is_array()) context.Fail("mats", "must be an array of materials");
-    for (const auto& m : *it) {
-      const nlohmann::json one{{"m", m}};
-      mats.push_back(Engine::ReadMaterial(one, "m", nullptr, context));
-    }
-  }
+  target = EffectFields::TransformAt(fields, "target", context);
+  if (fields.contains("aim")) aim = context.ComponentAt<Engine::ParticleForceField>("aim", context.String(fields, "aim", ""));
+  if (fields.contains("tube")) tube = context.ComponentAt<Engine::ParticleForceField>("tube", context.String(fields, "tube", ""));
+  aimForcePerUnit = context.Float(fields, "aimForcePerUnit", aimForcePerUnit);
+  aimSizePerUnit = context.Float(fields, "aimSizePerUnit", aimSizePerUnit);
+  tubeForcePerUnit = context.Float(fields, "tubeForcePerUnit", tubeForcePerUnit);
+  tubeSizePerUnit = context.Float(fields, "tubeSizePerUnit", tubeSizePerUnit);
+  // The emitters are the emission modules the line keeps.
+  psEmiters = EffectFields::ParticleSystems(fields, "psEmiters", context);
+  mats = EffectFields::Materials(fields, "mats", context);
 }

@@ -144,8 +144,10 @@ void Liquid::CheckInput() {
     }
 
     if (painterTarget) painterTarget->SetPosition({pointer.x, pointer.y, -kPainterLift});
+  } else {
+    // In edit mode the play-mode swipe handling is off.
+    EditModeFrame(pointer);
   }
-  // In edit mode the play-mode swipe handling is off; the edit-mode handling goes here.
 
   dropsCount = static_cast<int>(drops.size());
 }

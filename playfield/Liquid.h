@@ -123,6 +123,18 @@ class Liquid : public Engine::Component {
   bool IsTwoColorsInLevel();
   bool IsGroupIsNear();
 
+  // Edit mode (O key): paint, erase, recolour, save and load the layout.
+  // Destroys and removes every drop strictly within `eraseRadius` of the pointer.
+  void Erase();
+  // Erases with a negative paint colour, else adds a drop of the paint colour at the pointer.
+  void ApplyColour();
+  // Writes the live layout into `levelToSave`, and that level back to its catalogue file.
+  void SaveLevel();
+  // A drop of colour 0, colour set 0, at the world origin.
+  void PlusDrop();
+  // Removes the oldest drop, if any.
+  void MinusDrop();
+
   // State a test or the state dump reads.
   const TimerCheckGroupStruct& TimerCheckGroup() const { return _timerCheckGroup; }
   bool HintMouseDownCheck() const { return _hintMouseDownCheck; }
@@ -139,6 +151,9 @@ class Liquid : public Engine::Component {
 
  private:
   bool TestWithRayCastsNear();
+  void EditModeFrame(Engine::Vector3 pointer);
+  // The drop template's x scale (the size of a painted drop), read once per template.
+  float DropTemplateScale();
   int DistinctColourCount();
   void Vibrate();
 
@@ -162,4 +177,6 @@ class Liquid : public Engine::Component {
   std::vector<Engine::RaycastHit2D> _hits;
   std::vector<Drop*> _groupA, _groupB, _facing;
   std::vector<int> _distinct;
+  const Engine::Template* _scaledTemplate = nullptr;
+  float _dropTemplateScale = 1.f;
 };

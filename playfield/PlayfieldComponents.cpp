@@ -6,6 +6,12 @@
 #include "playfield/CameraControll.h"
 #include "playfield/Cursor.h"
 #include "playfield/Drop.h"
+#include "playfield/Effects/ButterflyCourse.h"
+#include "playfield/Effects/GooLink.h"
+#include "playfield/Effects/GooTarget.h"
+#include "playfield/Effects/ShadowsControl.h"
+#include "playfield/Effects/StreamTarget.h"
+#include "playfield/Effects/VividControl.h"
 #include "playfield/LinesTarget.h"
 #include "playfield/LiquidAnchored.h"
 #include "playfield/LiquidCompressible.h"
@@ -20,6 +26,12 @@ void RegisterPlayfieldComponents() {
   registry.Register<ButterflyView>("ButterflyView");
   registry.Register<Cursor>("Cursor");
   registry.Register<LinesTarget>("LinesTarget");
+  registry.Register<ButterflyCourse>("ButterflyCourse");
+  registry.Register<GooTarget>("GooTarget");
+  registry.Register<StreamTarget>("StreamTarget");
+  registry.Register<GooLink>("GooLink");
+  registry.Register<ShadowsControl>("ShadowsControl");
+  registry.Register<VividControl>("VividControl");
   registry.Register<CameraControll>("CameraControll");
   registry.Register<LiquidCompressible>("LiquidCompressible");
   registry.Register<LiquidAnchored>("LiquidAnchored");

@@ -66,9 +66,8 @@ void FillScreens(nlohmann::ordered_json& game, UIManager& ui) {
 
 void FillGameDump(nlohmann::ordered_json& game) {
   if (UIManager* ui = Screens()) FillScreens(game, *ui);
-  // The sections other parts of the game add ("level").
-  nlohmann::ordered_json sections = GameDump::Build();
-  for (auto it = sections.begin(); it != sections.end(); ++it) game[it.key()] = std::move(it.value());
+  // Then the sections other parts of the game add ("level").
+  GameDump::Fill(game);
 }
 
 void Install() {
@@ -77,10 +76,7 @@ void Install() {
     if (!ui) return Engine::ClickTarget::Error("the game has not started yet");
     return ScreenAutomation::ResolveClick(*ui, screen, field);
   });
-  Engine::Automation::SetDumpProvider([](nlohmann::ordered_json& game) {
-    FillGameDump(game);
-    GameDump::Fill(game);
-  });
+  Engine::Automation::SetDumpProvider([](nlohmann::ordered_json& game) { FillGameDump(game); });
 }
 
 }  // namespace Tovik::Pigmora::GameAutomation

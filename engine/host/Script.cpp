@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/JsonText.h"
+
 namespace Engine {
 
 namespace {
@@ -180,6 +182,10 @@ bool Script::Parse(const std::string& text, const std::string& file, Script& out
     const auto first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
     const std::string where = file + " line " + std::to_string(number) + ": ";
+    if (JsonText::NestingDepth(line) > JsonText::kMaxDepth) {
+      error = where + "nests deeper than " + std::to_string(JsonText::kMaxDepth) + " levels";
+      return false;
+    }
     auto j = nlohmann::json::parse(line, nullptr, false);
     if (j.is_discarded()) {
       error = where + "not valid JSON";

@@ -55,6 +55,12 @@ void Material::SetTexture(std::string_view p, std::shared_ptr<Texture> t) {
   else
     _textures.emplace_back(std::string(p), std::move(t));
 }
+int Material::FloatSlot(std::string_view p) {
+  for (std::size_t i = 0; i < _floats.size(); ++i)
+    if (_floats[i].first == p) return static_cast<int>(i);
+  _floats.emplace_back(std::string(p), 0.f);
+  return static_cast<int>(_floats.size() - 1);
+}
 std::shared_ptr<Texture> Material::GetTexture(std::string_view p) const {
   const auto* v = FindIn(_textures, p);
   return v ? *v : nullptr;

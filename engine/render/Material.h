@@ -42,6 +42,10 @@ class Material {
   void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
   std::shared_ptr<Texture> GetTexture(std::string_view property) const;
   bool HasProperty(std::string_view property) const;
+  // A float property set every frame without a lookup by name: find (or add) its slot once,
+  // then set through the slot. Slots stay valid for the material's life.
+  int FloatSlot(std::string_view property);
+  void SetFloatAt(int slot, float value) { _floats[static_cast<std::size_t>(slot)].second = value; }
 
   // "_Color" and "_MainTex".
   Color MainColor() const { return GetColor("_Color"); }

@@ -135,7 +135,7 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
     _runnerUp[k] = second;
     _owner[k] = static_cast<std::uint8_t>(owner);
     const float seam = second > low ? Smoothstep(0.55f, 1.f, second / best) * look.seam : 0.f;
-    _coverage[k] = Smoothstep(low, high, best) * (1.f - seam);
+    _coverage[k] = Smoothstep(low, high, best) * (1.f - seam * 0.6f);
     _height01[k] = _coverage[k];
   }
   // The height: the coverage rounded off over the bevel, plus a trace of the blobs.

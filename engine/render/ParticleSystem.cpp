@@ -148,7 +148,10 @@ void ParticleSystem::EmitOne(Random& rng) {
   p.position = {pos.x, pos.y, 0};
   p.velocity = {dir.x * speed, dir.y * speed, 0};
   if (simulationSpace == Space::World) {
-    p.position = ToWorld(Vector3{pos.x, pos.y, 0});
+    // The shape lies in the object's frame; world-space particles start where it is now.
+    const Transform& t = GetTransform();
+    const Vector2 w = WorldMatrix(t).Apply(pos);
+    p.position = {w.x, w.y, t.Position().z};
     const Vector2 v = Rotate({p.velocity.x, p.velocity.y}, GetTransform().Rotation());
     p.velocity = {v.x, v.y, 0};
   }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/runtime/JsonText.h"
 #include "engine/scene/Template.h"
 
 namespace Engine {
@@ -65,10 +66,10 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(const std::string& pat
   if (auto it = r.json.find(path); it != r.json.end()) return it->second;
   auto file = Resolve(path, {".json"});
   if (!file) return nullptr;
-  const std::string text = TextFile::ReadAll(*file);
-  auto parsed = nlohmann::json::parse(text, nullptr, false);
-  if (parsed.is_discarded()) throw AssetError(file->string(), "is not valid JSON");
-  auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));
+  std::string problem;
+  auto parsed = JsonText::Parse(TextFile::ReadAll(*file), problem);
+  if (!parsed) throw AssetError(file->string(), problem);
+  auto shared = std::make_shared<const nlohmann::json>(std::move(*parsed));
   r.json.emplace(path, shared);
   return shared;
 }

@@ -24,6 +24,12 @@ const AllLevelsInfo* AllLevels::Find(int levelNumber) const {
   return nullptr;
 }
 
+const AllLevelsInfo* AllLevels::FindByLevel(const Level* level) const {
+  for (const auto& info : allLevelsInfos)
+    if (level && info.level.get() == level) return &info;
+  return nullptr;
+}
+
 std::vector<const AllLevelsInfo*> AllLevels::SortedByLevelNumber() const {
   std::vector<const AllLevelsInfo*> sorted;
   sorted.reserve(allLevelsInfos.size());
@@ -64,6 +70,7 @@ AllLevels AllLevels::FromJson(const std::string& file, const nlohmann::json& jso
     const std::string levelPath = r.String("level");
     info.level = Level::Load(levelPath);
     if (!info.level) r.Fail("level", "names no level asset '" + levelPath + "'");
+    info.levelAsset = levelPath;
     info.shape = r.OptionalString("shape");
     info.sprForLevelUI = r.String("sprForLevelUI");
     if (info.sprForLevelUI.empty()) r.Fail("sprForLevelUI", "must name the button picture");

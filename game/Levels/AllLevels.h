@@ -28,6 +28,8 @@ class AllLevels {
   const std::vector<AllLevelsInfo>& AllLevelsInfos() const { return allLevelsInfos; }
   // The first record with this level number, or null.
   const AllLevelsInfo* Find(int levelNumber) const;
+  // The first record whose level asset is `level` (the very object), or null.
+  const AllLevelsInfo* FindByLevel(const Level* level) const;
   // The records ordered by ascending level number (a stable sort).
   std::vector<const AllLevelsInfo*> SortedByLevelNumber() const;
   // The largest level number (the last level); -1 for an empty catalogue.

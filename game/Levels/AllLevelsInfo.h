@@ -19,6 +19,7 @@ struct AllLevelsInfo {
   float timeForTwoStars = 0;     // seconds: length of each star interval after the first
   float timeForThreeStars = 0;   // seconds: length of the first star interval
   std::shared_ptr<Level> level;  // the level asset
+  std::string levelAsset;        // its asset path ("DataBase/Levels/Level_00"): where an edited level is written back
   std::string shape;             // template path of the level's shape object; empty: none
   std::string sprForLevelUI;     // sprite path of the level's button picture
   Engine::Vector3 shapePos{};    // local position of the shape object under its holder

@@ -1,11 +1,14 @@
 #include "game/Levels/JsonAssetLoader.h"
 
+#include "engine/runtime/JsonText.h"
+
 namespace Tovik::Pigmora {
 
 nlohmann::json ReadAssetJson(const std::filesystem::path& file) {
-  auto json = nlohmann::json::parse(Engine::TextFile::ReadAll(file), nullptr, false);
-  if (json.is_discarded()) throw Engine::AssetError(file.string(), "is not valid JSON");
-  return json;
+  std::string problem;
+  auto json = Engine::JsonText::Parse(Engine::TextFile::ReadAll(file), problem);
+  if (!json) throw Engine::AssetError(file.string(), problem);
+  return std::move(*json);
 }
 
 }  // namespace Tovik::Pigmora

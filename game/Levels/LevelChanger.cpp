@@ -66,6 +66,8 @@ void LevelChanger::ChangeLevel(int levelNum) {
     _currentShape = Engine::ObjectHandle(copy);
   }
   _currentLiquid->SetLevel(info->level);
+  // The edit mode's save writes into the level being played (and back to its catalogue file).
+  _currentLiquid->levelToSave = info->level;
   _currentLiquid->SetGroundColorType(info->groundColorType);
   _currentLiquid->SetDropTemplate(_allDropShapeTypes->GetDropTemplate(ChosenDropShape()));
   _currentLiquid->LoadLevel();

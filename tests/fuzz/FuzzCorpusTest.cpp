@@ -38,6 +38,23 @@ TEST_P(FuzzCorpusTest, EverySeedPassesTheFuzzersCheck) {
   }
 }
 
+// Text nested far deeper than anything we write (copying, comparing or writing such a value
+// recurses once per level) is read or refused like any other, never a stack overflow.
+TEST_P(FuzzCorpusTest, DeeplyNestedTextIsReadOrRefused) {
+  const Fuzz::Target& target = GetParam();
+  constexpr int kDepth = 100000;
+  const std::string arrays = std::string(kDepth, '[') + std::string(kDepth, ']');
+  std::string objects;
+  for (int i = 0; i < kDepth; ++i) objects += "{\"children\":[";
+  objects += "{}";
+  for (int i = 0; i < kDepth; ++i) objects += "]}";
+  for (const std::string& inner : {arrays, objects}) {
+    EXPECT_EQ(target.check(inner), "");
+    EXPECT_EQ(target.check("{\"frame\":0,\"key\":" + inner + ",\"action\":\"down\"}"), "");
+    EXPECT_EQ(target.check("{\"code\":\"xx\",\"language\":\"X\",\"terms\":{\"a\":" + inner + "}}"), "");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpusTest, ::testing::ValuesIn(Fuzz::Targets()),
                          [](const auto& info) { return std::string(info.param.name); });
 

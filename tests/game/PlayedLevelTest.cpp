@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/App/GameClient.h"
 #include "core/Contracts/IAppStateManager.h"
 #include "core/Contracts/IGameManager.h"
 #include "core/Contracts/IUIManager.h"
+#include "engine/platform/sdk/EventsLog.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/Automation/HintSwipeCommand.h"
 #include "game/GameController.h"
@@ -33,6 +38,21 @@ bool HintSwipe(TestSupport::HeadlessGame& game) {
   }
 }
 
+GamePageComponent::PageInfo& Page() {
+  auto* page = dynamic_cast<GamePage*>(GameClient::Get<IUIManager>()->GetPage<GamePage>());
+  return page->GamePageComponent()->Info;
+}
+
+// From the main menu into the game state, as the menu's play button leads; `withHint` asks
+// for the level's hint first.
+void EnterGame(TestSupport::HeadlessGame& game, bool withHint = false) {
+  // The loading popup hands over to the main menu.
+  for (int i = 0; i < 900 && game.Dump()["appState"] != "MAIN_MENU"; ++i) game.RunFrames(1);
+  ASSERT_EQ(game.Dump()["appState"], "MAIN_MENU");
+  if (withHint) GameClient::Get<IGameManager>()->GameController()->HintController()->SetIsHintShow(true);
+  GameClient::Get<IAppStateManager>()->ChangeAppState(Enumerators::AppState::GAME);
+}
+
 bool Shows(const nlohmann::ordered_json& dump, const std::string& popup) {
   const auto& popups = dump["popups"];
   return std::find(popups.begin(), popups.end(), popup) != popups.end();
@@ -40,12 +60,9 @@ bool Shows(const nlohmann::ordered_json& dump, const std::string& popup) {
 
 TEST(PlayedLevelTest, TheFirstLevelWonByItsHintOpensTheWinPopup) {
   TestSupport::HeadlessGame game;
-  // The loading popup hands over to the main menu.
-  for (int i = 0; i < 900 && game.Dump()["appState"] != "MAIN_MENU"; ++i) game.RunFrames(1);
-  ASSERT_EQ(game.Dump()["appState"], "MAIN_MENU");
-  GameController& controller = *GameClient::Get<IGameManager>()->GameController();
-  controller.HintController()->SetIsHintShow(true);
-  GameClient::Get<IAppStateManager>()->ChangeAppState(Enumerators::AppState::GAME);
+  const auto events = game.data / "events.jsonl";
+  Engine::EventsLog::Current().Open(events);
+  EnterGame(game, true);
 
   auto level = game.Dump()["level"];
   EXPECT_EQ(game.Dump()["currentPage"], "GamePage");
@@ -57,9 +74,7 @@ TEST(PlayedLevelTest, TheFirstLevelWonByItsHintOpensTheWinPopup) {
   game.RunFrames(90);
   EXPECT_EQ(game.Dump()["level"]["isGameRunning"], true);
   // The star rating drives the game page's first timer.
-  auto* page = dynamic_cast<GamePage*>(GameClient::Get<IUIManager>()->GetPage<GamePage>());
-  ASSERT_NE(page, nullptr);
-  const auto& sliders = page->GamePageComponent()->Info.starsInfo.sliderStarTimers;
+  const auto& sliders = Page().starsInfo.sliderStarTimers;
   ASSERT_EQ(sliders.size(), 3u);
   EXPECT_LT(sliders[0]->Value(), 1.f);
   EXPECT_EQ(sliders[1]->Value(), 1.f);
@@ -78,6 +93,54 @@ TEST(PlayedLevelTest, TheFirstLevelWonByItsHintOpensTheWinPopup) {
   game.RunFrames(91);
   EXPECT_TRUE(Shows(game.Dump(), "WinPopup"));
   EXPECT_EQ(game.Dump()["level"]["stars"], 3);
+
+  // The level's events, as Firebase received them.
+  Engine::EventsLog::Current().Reset();
+  std::vector<std::string> firebase;
+  std::ifstream in(events);
+  for (std::string line; std::getline(in, line);) {
+    const auto event = nlohmann::ordered_json::parse(line);
+    const std::string name = event.value("name", "");
+    if (event["channel"] == "FIREBASE" && (name.rfind("LEVEL_", 0) == 0 || name.rfind("Level_", 0) == 0))
+      firebase.push_back(name + " " + event["params"].dump());
+  }
+  EXPECT_EQ(firebase, (std::vector<std::string>{
+                          R"(LEVEL_START {"level number":"1"})",
+                          R"(Level_1_Start {"level number":"1"})",
+                          R"(LEVEL_COMPLETE {"level number":"1","stars earned":"3","moves left":"2"})",
+                          R"(Level_1_Complete {"level number":"1","stars earned":"3","moves left":"2"})",
+                      }));
+}
+
+TEST(PlayedLevelTest, ALostStarsImageFadesAndTheNextStartShowsThemAll) {
+  TestSupport::HeadlessGame game;
+  EnterGame(game);
+  const auto& stars = Page().starsInfo;
+  ASSERT_EQ(stars.imgStarsTimers.size(), 3u);
+  // Level 0 gives three stars for 9 s.
+  game.RunFrames(31 + 9 * 60 + 3);
+  EXPECT_EQ(game.Dump()["level"]["stars"], 2);
+  EXPECT_EQ(stars.sliderStarTimers[0]->Value(), 0.f);
+  EXPECT_GT(stars.sliderStarTimers[1]->Value(), 0.9f);
+  EXPECT_GT(stars.imgStarsTimers[0]->Alpha(), 0.f);
+  game.RunFrames(40);
+  EXPECT_EQ(stars.imgStarsTimers[0]->Alpha(), 0.f);
+  EXPECT_EQ(stars.imgStarsTimers[1]->Alpha(), 1.f);
+  GameClient::Get<IGameManager>()->RestartGame();
+  EXPECT_EQ(stars.imgStarsTimers[0]->Alpha(), 1.f);
+  EXPECT_EQ(stars.sliderStarTimers[0]->Value(), 1.f);
+  EXPECT_EQ(stars.sliderStarTimers[1]->Value(), 1.f);
+}
+
+TEST(PlayedLevelTest, SpendingAHintDisablesTheGamePagesHintButton) {
+  TestSupport::HeadlessGame game;
+  EnterGame(game);
+  game.RunFrames(40);
+  ASSERT_TRUE(Page().btnWatchHint->Enabled());
+  GameClient::Get<IGameManager>()->GameController()->HintController()->HintBtnClickListener();
+  EXPECT_FALSE(Page().btnWatchHint->Enabled());
+  EXPECT_EQ(game.Dump()["level"]["hintShowing"], true);
+  EXPECT_EQ(game.Dump()["profile"]["extraHintCount"], 1);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 //  - a read asset holds what its readers rely on: the level catalogue numbers its levels
 //    0..N-1, each with its level; pack types, shape ids and background ids are unique;
 //    every colour has a material; a level writes and reads back as the same level.
-// The text is read as the loader reads a file: JSON, or "is not valid JSON".
+// The text is read as the loader reads a file (Engine::JsonText): JSON of a bounded depth, or
+// refused.
 
 #include <cmath>
 #include <limits>
@@ -16,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/JsonText.h"
 #include "engine/scene/Resources.h"
 #include "game/Catalogues/AllDropShapeTypes.h"
 #include "game/Catalogues/AllUILevels.h"
@@ -32,10 +34,11 @@ inline constexpr const char* kAssetFile = "fuzz.json";
 // Runs `read(file, json)` on the text; `read` returns "" or what its asset breaks.
 template <class Read>
 std::string CheckAsset(std::string_view text, const Read& read) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) return "";  // the loader's "is not valid JSON"
+  std::string problem;
+  const auto json = Engine::JsonText::Parse(text, problem);
+  if (!json) return "";  // the loader refuses it
   try {
-    return read(kAssetFile, json);
+    return read(kAssetFile, *json);
   } catch (const Engine::AssetError& e) {
     const std::string message = e.what();
     if (e.File().empty() || message.rfind(e.File() + ": ", 0) != 0) return "an asset error that names no file: " + message;

@@ -3,24 +3,28 @@
 // test that replays its seed corpus: the parser returns (it never throws); a refusal names the
 // script and the line; a parsed script has its commands in frame order, frames 0 or more,
 // pointer positions that are finite numbers, buttons 0 to 2, a key for every key command, a
-// screen and field for every click and a file for every screenshot and dump.
+// screen and field for every click, a file for every screenshot and dump, and a name the game
+// gave for every command of the game's own (read with the game's commands, as the game does).
 
 #include <cmath>
 #include <string>
 #include <string_view>
 
 #include "engine/host/Script.h"
+#include "game/Automation/HintSwipeCommand.h"
 
 namespace Fuzz {
 
 inline std::string CheckScript(std::string_view text) {
   using Engine::ScriptCommand;
   constexpr const char* kFile = "fuzz.jsonl";
+  static const Engine::CustomScriptCommands game = {
+      {Tovik::Pigmora::HintSwipeCommand::kName, Tovik::Pigmora::HintSwipeCommand::Definition()}};
   Engine::Script script;
   std::string error;
   bool parsed = false;
   try {
-    parsed = Engine::Script::Parse(std::string(text), kFile, script, error);
+    parsed = Engine::Script::Parse(std::string(text), kFile, script, error, &game);
   } catch (const std::exception& e) {
     return std::string("the parser threw: ") + e.what();
   }
@@ -47,8 +51,15 @@ inline std::string CheckScript(std::string_view text) {
       case ScriptCommand::Kind::Dump:
         if (c.path.empty()) return where + "no file";
         break;
-      case ScriptCommand::Kind::Quit:
+      case ScriptCommand::Kind::Custom:
+        if (!game.count(c.custom)) return where + "a command the game does not have: " + c.custom;
         break;
+      case ScriptCommand::Kind::Quit:
+      case ScriptCommand::Kind::Custom:  // a command the game registered; its own check ran
+        break;
+      case ScriptCommand::Kind::Custom:
+        // Parsed without the game's commands: no key can name one.
+        return where + "a game command although the parser was given none";
     }
   }
   return "";

@@ -13,6 +13,7 @@
 
 #include "backend/NetChecker.h"
 #include "engine/host/EngineModules.h"
+#include "engine/runtime/JsonText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
@@ -23,15 +24,16 @@ namespace Fuzz {
 
 inline std::string CheckTemplate(std::string_view text) {
   constexpr const char* kFile = "fuzz.json";
-  const auto json = nlohmann::json::parse(text, nullptr, false);
+  std::string problem;
+  const auto json = Engine::JsonText::Parse(text, problem);
   // The loader refuses these before any copy is made.
-  if (json.is_discarded() || !json.is_object()) return "";
+  if (!json || !json->is_object()) return "";
 
   Engine::EngineModules modules;
   RegisterPlayfieldComponents();
   Engine::ComponentRegistry::Instance().Register<Tovik::Pigmora::NetChecker>("NetChecker");
   Engine::ComponentRegistry::Instance().Register<Tovik::Pigmora::LocalizedText>("LocalizedText");
-  const Engine::Template copyOf(kFile, json);
+  const Engine::Template copyOf(kFile, *json);
   std::string failure;
   try {
     Engine::SceneObject* copy = copyOf.Instantiate();

@@ -241,7 +241,8 @@ def level_pack_page():
             star_counter("Stars", (330, 0), (0.5, 0.5), "TxtCurrentStars", "TxtAllStars"),
         ]),
         label("Title", "LEVEL PACKS", 80, rect((0.5, 1), size=(1000, 120), pos=(0, -320)), term="LevelPacks/Title"),
-        obj("Scroll", rect((0, 0), (1, 1), (0, -480), (0, -200)),
+        # The viewport's pivot is its top edge, so the list's local y of 0 is its start.
+        obj("Scroll", rect((0, 0), (1, 1), (0, -480), (0, -440), (0.5, 1)),
             {"type": "ScrollRect", "content": "Scroll/Content", "vertical": True, "horizontal": False},
             image(color="#FFFFFF00", raycast=True),
             children=[obj("Content", rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
@@ -441,7 +442,7 @@ def level_closed_popup():
 
 def levels_popup():
     content = [
-        label("TxtTitle", "FIRST", 76, rect((0.5, 1), size=(700, 100), pos=(0, -110)), TITLE),
+        label("TxtTitle", "FIRST", 76, rect((0.5, 1), size=(700, 100), pos=(0, -110)), TITLE, term="Packs/FIRST"),
         close_button((0, 0), "BtnClosePopup"),
         obj("PackStars", rect((0.5, 1), size=(330, 120), pos=(-190, -230)), image("Card", "#EDE9FE", sliced=True),
             children=[obj("Star", rect((0, 0.5), size=(90, 90), pos=(60, 2)), image("StarGold")),
@@ -589,9 +590,11 @@ def level_pack_tile():
     w, h = 900, 300
     children = [
         obj("Picture", rect((0, 0.5), size=(340, 220), pos=(200, 0)), image(color="#FFFFFF")),
+        # The pack list names the pack; its term gives the title in the language in force.
         label("TitleShadow", "PACK", 64, rect((0, 0.5), size=(460, 90), pos=(636, 56 - 5)), "#1E1B4B33",
-              align="MiddleLeft"),
-        label("Title", "PACK", 64, rect((0, 0.5), size=(460, 90), pos=(630, 60)), TITLE, align="MiddleLeft"),
+              align="MiddleLeft", term="Packs/FIRST"),
+        label("Title", "PACK", 64, rect((0, 0.5), size=(460, 90), pos=(630, 60)), TITLE, align="MiddleLeft",
+              term="Packs/FIRST"),
         obj("Stars", rect((0, 0.5), size=(300, 90), pos=(540, -50)), children=[
             obj("Star", rect((0, 0.5), size=(80, 80), pos=(40, 0)), image("StarGold")),
             label("TxtStars", "0", 48, rect((0, 0.5), size=(90, 80), pos=(130, 0)), INK, align="MiddleRight"),

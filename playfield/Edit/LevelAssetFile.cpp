@@ -1,0 +1,65 @@
+#include "playfield/Edit/LevelAssetFile.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/scene/Resources.h"
+#include "game/Levels/AllLevels.h"
+#include "game/Levels/Level.h"
+
+namespace LevelAssetFile {
+
+namespace {
+// One value on one line, with a space after every comma and colon.
+std::string Inline(const nlohmann::ordered_json& value) {
+  if (value.is_array()) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < value.size(); ++i) out += (i ? ", " : "") + Inline(value[i]);
+    return out + "]";
+  }
+  if (value.is_object()) {
+    std::string out = "{";
+    bool first = true;
+    for (auto it = value.begin(); it != value.end(); ++it, first = false)
+      out += (first ? "" : ", ") + nlohmann::ordered_json(it.key()).dump() + ": " + Inline(it.value());
+    return out + "}";
+  }
+  return value.dump();
+}
+
+std::string Field(const nlohmann::ordered_json& json, const char* name) {
+  return nlohmann::ordered_json(name).dump() + ": " + Inline(json.at(name));
+}
+}  // namespace
+
+std::string Format(const Tovik::Pigmora::Level& level) {
+  const nlohmann::ordered_json j = level.ToJson();
+  std::string out = "{\n";
+  out += "  " + Field(j, "density") + ", " + Field(j, "repelForse") + ", " + Field(j, "foeForce") + ", " +
+         Field(j, "boundForce") + ",\n";
+  out += "  " + Field(j, "repelRadius") + ", " + Field(j, "foeRadius") + ", " + Field(j, "dropShapeID") + ",\n";
+  out += "  " + Field(j, "hint") + ",\n";
+  const auto& drops = j.at("drops");
+  if (drops.empty()) return out + "  \"drops\": []\n}\n";
+  out += "  \"drops\": [\n";
+  for (std::size_t i = 0; i < drops.size(); ++i) out += "    " + Inline(drops[i]) + (i + 1 < drops.size() ? ",\n" : "\n");
+  return out + "  ]\n}\n";
+}
+
+std::filesystem::path Write(const Tovik::Pigmora::Level& level, const Tovik::Pigmora::AllLevels& catalogue) {
+  const Tovik::Pigmora::AllLevelsInfo* info = catalogue.FindByLevel(&level);
+  if (!info) throw std::runtime_error("the level catalogue does not list the level to save, so it has no file to go to");
+  // The catalogue's path resolves under the assets root only (no "..", nothing absolute).
+  const auto file = Engine::Resources::Resolve(info->levelAsset, {".json"});
+  if (!file) throw std::runtime_error("no level file " + info->levelAsset + ".json under " + Engine::Resources::Root().string());
+  const std::string text = Format(level);
+  std::filesystem::path backup = *file;
+  backup += ".bak";
+  Engine::AtomicFile::Replace(backup, Engine::TextFile::ReadAll(*file));
+  Engine::AtomicFile::Replace(*file, text);
+  return *file;
+}
+
+}  // namespace LevelAssetFile

@@ -1,0 +1,31 @@
+# Two headless runs of the same script with the same seed, through loading, the menu, Play,
+# swipes, taps and Escape, leave identical dumps, screenshots, events logs and save files.
+# Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
+set(script ${SOURCE}/tests/scenarios/determinism_play.jsonl)
+foreach(run a b)
+  file(REMOVE_RECURSE ${WORK}/${run})
+  file(MAKE_DIRECTORY ${WORK}/${run}/data)
+  execute_process(
+    COMMAND ${PIGMORA} --headless --seed 777 --frames 1200 --language en --script ${script}
+            --data-dir ${WORK}/${run}/data --events-log events.jsonl
+    WORKING_DIRECTORY ${WORK}/${run}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "run ${run} exited ${rc}\n${out}\n${err}")
+  endif()
+endforeach()
+set(outputs menu.json play.json swipe-1.json swipe-2.json escape.json end.json play.png escape.png end.png
+            events.jsonl data/data.dat)
+foreach(f ${outputs})
+  if(NOT EXISTS ${WORK}/a/${f})
+    message(FATAL_ERROR "run a wrote no ${f}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/a/${f} ${WORK}/b/${f} RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    message(FATAL_ERROR "${f} differs between two identical runs (${WORK}/a and ${WORK}/b)")
+  endif()
+endforeach()
+# Nothing set the save aside: the run's own save reads back.
+if(EXISTS ${WORK}/a/data/data.dat.corrupt)
+  message(FATAL_ERROR "the run set its own save file aside")
+endif()
