@@ -48,6 +48,7 @@ class GameOverPopup : public IUIPopup, public IScreen {
   std::string_view ScreenName() const override { return "GameOverPopup"; }
   Engine::SceneObject* ScreenObject() const override { return _selfPage; }
   const ViewHolder* ScreenView() const override;
+  GameOverPopupComponent* PageComponent() const { return _pageComponent; }
 
  private:
   ILoadObjectsManager* _loadObjectsManager = nullptr;
