@@ -40,7 +40,9 @@ class PlayedGame {
  public:
   PlayedGame() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    events = game.data / (std::string(test->test_suite_name()) + "." + test->name() + ".events.jsonl");
+    std::string name = std::string(test->test_suite_name()) + "." + test->name() + ".events.jsonl";
+    std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests
+    events = game.data / name;
     Engine::EventsLog::Current().Open(events);
     for (int i = 0; i < 900 && game.Dump()["appState"] != "MAIN_MENU"; ++i) game.RunFrames(1);
     // The loading popup has handed over and the Facebook SDK has started, so events leave at once.

@@ -40,6 +40,7 @@ void GameOverPopup::Show() {
   Engine::Transform& words = info.txtGameOverRegular->GetTransform();
   words.SetLocalScale({0, 0, 0});
   Engine::Tween::Scale(words, 1.f, kTextGrowDuration).OnComplete([this] {
+    if (!_isShowing) return;  // hidden while the words grew
     _disposables += Engine::Frames::Timer(kTimeBeforeRestart, [this] {
       Hide();
       _gameManager->RestartGame();
