@@ -39,7 +39,7 @@ TEST(ScreenAutomation, ClicksResolveToVisibleWidgetsAndExplainTheRest) {
       {"WinPopup", "stars[3]", "WinPopup.stars[3] is out of range (3 entries)"},
       {"WinPopup", "btnMenu[1]", "WinPopup.btnMenu is not a list"},
       {"WinPopup", "winStar", "WinPopup.winStar is not a widget"},
-      {"LevelsInPack[4]", "selfButton", "no item class LevelsInPack"},
+      {"NoSuchItem[4]", "selfButton", "no item class NoSuchItem"},
   };
   for (const auto& c : cases) {
     const Engine::ClickTarget target = world.Target(c.screen, c.field);
