@@ -55,11 +55,7 @@ inline std::string CheckScript(std::string_view text) {
         if (!game.count(c.custom)) return where + "a command the game does not have: " + c.custom;
         break;
       case ScriptCommand::Kind::Quit:
-      case ScriptCommand::Kind::Custom:  // a command the game registered; its own check ran
         break;
-      case ScriptCommand::Kind::Custom:
-        // Parsed without the game's commands: no key can name one.
-        return where + "a game command although the parser was given none";
     }
   }
   return "";
