@@ -25,7 +25,7 @@ TEST(ScreenAutomation, ClicksResolveToVisibleWidgetsAndExplainTheRest) {
   // The play button's centre: 150 units below the middle of a 1080 x 1920 screen.
   EXPECT_NEAR(play.point.x, 540, 0.5);
   EXPECT_NEAR(play.point.y, 960 - 150 + 8, 10);
-  EXPECT_TRUE(world.Target("WinPopup", "stars[2]").found);
+  EXPECT_TRUE(world.Target("WinPopup", "stars[0]").found);  // the one star won
 
   const struct {
     const char* screen;

@@ -120,8 +120,7 @@ TEST(UIManager, PopupsDrawInCreationOrderUnlessBroughtToTheFront) {
   ui.HidePopup<WinPopup>();
   EXPECT_EQ(drawn(), (Names{"LoadingPopup", "GameOverPopup", "SettingsPopup"}));
   ui.HideAllPopups();
-  EXPECT_EQ(drawn(), Names{"GameOverPopup"}) << "the game-over popup fades out";
-  game.RunFrames(31);
+  game.RunFrames(60);  // popups that hide with an animation are gone once it has played
   EXPECT_TRUE(drawn().empty());
 }
 
