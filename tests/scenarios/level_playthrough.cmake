@@ -1,12 +1,11 @@
 # A new player's first level, played headless from a fresh data folder (level_playthrough.jsonl):
-# the main menu's Play starts level 0 under the game page; a swipe along the level's hint wins
-# it; the win popup records three stars, opens level 1 and shows its stars springing in 0.5 s
-# apart; its next-level button starts level 1. Then a player past both tutorials loses level 4
-# (level_playthrough_loss.jsonl): the game-over popup shows "TRY AGAIN" and restarts the level
-# 1.65 s later. Screenshots: the game page in play, the win popup, TRY AGAIN.
-#
-# The control tutorial is to run at every level start until the first win; once it exists it
-# shows level 0's hint, and the swipe here follows that hint.
+# the main menu's Play starts level 0 under the game page with the control tutorial, which
+# takes the page's buttons away and shows the level's hint; following the hint (hintSwipe) wins
+# the level; the win popup records three stars, opens level 1 and shows its stars springing in
+# 0.5 s apart; its next-level button starts level 1, the buttons back. Then a player past both
+# tutorials loses level 4 (level_playthrough_loss.jsonl): the game-over popup shows "TRY AGAIN"
+# and restarts the level 1.65 s later. Screenshots: the game page in play (the tutorial's and
+# the next level's), the win popup, TRY AGAIN.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
 set(data ${WORK}/data)
 file(REMOVE_RECURSE ${WORK})
@@ -83,8 +82,10 @@ run_script(level_playthrough.jsonl)
 expect_popups(in_play.json)
 expect_members(in_play.json
   appState=GAME currentPage=GamePage
-  level.current=0 level.movesLeft=3 level.isGameRunning=ON
-  screens.GamePage.txtCurrentStep=3 screens.GamePage.txtAttemptsExtraMoves=2 screens.GamePage.txtAttemptsHints=2)
+  level.current=0 level.movesLeft=3 level.isGameRunning=ON level.hintShowing=ON
+  screens.GamePage.txtCurrentStep=3 screens.GamePage.txtAttemptsExtraMoves=2 screens.GamePage.txtAttemptsHints=2
+  screens.GamePage.trImgMoves.visible=ON screens.GamePage.btnRestart.visible=OFF
+  screens.GamePage.btnWatchHint.visible=OFF)
 expect_screenshot(game_in_play.png)
 
 # The move: 2 left, the old 3 fading out where it stood; the buttons locked until the check.
@@ -113,8 +114,9 @@ expect_members(win.json
 expect_popups(next_level.json)
 expect_members(next_level.json
   appState=GAME currentPage=GamePage
-  level.current=1 level.movesLeft=2 level.isWin=OFF profile.currentLevel=1
-  screens.GamePage.txtCurrentStep=2)
+  level.current=1 level.movesLeft=2 level.isWin=OFF profile.currentLevel=1 profile.tutorialBaseFinished=ON
+  screens.GamePage.txtCurrentStep=2 screens.GamePage.btnRestart.enabled=ON)
+expect_screenshot(game_next_level.png)
 
 # The saved record holds the win.
 file(READ ${data}/data.dat record)
