@@ -55,10 +55,7 @@ std::filesystem::path Write(const Tovik::Pigmora::Level& level, const Tovik::Pig
   const auto file = Engine::Resources::Resolve(info->levelAsset, {".json"});
   if (!file) throw std::runtime_error("no level file " + info->levelAsset + ".json under " + Engine::Resources::Root().string());
   const std::string text = Format(level);
-  std::filesystem::path backup = *file;
-  backup += ".bak";
-  Engine::AtomicFile::Replace(backup, Engine::TextFile::ReadAll(*file));
-  Engine::AtomicFile::Replace(*file, text);
+  Engine::AtomicFile::ReplaceKeepingBackup(*file, text);
   return *file;
 }
 
