@@ -48,7 +48,9 @@ void AppStateManager::ChangeAppState(Enumerators::AppState stateTo) {
       break;
     case Enumerators::AppState::LEVELS:
       _uiManager->HideAllPopups();
-      _menuManager->UILevelControll()->SetPackInfo();
+      // The level-pack controller exists once the menu service has started (tests with a
+      // partial set of services may have none).
+      if (auto* levels = _menuManager->UILevelControll()) levels->SetPackInfo();
       _uiManager->SetPage<LevelPackPage>(false);
       break;
     default:

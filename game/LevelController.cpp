@@ -145,6 +145,8 @@ void LevelController::SendLastLevelAnalytics(int curLevel, const std::string& an
 }
 
 // Refreshes which level packs are open, so that a pack the last win opened has its first level open.
-void LevelController::SetPackInfo() { _menuManager->UILevelControll()->SetPackInfo(); }
+void LevelController::SetPackInfo() {
+  if (auto* levels = _menuManager->UILevelControll()) levels->SetPackInfo();
+}
 
 }  // namespace Tovik::Pigmora

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "player/Player.h"
 #include "ui/Levels/UILevelControll.h"
+#include "ui/Popups/LoadingPopup.h"
 #include "ui/Popups/QuitGamePopup.h"
 #include "ui/Popups/SettingsPopup.h"
 #include "ui/Popups/ShopPopup.h"
@@ -34,10 +35,12 @@ void MenuManager::AfterInit() {
   _uiLevelControll->AfterInit();
   // The shop's controller builds its lists here, once every popup exists:
   //   _shopeController->Init();
-  // Nothing keeps the timer: the music starts whatever happens meanwhile.
-  Engine::Frames::Timer(kBackgroundMusicDelay, [this] { StartBackgroundMusic(); });
+  // Nothing cancels the timer: the music starts whatever happens meanwhile. The service's set
+  // holds it only so that it cannot outlive the service.
+  _disposables += Engine::Frames::Timer(kBackgroundMusicDelay, [this] { StartBackgroundMusic(); });
   _shopPopup = _uIManager->GetPopup<ShopPopup>();
   _settingsPopup = _uIManager->GetPopup<SettingsPopup>();
+  _loadingPopup = _uIManager->GetPopup<LoadingPopup>();
 }
 
 void MenuManager::StartBackgroundMusic() {
@@ -49,6 +52,9 @@ void MenuManager::StartBackgroundMusic() {
 void MenuManager::OnUpdate() {
   if (!Engine::Input::Current().GetKeyDown(Engine::KeyCode::Escape) || !_isMenuPageOpen) return;
   if (_shopPopup->Self()->ActiveInHierarchy() || _settingsPopup->Self()->ActiveInHierarchy()) return;
+  // Start-up enters the main menu under the loading screen, so the flag is already set while
+  // the loading screen shows; the back key means nothing until it is gone.
+  if (_loadingPopup->Self()->ActiveInHierarchy()) return;
   _uIManager->DrawPopup<QuitGamePopup>({}, true);
 }
 

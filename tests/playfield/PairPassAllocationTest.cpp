@@ -8,11 +8,25 @@
 #include "playfield/Forces/PairPass.h"
 #include "playfield/Layout/BlobLayout.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PIGMORA_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PIGMORA_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef PIGMORA_COUNT_ALLOCATIONS
+#define PIGMORA_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 bool g_counting = false;
 int g_allocations = 0;
 }  // namespace
 
+// Sanitizers own operator new themselves (their nothrow new would meet this free): counting is
+// left to the plain build.
+#if PIGMORA_COUNT_ALLOCATIONS
 void* operator new(std::size_t size) {
   if (g_counting) ++g_allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -20,6 +34,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace {
 
@@ -31,6 +46,7 @@ class CountingTarget : public IDropPairTarget {
 };
 
 TEST(PairPassAllocationTest, GridPassAllocatesNothingFrameAfterFrame) {
+  if (!PIGMORA_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under a sanitizer";
   BlobLayout::Options options;
   options.count = 1000;
   DropPairData data;

@@ -39,6 +39,7 @@
 #include "ui/MenuManager.h"
 #include "ui/UIManager.h"
 #include "ui/UiComponents.h"
+#include "player/DataManager.h"
 #include "player/PlayerManager.h"
 
 namespace UiTest {
@@ -130,6 +131,8 @@ class ScreenWorld {
       game = gameManager.get();
       l.AddService<IGameManager>(std::move(gameManager));
       l.AddService<ISoundManager>(std::make_unique<RecordingSoundManager>(log));
+      // The profile over an in-memory record (nothing is loaded or saved): pages read it in Init.
+      l.AddService<IDataManager>(std::make_unique<DataManager>());
       l.AddService<IPlayerManager>(std::make_unique<PlayerManager>());
       l.AddService<ILocalizationManager>(std::make_unique<LocalizationManager>());
       l.AddService<IAdsManager>(std::make_unique<AdsManager>());
@@ -138,6 +141,8 @@ class ScreenWorld {
       l.AddService<IMenuManager>(std::make_unique<MenuManager>());
     });
     ui = dynamic_cast<UIManager*>(GameClient::Get<IUIManager>());
+    // As in the game, the profile exists before the screens are made.
+    dynamic_cast<PlayerManager*>(GameClient::Get<IPlayerManager>())->Init();
     ui->Init();
     ui->AfterInit();
   }

@@ -168,9 +168,10 @@ def menu_page():
         obj("Logo", rect(size=(540, 540), pos=(0, 470)), image("Logo")),
         obj("Title", rect(size=(820, 189), pos=(0, 130)), image("Wordmark")),
         button("BtnPlay", "PLAY", (700, 200), (0, -150), CORAL, icon="IconPlay", caption_size=76, term="Menu/Play"),
-        button("BtnLevels", "LEVELS", (440, 176), (-236, -400), SKY, icon="IconLevels", caption_size=50,
+        # Sized for the longest single-word caption ("МАГАЗИН"): a word never breaks.
+        button("BtnLevels", "LEVELS", (440, 176), (-236, -400), SKY, icon="IconLevels", caption_size=44,
                term="Menu/Levels"),
-        button("BtnShop", "SHOP", (440, 176), (236, -400), MINT, icon="IconShop", caption_size=50, term="Menu/Shop"),
+        button("BtnShop", "SHOP", (440, 176), (236, -400), MINT, icon="IconShop", caption_size=44, term="Menu/Shop"),
         button("BtnNoAds", "NO ADS", (460, 150), (0, -610), SUN, icon="IconNoAds", caption_size=42, term="Menu/NoAds"),
     ]
     holder = component("MenuPageComponent", "_info", {
@@ -410,8 +411,8 @@ def small_message(title, title_term, icon, icon_colour, line, line_term, ok_term
     number = [label("TxtNumber", "0", 100, rect(size=(300, 120), pos=(0, -110)), CORAL)]
     if number_icon:
         number = [obj("NumberRow", rect(size=(300, 120), pos=(0, -110)), children=[
-            label("TxtNumber", "0", 100, rect(size=(200, 120), pos=(-40, 0)), CORAL, align="MiddleRight"),
-            obj("Icon", rect(size=(100, 100), pos=(110, 4)), image(number_icon))])]
+            label("TxtNumber", "0", 100, rect(size=(200, 120), pos=(-125, 0)), CORAL, align="MiddleRight"),
+            obj("Icon", rect(size=(100, 100), pos=(35, 4)), image(number_icon))])]
     content = [
         obj("Badge", rect(size=(200, 200), pos=(0, 280)), image("Disc", icon_colour), children=[
             obj("Icon", rect(size=(120, 120)), image(icon))]),
@@ -464,7 +465,8 @@ def levels_popup():
     ]
     # The close button sits on the panel's top-right corner.
     content[1]["components"][0] = rect((1, 1), size=(132, 132 * 204 / 192), pos=(-84, -84))
-    children = [dim(), panel("Panel", (960, 1560), (0, 0), content)]
+    # Three rows show at once; longer packs scroll.
+    children = [dim(), panel("Panel", (960, 1180), (0, 0), content)]
     p = "Panel/"
     holder = component("LevelsPopupComponent", "info", {
         "trLevelsParent": p + "Scroll/Content", "btnClosePopup": p + "BtnClosePopup",
@@ -589,12 +591,14 @@ def watch_ads_popup():
 def level_pack_tile():
     w, h = 900, 300
     children = [
-        obj("Picture", rect((0, 0.5), size=(340, 220), pos=(200, 0)), image(color="#FFFFFF")),
-        # The pack list names the pack; its term gives the title in the language in force.
-        label("TitleShadow", "PACK", 64, rect((0, 0.5), size=(460, 90), pos=(636, 56 - 5)), "#1E1B4B33",
-              align="MiddleLeft", term="Packs/FIRST"),
-        label("Title", "PACK", 64, rect((0, 0.5), size=(460, 90), pos=(630, 60)), TITLE, align="MiddleLeft",
-              term="Packs/FIRST"),
+        # The pack pictures are twice as wide as high.
+        obj("Picture", rect((0, 0.5), size=(340, 170), pos=(200, 0)), image(color="#FFFFFF")),
+        # The pack list names the pack; its term gives the title in the language in force, on
+        # two lines where it is long.
+        label("TitleShadow", "PACK", 46, rect((0, 0.5), size=(460, 124), pos=(636, 60 - 5)), "#1E1B4B33",
+              align="MiddleLeft", wrap=True, term="Packs/FIRST"),
+        label("Title", "PACK", 46, rect((0, 0.5), size=(460, 124), pos=(630, 60)), TITLE, align="MiddleLeft",
+              wrap=True, term="Packs/FIRST"),
         obj("Stars", rect((0, 0.5), size=(300, 90), pos=(540, -50)), children=[
             obj("Star", rect((0, 0.5), size=(80, 80), pos=(40, 0)), image("StarGold")),
             label("TxtStars", "0", 48, rect((0, 0.5), size=(90, 80), pos=(130, 0)), INK, align="MiddleRight"),
@@ -603,9 +607,9 @@ def level_pack_tile():
         obj("Opened", rect((1, 0.5), size=(120, 120), pos=(-90, -40)), children=[
             obj("Go", full(), image("BadgeOpen"))]),
         obj("Locked", full(), children=[
-            obj("Cover", rect((0, 0.5), size=(340, 220), pos=(200, 0)), image(color="#1E1B4B8C")),
-            obj("Lock", rect((0, 0.5), size=(120, 120), pos=(200, 20)), image("BadgeLocked")),
-            obj("Needed", rect((0, 0.5), size=(300, 70), pos=(200, -70)), image("Card", "#FFFFFFE6", sliced=True),
+            obj("Cover", rect((0, 0.5), size=(336, 166), pos=(200, 0)), image("Card", "#1E1B4B8C", sliced=True)),
+            obj("Lock", rect((0, 0.5), size=(88, 88), pos=(200, 34)), image("BadgeLocked")),
+            obj("Needed", rect((0, 0.5), size=(300, 68), pos=(200, -46)), image("Card", "#FFFFFFE6", sliced=True),
                 children=[obj("Star", rect((0, 0.5), size=(56, 56), pos=(40, 0)), image("StarGold")),
                           label("TxtCurrent", "0", 40, rect((0, 0.5), size=(100, 60), pos=(130, 0)), INK,
                                 align="MiddleRight"),

@@ -63,6 +63,9 @@ void GamePage::AfterInit() {
   info.btnWatchHint->onClick.Add([this] { OnHintBtnClickListener(); });
 
   _gameController = _gameManager->GameController();
+  // Without a game controller (screens tested without the game service) the counters have
+  // nothing to follow.
+  if (!_gameController) return;
   _currentMoveController = _gameController->CurrentMoveController();
   _hintController = _gameController->HintController();
   _currentMoveController->OnUpdateStepForLevel.Add([this](int currentStep, int lastStep, bool isOnStartGame) {

@@ -22,7 +22,9 @@ void GameOverPopup::Init() {
   _gameManager = GameClient::Get<IGameManager>();
   _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
   _pageComponent = ScreenTemplate::Take<GameOverPopupComponent>(*_selfPage, kTemplatePath, "GameOverPopupComponent");
-  Hide();
+  // Hidden at once: the animated Hide would leave the popup showing for its first frames.
+  _pageComponent->info.txtGameOverRegular->GetTransform().SetLocalScale({0, 0, 0});
+  _selfPage->SetActive(false);
 }
 
 void GameOverPopup::Dispose() { _disposables.Dispose(); }

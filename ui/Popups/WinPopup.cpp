@@ -78,10 +78,12 @@ void WinPopup::Show(std::any data) {
 }
 
 void WinPopup::Show() {
-  GameController* gameController = _gameManager->GameController();
-  gameController->ResetUI();
-  gameController->HintController()->SetIsHintShow(false);
-  gameController->HintController()->SetIsHintNowShowing(false);
+  // Without a game controller (screens tested without the game service) there is no level to reset.
+  if (GameController* gameController = _gameManager->GameController()) {
+    gameController->ResetUI();
+    gameController->HintController()->SetIsHintShow(false);
+    gameController->HintController()->SetIsHintNowShowing(false);
+  }
   _uiAnim->ResetAnim();
   _selfPage->SetActive(true);
   _uiAnim->StartAnim();
