@@ -190,7 +190,7 @@ def game_page():
                    {"type": "Slider", "fillRect": "StarTimers/Timer%d/Slider/Fill" % i, "value": 1},
                    children=[obj("Track", full(), image("Pill", "#E2E8F0", sliced=True)),
                              obj("Fill", full(), image("Pill", SUN, sliced=True))]),
-               obj("Star", rect((1, 0.5), size=(76, 76), pos=(-6, 2)), image("StarGold"))]
+               obj("Star", rect((1, 0.5), size=(76, 76), pos=(-38, 2)), image("StarGold"))]
         comps = [{"type": "LayoutElement", "preferredWidth": seg_w + 40}] if i == 2 else []
         timers.append(obj("Timer%d" % i, rect(size=(seg_w + 40, 80)), *comps, children=seg))
     children = [
