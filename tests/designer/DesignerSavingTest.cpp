@@ -3,6 +3,7 @@
 // there.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "DesignerWorld.h"
@@ -57,6 +58,22 @@ TEST(DesignerSavingTest, ShiftSWritesTheLiveDropsToTheLevelsFileKeepingThePrevio
   world.Keys({KeyCode::L});
   world.Hold(KeyCode::LeftShift, false);
   EXPECT_EQ(liquid.Drops().size(), saved.drops.size());
+}
+
+TEST(DesignerSavingTest, ALevelThatCannotBeWrittenWhollyIsNotWrittenAtAll) {
+  DesignerWorld world(2, true);
+  const auto file = world.Asset("DataBase/Levels/Level_02.json");
+  const std::string original = TestSupport::ReadFile(file);
+  auto& writer = *world.Scene().Writer();
+  Level& level = *world.Liquid().LevelToSave();
+  level.drops[3].position.y = std::nanf("");
+  EXPECT_FALSE(writer.WriteLevelAsset(level));
+  EXPECT_EQ(writer.LastMessage(), "Not saved: drops[3].position is not a finite number; the level is not written");
+  // Nor a level the catalogue does not list: it has no file to go to.
+  Level stray;
+  EXPECT_FALSE(writer.WriteLevelAsset(stray));
+  EXPECT_EQ(TestSupport::ReadFile(file), original);
+  EXPECT_FALSE(std::filesystem::exists(world.Asset("DataBase/Levels/Level_02.json.bak")));
 }
 
 TEST(DesignerSavingTest, SavingWithoutALevelToSaveOnlyLogs) {

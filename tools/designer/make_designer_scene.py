@@ -58,6 +58,17 @@ def hint_point_sprite():
     canvas.save(os.path.join(folder, "HintPoint.png"))
 
 
+def cursor_sprite():
+    """The edit cursor: a drop's size (the round drop's sprite, 128 px at 100 a unit), a light
+    fill the paint colour tints and a dark rim, so it reads as where a drop would go, not as one."""
+    size = 128
+    c = size / 2
+    canvas = png.Canvas(size, size)
+    canvas.fill_circle(c, c, c - 8, (20, 24, 33, 230))
+    canvas.fill_circle(c, c, c - 14, (255, 255, 255, 170))
+    canvas.save(os.path.join(ROOT, "assets", "Images", "Designer", "Cursor.png"))
+
+
 def top_card():
     # The panel sprite carries a 24-unit shadow margin: the card shows 1012 x 282.
     card = rect((0.5, 1), size=(1060, 330), pos=(0, -185))
@@ -170,7 +181,7 @@ def scene():
              "eraseRadius": 0.6, "cursor": "Cursor", "txtColorSet": "Canvas/TopCard/EditPanel/TxtColorSet",
              "parentEdit": "Canvas/TopCard/EditPanel", "pointerGate": ".", "cam": "Main Camera"}]},
         {"name": "Cursor", "active": False, "components": [
-            {"type": "SpriteRenderer", "sprite": "Images/Drops/DropSoft", "color": [1, 1, 1, 0.6], "sortingOrder": 20},
+            {"type": "SpriteRenderer", "sprite": "Images/Designer/Cursor", "sortingOrder": 20},
             {"type": "Cursor"}]},
         {"name": "HintParent"},
         {"name": "HintDesigner", "components": [
@@ -199,6 +210,7 @@ def main():
                               image(color="#FFFFFF", raycast=True), {"type": "Button"}, children=[
                                   label("Label", "", 38, rect((0, 0), (1, 1), (-20, -8)), INK)]))
     hint_point_sprite()
+    cursor_sprite()
 
 
 if __name__ == "__main__":
