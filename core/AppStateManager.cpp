@@ -11,6 +11,7 @@
 #include "core/NotImplementedException.h"
 #include "game/GameController.h"
 #include "game/HintController.h"
+#include "ui/Levels/UILevelControll.h"
 #include "ui/Pages/GamePage.h"
 #include "ui/Pages/LevelPackPage.h"
 #include "ui/Pages/MenuPage.h"
@@ -47,6 +48,9 @@ void AppStateManager::ChangeAppState(Enumerators::AppState stateTo) {
       break;
     case Enumerators::AppState::LEVELS:
       _uiManager->HideAllPopups();
+      // The level-pack controller exists once the menu service has started (tests with a
+      // partial set of services may have none).
+      if (auto* levels = _menuManager->UILevelControll()) levels->SetPackInfo();
       _uiManager->SetPage<LevelPackPage>(false);
       break;
     default:

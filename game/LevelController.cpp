@@ -23,6 +23,7 @@
 #include "playfield/Drop.h"
 #include "playfield/Liquid.h"
 #include "services/GameAnalytics.h"
+#include "ui/Levels/UILevelControll.h"
 #include "ui/Popups/GameOverPopup.h"
 #include "ui/Popups/WinPopup.h"
 
@@ -143,8 +144,9 @@ void LevelController::SendLastLevelAnalytics(int curLevel, const std::string& an
   if (curLevel == _allLevels->LastLevelNumber()) GameAnalytics::ThrowLastLevel(*_analyticsManager, curLevel, analyticsResult);
 }
 
-// Refreshes which level packs are open (UILevelControll.SetPackInfo). The menu service has
-// no level-pack controller yet, so there are no pack tiles to refresh.
-void LevelController::SetPackInfo() {}
+// Refreshes which level packs are open, so that a pack the last win opened has its first level open.
+void LevelController::SetPackInfo() {
+  if (auto* levels = _menuManager->UILevelControll()) levels->SetPackInfo();
+}
 
 }  // namespace Tovik::Pigmora

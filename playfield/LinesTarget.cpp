@@ -28,6 +28,9 @@ void LinesTarget::UpdateLine() {
   const Engine::Vector2 along{to.x - from.x, to.y - from.y};
   const float d = along.Magnitude();
   const float angle = Engine::SignedAngle({0, 1}, along);
+  // Turn first: the aim is a child of the line (its scale stretches along it), so placing it
+  // before the turn would swing it off the target by the turn.
+  line.SetRotation(angle);
   if (aim) {
     aim->GetTransform().SetPosition(to);
     aim->gravity = d * aimForcePerUnit;
@@ -37,7 +40,6 @@ void LinesTarget::UpdateLine() {
     tube->direction.y = d * tubeForcePerUnit;
     tube->length = std::max(kMinTubeLength, d * tubeSizePerUnit);
   }
-  line.SetRotation(angle);
 }
 
 void LinesTarget::OnEnable() {

@@ -1,6 +1,7 @@
 #include "ui/UiComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/Effects/UiParticles.h"
 #include "ui/Items/LevelComponent.h"
 #include "ui/Items/LevelPackComponent.h"
 #include "ui/Items/ShopGroundComponent.h"
@@ -31,6 +32,7 @@ void Register() {
   auto& r = Engine::ComponentRegistry::Instance();
   r.Register<UiAnim>("UiAnim");
   r.Register<ScaleUiAnim>("ScaleUiAnim");
+  r.Register<UiParticles>("UiParticles");
   r.Register<LocalizedText>("LocalizedText");
   r.Register<MenuPageComponent>("MenuPageComponent");
   r.Register<GamePageComponent>("GamePageComponent");

@@ -73,6 +73,11 @@ void LiquidRenderer::Render(RenderContext& ctx, const Camera& camera) {
     y0 = std::min(y0, p.y - radius), y1 = std::max(y1, p.y + radius);
     radiusSum += radius;
   }
+  // Room for the shadow.
+  if (shadowAlpha > 0) {
+    x0 = std::min(x0, x0 + shadowOffset.x), x1 = std::max(x1, x1 + shadowOffset.x);
+    y0 = std::min(y0, y0 + shadowOffset.y), y1 = std::max(y1, y1 + shadowOffset.y);
+  }
   x0 = std::max(x0, viewX0), x1 = std::min(x1, viewX1);
   y0 = std::max(y0, viewY0), y1 = std::min(y1, viewY1);
   if (_blobs.empty() || x1 <= x0 || y1 <= y0) return;
@@ -89,6 +94,10 @@ void LiquidRenderer::Render(RenderContext& ctx, const Camera& camera) {
   if (!_texture || _texture->Width() < capacityW || _texture->Height() < capacityH) {
     _texture = Texture::FromPixels(capacityW, capacityH, nullptr);
     _texture->SetFilter(Texture::Filter::Linear);
+    const std::size_t cells = static_cast<std::size_t>(capacityW) * capacityH;
+    _field.Reserve(cells);
+    _pixels.resize(cells * 4);
+    _blobs.reserve(sprites.size());
   }
   const int w = std::min(width, _texture->Width()), h = std::min(height, _texture->Height());
   const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
@@ -99,6 +108,9 @@ void LiquidRenderer::Render(RenderContext& ctx, const Camera& camera) {
     _field.AddBlob(_field.ChannelFor(b.color), (b.position.x - x0) / cell, (top - b.position.y) / cell, b.radius / cell);
   MetaballField::Look shaded = look;
   shaded.blobRadius = radiusSum / static_cast<float>(_blobs.size()) / cell;
+  shaded.shadowAlpha = shadowAlpha;
+  shaded.shadowX = static_cast<int>(std::lround(shadowOffset.x / cell));
+  shaded.shadowY = static_cast<int>(std::lround(-shadowOffset.y / cell));
   _field.Resolve(shaded, _pixels.data(), w * 4);
   _texture->SetPixels(0, 0, w, h, _pixels.data(), w * 4);
 
@@ -106,17 +118,10 @@ void LiquidRenderer::Render(RenderContext& ctx, const Camera& camera) {
   const float u1 = static_cast<float>(w) / static_cast<float>(_texture->Width());
   const float v1 = static_cast<float>(h) / static_cast<float>(_texture->Height());
   const Vector2 uvs[4] = {{0, v1}, {u1, v1}, {u1, 0}, {0, 0}};
-  auto draw = [&](Vector2 offset, Color tint) {
-    const Vector2 quad[4] = {camera.WorldToTarget({x0 + offset.x, bottom + offset.y, z}),
-                             camera.WorldToTarget({right + offset.x, bottom + offset.y, z}),
-                             camera.WorldToTarget({right + offset.x, top + offset.y, z}),
-                             camera.WorldToTarget({x0 + offset.x, top + offset.y, z})};
-    const Color tints[4] = {tint, tint, tint, tint};
-    ctx.DrawQuadTarget(_texture.get(), quad, uvs, tints, BlendMode::Alpha);
-  };
-  // The liquid's shadow on the ground: the same surface, dark and offset.
-  if (shadowAlpha > 0) draw(shadowOffset, {0, 0, 0, shadowAlpha});
-  draw({0, 0}, Color::White());
+  const Vector2 quad[4] = {camera.WorldToTarget({x0, bottom, z}), camera.WorldToTarget({right, bottom, z}),
+                           camera.WorldToTarget({right, top, z}), camera.WorldToTarget({x0, top, z})};
+  const Color white[4] = {Color::White(), Color::White(), Color::White(), Color::White()};
+  ctx.DrawQuadTarget(_texture.get(), quad, uvs, white, BlendMode::Alpha);
 }
 
 void LiquidRenderer::Load(const nlohmann::json& f, TemplateContext& ctx) {

@@ -8,9 +8,9 @@
 //
 // Each sprite becomes a blob at its object's position, of radius `reach` times half the
 // sprite's drawn size, in the sprite's colour. A soft shadow of the surface, offset by
-// `shadowOffset`, falls on what lies below it.
+// `shadowOffset`, falls on what lies below it (drawn into the same texture: one blit).
 //
-// Template fields: "downscale" (3), "reach" (1.6), "shadowOffset", "shadowAlpha", and the
+// Template fields: "downscale" (4), "reach" (1.6), "shadowOffset", "shadowAlpha", and the
 // look: "threshold", "edge", "seam", "relief", "bevel", "texture", "highlight"; "sortingOrder".
 
 #include <cstdint>
@@ -26,7 +26,7 @@ class Texture;
 
 class LiquidRenderer : public Renderer {
  public:
-  float downscale = 3.f;
+  float downscale = 4.f;
   float reach = 1.6f;
   // A shadow of the surface on what lies below it (world units; alpha 0: none).
   Vector2 shadowOffset{0.12f, -0.18f};

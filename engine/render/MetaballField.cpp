@@ -27,6 +27,15 @@ const float kHx = kLx / kLightLength, kHy = kLy / kLightLength, kHz = kLz / kLig
 const float kHalfLength = std::sqrt(kHx * kHx + kHy * kHy + kHz * kHz);
 }  // namespace
 
+void MetaballField::Reserve(std::size_t cells) {
+  _reserved = std::max(_reserved, cells);
+  for (int c = 0; c < _channels; ++c)
+    if (_values[c].size() < cells) _values[c].resize(cells);
+  for (auto* buffer : {&_strongest, &_runnerUp, &_coverage, &_height01})
+    if (buffer->size() < cells) buffer->resize(cells);
+  if (_owner.size() < cells) _owner.resize(cells);
+}
+
 void MetaballField::Begin(int width, int height) {
   _width = std::max(0, width);
   _height = std::max(0, height);
@@ -40,7 +49,8 @@ int MetaballField::ChannelFor(Color color) {
   if (_channels < kMaxChannels) {
     const int c = _channels++;
     _colors[c] = color;
-    if (_values[c].size() < cells) _values[c].resize(cells);
+    // A channel takes its room when a colour first needs it, then keeps it.
+    if (_values[c].size() < cells) _values[c].resize(std::max(cells, _reserved));
     std::fill_n(_values[c].begin(), cells, 0.f);
     return c;
   }
@@ -138,8 +148,10 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
     _coverage[k] = Smoothstep(low, high, best) * (1.f - seam * 0.6f);
     _height01[k] = _coverage[k];
   }
-  // The height: the coverage rounded off over the bevel, plus a trace of the blobs.
+  // The height: the coverage rounded off over the bevel, plus a trace of the blobs. The rounded
+  // coverage also makes the soft shadow.
   Blur(_height01, std::max(1, static_cast<int>(std::lround(look.blobRadius * look.bevel * 0.5f))));
+  const bool shadow = look.shadowAlpha > 0 && (look.shadowX != 0 || look.shadowY != 0);
   if (look.texture > 0)
     for (std::size_t k = 0; k < cells; ++k)
       _height01[k] += look.texture * Smoothstep(look.threshold, look.threshold * 4.f, _strongest[k]);
@@ -152,14 +164,25 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
     const std::size_t rowUp = static_cast<std::size_t>(std::max(0, j - 1)) * _width;
     const std::size_t rowDown = static_cast<std::size_t>(std::min(_height - 1, j + 1)) * _width;
     const std::size_t rowHere = static_cast<std::size_t>(j) * _width;
+    const int shadowRow = j - look.shadowY;
+    const bool shadowInRow = shadow && shadowRow >= 0 && shadowRow < _height;
     for (int i = 0; i < _width; ++i, out += 4) {
       const std::size_t k = rowHere + i;
       const Color base = _colors[_owner[k]];
       const float alpha = _coverage[k];
+      float shade0 = 0;  // the shadow under this cell
+      if (shadowInRow) {
+        const int column = i - look.shadowX;
+        if (column >= 0 && column < _width)
+          shade0 = std::min(1.f, h[static_cast<std::size_t>(shadowRow) * _width + column]) * look.shadowAlpha;
+      }
       if (alpha <= 0) {
-        // Transparent, but in the body's colour: smooth filtering then fades the edge
-        // without a dark fringe.
-        out[0] = Byte(base.r), out[1] = Byte(base.g), out[2] = Byte(base.b), out[3] = 0;
+        // Transparent (or shadow) but in the body's colour: smooth filtering then fades the
+        // edge without a dark fringe.
+        if (shade0 > 0)
+          out[0] = out[1] = out[2] = 0, out[3] = Byte(shade0);
+        else
+          out[0] = Byte(base.r), out[1] = Byte(base.g), out[2] = Byte(base.b), out[3] = 0;
         continue;
       }
       const int left = std::max(0, i - 1), right = std::min(_width - 1, i + 1);
@@ -173,10 +196,14 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
       float spec = std::max(0.f, (nx * kHx + ny * kHy + nz * kHz) / kHalfLength);
       spec *= spec, spec *= spec, spec *= spec, spec *= spec, spec *= spec;  // ^32
       spec *= look.highlight;
-      out[0] = Byte(base.r * shade + spec);
-      out[1] = Byte(base.g * shade + spec);
-      out[2] = Byte(base.b * shade + spec);
-      out[3] = Byte(alpha * base.a);
+      // The body over its shadow.
+      const float a = alpha * base.a;
+      const float total = a + shade0 * (1.f - a);
+      const float own = a / total;
+      out[0] = Byte((base.r * shade + spec) * own);
+      out[1] = Byte((base.g * shade + spec) * own);
+      out[2] = Byte((base.b * shade + spec) * own);
+      out[3] = Byte(total);
     }
   }
 }

@@ -6,6 +6,7 @@
 // surface is shaded as raised liquid: its height is the body's coverage blurred over a bevel
 // width (so it rises smoothly from the rim and is level inside, with a faint trace of the
 // blobs), lit from the top left, with a glossy highlight on the lit rim and a darker far rim.
+// A soft shadow, offset, can be drawn into the same pixels under it.
 //
 // A blob of radius R adds (1 - r²/R²)³ at distance r < R: 1 at its centre, falling smoothly
 // to 0. A lone blob's surface is a disc of radius R * sqrt(1 - threshold^(1/3)) (0.58 R at
@@ -35,8 +36,14 @@ class MetaballField {
     float texture = 0.1f;    // how much of the blobs' own relief shows inside a body
     float highlight = 0.6f;  // strength of the glossy highlight
     float blobRadius = 8.f;  // typical blob radius in cells: keeps the shading scale-free
+    // A soft shadow of the surface falls this many cells right and down, this dark.
+    int shadowX = 0, shadowY = 0;
+    float shadowAlpha = 0.f;
   };
 
+  // Makes room for grids of up to `cells` cells, so that frames of any size up to it allocate
+  // nothing (a channel takes its room the first time a colour needs it).
+  void Reserve(std::size_t cells);
   // Starts a frame of `width` x `height` cells, every channel empty.
   void Begin(int width, int height);
   int Width() const { return _width; }
@@ -60,6 +67,7 @@ class MetaballField {
  private:
   int _width = 0, _height = 0;
   int _channels = 0;
+  std::size_t _reserved = 0;
   Color _colors[kMaxChannels];
   std::vector<float> _values[kMaxChannels];
   // Per cell after the first resolve pass: the strongest channel, its value, the runner-up's.

@@ -11,6 +11,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/LiquidRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -90,6 +91,46 @@ TEST(RenderAllocation, DrawingASteadySceneAllocatesNothing) {
   for (int i = 0; i < 10; ++i) render->RenderFrame();
   const long after = g_news.load();
   EXPECT_EQ(after - before, 0);
+}
+
+TEST(RenderAllocation, DrawingAMovingLiquidAllocatesNothing) {
+  if (!PIGMORA_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under a sanitizer";
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  Screen::SetSize(1080, 1920);
+  Runtime runtime;
+  SceneManager scenes(runtime);
+  auto render = RenderSystem::CreateHeadless();
+  ASSERT_TRUE(render);
+  auto* cam = SceneObject::Create("Camera");
+  cam->GetTransform().SetPosition({0, 0, -10});
+  cam->AddComponent<Camera>()->orthographicSize = 20;
+  SceneObject::Create("Liquid")->AddComponent<LiquidRenderer>();
+  std::vector<std::uint8_t> px(32 * 32 * 4, 255);
+  auto sprite = Sprite::Create(Texture::FromPixels(32, 32, px.data()), 25.f);
+  std::vector<SpriteRenderer*> drops;
+  for (int i = 0; i < 120; ++i) {
+    auto* sr = SceneObject::Create("Drop")->AddComponent<SpriteRenderer>();
+    sr->sprite = sprite;
+    sr->color = i % 3 == 0 ? Color{1, 0, 0, 1} : i % 3 == 1 ? Color{0, 1, 0, 1} : Color{0, 0, 1, 1};
+    sr->SetLiquid(true);
+    drops.push_back(sr);
+  }
+  // The drops drift, so the surface's rectangle changes from frame to frame.
+  auto place = [&](int frame) {
+    for (int i = 0; i < static_cast<int>(drops.size()); ++i)
+      drops[i]->Object().GetTransform().SetPosition(
+          {static_cast<float>(i % 12) - 6 + 0.05f * frame, static_cast<float>(i / 12) - 5 - 0.03f * frame, 0});
+  };
+  for (int i = 0; i < 3; ++i) {
+    place(i);
+    render->RenderFrame();
+  }
+  const long before = g_news.load();
+  for (int i = 3; i < 13; ++i) {
+    place(i);
+    render->RenderFrame();
+  }
+  EXPECT_EQ(g_news.load() - before, 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/App/GameClient.h"
 #include "core/Contracts/IAppStateManager.h"
 #include "core/Contracts/IGameManager.h"
+#include "core/Contracts/IPlayerManager.h"
 #include "core/Contracts/IUIManager.h"
 #include "engine/platform/sdk/EventsLog.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "game/Automation/HintSwipeCommand.h"
 #include "game/GameController.h"
 #include "game/HintController.h"
+#include "player/Player.h"
 #include "support/HeadlessGame.h"
 #include "ui/Pages/GamePage.h"
 #include "ui/Pages/GamePageComponent.h"
@@ -44,11 +46,13 @@ GamePageComponent::PageInfo& Page() {
 }
 
 // From the main menu into the game state, as the menu's play button leads; `withHint` asks
-// for the level's hint first.
-void EnterGame(TestSupport::HeadlessGame& game, bool withHint = false) {
+// for the level's hint first; `controlTutorialDone` starts as a player past the control
+// tutorial, which otherwise shows the level's hint itself.
+void EnterGame(TestSupport::HeadlessGame& game, bool withHint = false, bool controlTutorialDone = false) {
   // The loading popup hands over to the main menu.
   for (int i = 0; i < 900 && game.Dump()["appState"] != "MAIN_MENU"; ++i) game.RunFrames(1);
   ASSERT_EQ(game.Dump()["appState"], "MAIN_MENU");
+  if (controlTutorialDone) GameClient::Get<IPlayerManager>()->LocalPlayer()->SetIsTutorialBaseFinished(true);
   if (withHint) GameClient::Get<IGameManager>()->GameController()->HintController()->SetIsHintShow(true);
   GameClient::Get<IAppStateManager>()->ChangeAppState(Enumerators::AppState::GAME);
 }
@@ -134,7 +138,7 @@ TEST(PlayedLevelTest, ALostStarsImageFadesAndTheNextStartShowsThemAll) {
 
 TEST(PlayedLevelTest, SpendingAHintDisablesTheGamePagesHintButton) {
   TestSupport::HeadlessGame game;
-  EnterGame(game);
+  EnterGame(game, false, true);
   game.RunFrames(40);
   ASSERT_TRUE(Page().btnWatchHint->Enabled());
   GameClient::Get<IGameManager>()->GameController()->HintController()->HintBtnClickListener();

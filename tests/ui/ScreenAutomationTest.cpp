@@ -18,14 +18,14 @@ namespace {
 TEST(ScreenAutomation, ClicksResolveToVisibleWidgetsAndExplainTheRest) {
   UiTest::ScreenWorld world;
   world.ui->SetPage<MenuPage>();
-  world.ui->DrawPopup<WinPopup>(std::any(WinPopup::WinPopupInfo{1, 0}));
-  world.RunFrames(120);  // the appear animations are over
+  world.ui->DrawPopup<WinPopup>(std::any(WinPopup::WinPopupInfo{3, 0}));
+  world.RunFrames(120);  // the appear animations are over, the three stars in
   const Engine::ClickTarget play = world.Target("MenuPage", "btnPlay");
   ASSERT_TRUE(play.found) << play.error;
   // The play button's centre: 150 units below the middle of a 1080 x 1920 screen.
   EXPECT_NEAR(play.point.x, 540, 0.5);
   EXPECT_NEAR(play.point.y, 960 - 150 + 8, 10);
-  EXPECT_TRUE(world.Target("WinPopup", "stars[2]").found);
+  EXPECT_TRUE(world.Target("WinPopup", "stars[0]").found);  // the one star won
 
   const struct {
     const char* screen;
@@ -39,7 +39,7 @@ TEST(ScreenAutomation, ClicksResolveToVisibleWidgetsAndExplainTheRest) {
       {"WinPopup", "stars[3]", "WinPopup.stars[3] is out of range (3 entries)"},
       {"WinPopup", "btnMenu[1]", "WinPopup.btnMenu is not a list"},
       {"WinPopup", "winStar", "WinPopup.winStar is not a widget"},
-      {"LevelsInPack[4]", "selfButton", "no item class LevelsInPack"},
+      {"NoSuchItem[4]", "selfButton", "no item class NoSuchItem"},
   };
   for (const auto& c : cases) {
     const Engine::ClickTarget target = world.Target(c.screen, c.field);

@@ -120,6 +120,7 @@ TEST(UIManager, PopupsDrawInCreationOrderUnlessBroughtToTheFront) {
   ui.HidePopup<WinPopup>();
   EXPECT_EQ(drawn(), (Names{"LoadingPopup", "GameOverPopup", "SettingsPopup"}));
   ui.HideAllPopups();
+  game.RunFrames(60);  // popups that hide with an animation are gone once it has played
   EXPECT_TRUE(drawn().empty());
 }
 

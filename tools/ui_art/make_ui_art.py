@@ -283,6 +283,16 @@ def star_light():
     save(img, "StarLight")
 
 
+def sparkle():
+    """A four-pointed glint with a soft halo, white so that a burst's particles tint it."""
+    size = 64
+    c = size / 2
+    img = Image(size, size)
+    img.layer(circle(c, c, 14), solid((1, 1, 1, 0.45)), blur=14)
+    img.layer(offset(polygon(star_points(c, c, 30, 6, points=4, rotation_deg=-90)), 1), solid(WHITE), soft=1.5)
+    save(img, "Sparkle")
+
+
 def coin():
     size = 128
     img = Image(size, size)
@@ -422,6 +432,15 @@ def frame(name, face, edge, width):
     save(img, name, (44, 44, 44, 44))
 
 
+def frame_ring(name, edge, width):
+    """Only the edge of a tile's frame, for an overlay that marks a tile without covering it."""
+    size, r = 128, 36
+    img = Image(size, size)
+    img.layer(subtract(rounded_box(0, 0, size, size, r), rounded_box(width, width, size - width, size - width, r - width)),
+              solid(hex_colour(edge)))
+    save(img, name, (44, 44, 44, 44))
+
+
 def badge(name, colour, icon_shape):
     size = 96
     img = Image(size, size)
@@ -446,6 +465,7 @@ def main():
     star("StarGold", "#FFE066", "#FFB020", "#E07B00")
     star("StarEmpty", "#E7E9F3", "#CDD1E1", "#B3B8CC")
     star_light()
+    sparkle()
     coin()
     logo()
     wordmark()
@@ -453,6 +473,7 @@ def main():
     frame("FrameDefault", "#FFFFFF", "#C4B5FD", 8)
     frame("FrameLocked", "#EEF0F5", "#CBD5E1", 8)
     frame("FrameUsed", "#ECFDF5", "#34D399", 10)
+    frame_ring("FrameRingUsed", "#34D399", 10)
     badge("BadgeOpen", "#34D399", play())
     badge("BadgeLocked", "#94A3B8", lock())
     for name, shape in (("Sound", speaker), ("Music", music), ("Vibro", vibrate)):

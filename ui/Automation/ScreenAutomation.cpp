@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "core/Contracts/IUIElement.h"
 #include "core/Contracts/IUIPopup.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetSpace.h"
+#include "ui/Automation/ScrollIntoView.h"
 #include "ui/Screens/IScreen.h"
 #include "ui/Screens/ViewHolder.h"
 #include "ui/UIManager.h"
@@ -22,8 +24,14 @@ namespace {
 
 using Kind = ViewHolder::Kind;
 
-std::map<std::string, ItemLookup>& Items() {
-  static std::map<std::string, ItemLookup> items;
+struct ItemClass {
+  int number = 0;
+  ItemLookup lookup;
+  ItemList list;
+};
+
+std::map<std::string, ItemClass>& Items() {
+  static std::map<std::string, ItemClass> items;
   return items;
 }
 
@@ -112,7 +120,7 @@ const ViewHolder* FindView(UIManager& ui, const std::string& screen, std::string
       return nullptr;
     }
     const std::string key = screen.substr(open + 1, screen.size() - open - 2);
-    const ViewHolder* view = it->second(key);
+    const ViewHolder* view = it->second.lookup(key);
     if (!view) error = "no " + className + " with key " + key;
     return view;
   }
@@ -127,9 +135,40 @@ const ViewHolder* FindView(UIManager& ui, const std::string& screen, std::string
 
 }  // namespace
 
-void RegisterItems(const std::string& className, ItemLookup lookup) { Items()[className] = std::move(lookup); }
+int RegisterItems(const std::string& className, ItemLookup lookup, ItemList list) {
+  static int lastNumber = 0;
+  Items()[className] = ItemClass{++lastNumber, std::move(lookup), std::move(list)};
+  return lastNumber;
+}
+
+void UnregisterItems(const std::string& className, int registration) {
+  auto it = Items().find(className);
+  if (it != Items().end() && it->second.number == registration) Items().erase(it);
+}
 
 void ClearItems() { Items().clear(); }
+
+ItemRegistration::ItemRegistration(const std::string& className, ItemLookup lookup, ItemList list)
+    : _className(className), _number(RegisterItems(className, std::move(lookup), std::move(list))) {}
+
+ItemRegistration::ItemRegistration(ItemRegistration&& other) noexcept
+    : _className(std::move(other._className)), _number(std::exchange(other._number, 0)) {}
+
+ItemRegistration& ItemRegistration::operator=(ItemRegistration&& other) noexcept {
+  if (this != &other) {
+    Release();
+    _className = std::move(other._className);
+    _number = std::exchange(other._number, 0);
+  }
+  return *this;
+}
+
+ItemRegistration::~ItemRegistration() { Release(); }
+
+void ItemRegistration::Release() {
+  if (_number != 0) UnregisterItems(_className, _number);
+  _number = 0;
+}
 
 Engine::ClickTarget ResolveClick(UIManager& ui, const std::string& screen, const std::string& field) {
   std::string error;
@@ -147,7 +186,9 @@ Engine::ClickTarget ResolveClick(UIManager& ui, const std::string& screen, const
     return Engine::ClickTarget::Error(screen + "." + field + " is out of range (" + std::to_string(ViewHolder::CountOf(*f)) + " entries)");
   Engine::SceneObject* object = ViewHolder::ObjectOf(*f, entry);
   if (!object) return Engine::ClickTarget::Error(screen + "." + field + " is not a widget");
-  const Engine::UI::WidgetLocation where = Engine::UI::LocateWidget(*object);
+  Engine::UI::WidgetLocation where = Engine::UI::LocateWidget(*object);
+  // Partly scrolled away counts too: a player brings the whole item into view before tapping it.
+  if (where.found && ScrollIntoView(*object)) where = Engine::UI::LocateWidget(*object);
   if (!where.found || !where.visible) return Engine::ClickTarget::Error(screen + "." + field + " is hidden");
   return Engine::ClickTarget::At(where.centre);
 }
@@ -175,6 +216,15 @@ nlohmann::ordered_json DumpScreens(UIManager& ui) {
   };
   for (const auto& page : ui.Pages()) dump(dynamic_cast<const IScreen*>(page.get()));
   for (const auto& popup : ui.Popups()) dump(dynamic_cast<const IScreen*>(popup.get()));
+  for (const auto& [className, items] : Items()) {
+    if (!items.list) continue;
+    for (Item& item : items.list()) {
+      if (!item.view || !item.view->Object().ActiveInHierarchy()) continue;
+      nlohmann::ordered_json entry = DumpView(*item.view);
+      for (auto& [name, value] : item.state.items()) entry[name] = std::move(value);
+      out[className + "[" + item.key + "]"] = std::move(entry);
+    }
+  }
   return out;
 }
 

@@ -27,10 +27,14 @@ class LevelPackPage : public IUIElement, public IScreen {
   static constexpr const char* kTemplatePath = "Prefabs/UI/LevelPackPage";
 
   void Init() override;
-  void AfterInit() override {}
+  void AfterInit() override;
+  // Scrolls the pack list to its start, then shows the page with its appear animation.
   void Show() override;
   void Hide() override;
   void Dispose() override {}
+
+  // Scrolls the pack list back to its start (the levels popup calls it when it closes).
+  void SetContentPosToZero();
 
   std::string_view ScreenName() const override { return "LevelPackPage"; }
   Engine::SceneObject* ScreenObject() const override { return _selfPage; }
@@ -40,6 +44,11 @@ class LevelPackPage : public IUIElement, public IScreen {
   ScaleUiAnim* UiAnim() const { return _uiAnim; }
 
  private:
+  void OnBtnMenuClickListener();
+  void OnOtherPopupsClosed();
+  void LocalPlayer_OnStarsCountChanged(int numberStars);
+  void PlayClickSound();
+
   Engine::SceneObject* _selfPage = nullptr;
   IUIManager* _uiManager = nullptr;
   ILoadObjectsManager* _loadObjectsManager = nullptr;

@@ -29,7 +29,8 @@ class MenuPage : public IUIElement, public IScreen {
   static constexpr const char* kTemplatePath = "Prefabs/UI/MenuPage";
 
   void Init() override;
-  void AfterInit() override {}
+  void AfterInit() override;
+  // Shows the player's stars and replays the appear animation.
   void Show() override;
   void Hide() override;
   void Dispose() override {}
@@ -41,6 +42,16 @@ class MenuPage : public IUIElement, public IScreen {
   MenuPageComponent* PageComponent() const { return _menuPageComponent; }
 
  private:
+  void OnClickBtnPlayListener();
+  void OnClickBtnLevelsListener();
+  void BtnLevelsClickAction();
+  void OnClickBtnShopListener();
+  void OnClickBtnSettingsListener();
+  void OnClickBtnNoAdsListener();
+  void OnOtherPopupsClosed();
+  void LocalPlayer_OnStarsCountChanged(int numberStars);
+  void PlayClickSound();
+
   Engine::SceneObject* _selfPage = nullptr;
   IUIManager* _uiManager = nullptr;
   ILoadObjectsManager* _loadObjectsManager = nullptr;

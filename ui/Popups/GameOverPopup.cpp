@@ -5,7 +5,11 @@
 #include "core/Contracts/IGameManager.h"
 #include "core/Contracts/ILoadObjectsManager.h"
 #include "core/Contracts/IUIManager.h"
+#include "engine/runtime/Frames.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/Popups/GameOverPopupComponent.h"
 #include "ui/Screens/ScreenTemplate.h"
 
@@ -18,17 +22,49 @@ void GameOverPopup::Init() {
   _gameManager = GameClient::Get<IGameManager>();
   _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
   _pageComponent = ScreenTemplate::Take<GameOverPopupComponent>(*_selfPage, kTemplatePath, "GameOverPopupComponent");
-  Hide();
+  // Hidden at once: the animated Hide would leave the popup showing for its first frames.
+  _pageComponent->info.txtGameOverRegular->GetTransform().SetLocalScale({0, 0, 0});
+  _selfPage->SetActive(false);
 }
+
+void GameOverPopup::Dispose() { _disposables.Dispose(); }
 
 void GameOverPopup::Show(std::any) { Show(); }
 
 void GameOverPopup::Show() {
+  auto& info = _pageComponent->info;
+  _isShowing = true;
+  _gameManager->SetIsGameRunning(false);
   _selfPage->SetActive(true);
+  info.txtGameOverRegular->SetText(_txtGameOver);
+  info.imgBackGround->Object().SetActive(true);
+  Engine::Tween::Fade(*info.imgBackGround, 1.f, kBackgroundFadeDuration);
+  Engine::Transform& words = info.txtGameOverRegular->GetTransform();
+  words.SetLocalScale({0, 0, 0});
+  Engine::Tween::Scale(words, 1.f, kTextGrowDuration).OnComplete([this] {
+    if (!_isShowing) return;  // hidden while the words grew
+    _disposables += Engine::Frames::Timer(kTimeBeforeRestart, [this] {
+      Hide();
+      _gameManager->RestartGame();
+    });
+  });
 }
 
 void GameOverPopup::Hide() {
-  _selfPage->SetActive(false);
+  // Hidden early (leaving for the menu through the settings popup), the popup must not start
+  // the level again later under another page.
+  _disposables.Clear();
+  // Nothing shows before the first Show (Init) or after a finished fade: hidden at once.
+  if (!_isShowing) {
+    _selfPage->SetActive(false);
+    return;
+  }
+  _isShowing = false;
+  auto& info = _pageComponent->info;
+  Engine::Tween::Fade(*info.imgBackGround, 0.f, kHideDuration);
+  Engine::Tween::Scale(info.txtGameOverRegular->GetTransform(), 0.f, kHideDuration).OnComplete([this] {
+    _selfPage->SetActive(false);
+  });
 }
 
 void GameOverPopup::SetMainPriority() { _selfPage->SetAsLastSibling(); }

@@ -9,6 +9,7 @@
 #include "core/Contracts/ISoundManager.h"
 #include "core/Contracts/IUIManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/Popups/LevelClosedPopupComponent.h"
 #include "ui/Screens/ScreenTemplate.h"
@@ -23,6 +24,7 @@ void LevelClosedPopup::Init() {
   _soundManager = GameClient::Get<ISoundManager>();
   _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
   _pageComponent = ScreenTemplate::Take<LevelClosedPopupComponent>(*_selfPage, kTemplatePath, "LevelClosedPopupComponent");
+  _pageComponent->info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupClickListener(); });
   Hide();
 }
 
@@ -37,6 +39,11 @@ void LevelClosedPopup::Show() {
 
 void LevelClosedPopup::Hide() {
   _selfPage->SetActive(false);
+}
+
+void LevelClosedPopup::OnBtnClosePopupClickListener() {
+  _soundManager->PlaySound(Enumerators::SoundType::CLICK);
+  Hide();
 }
 
 void LevelClosedPopup::SetMainPriority() { _selfPage->SetAsLastSibling(); }

@@ -1,5 +1,5 @@
 #pragma once
-// Tells that a level is still locked.
+// Tells that a level is still locked, and which level to finish first.
 
 #include <any>
 #include <string_view>
@@ -28,7 +28,8 @@ class LevelClosedPopup : public IUIPopup, public IScreen {
   void Init() override;
   void AfterInit() override {}
   void Show() override;
-  // Shows the int carried in `data`.
+  // Shows the int carried in `data`: the tapped level's number counted from 0, which is the
+  // on-screen number of the level before it, the one to finish first.
   void Show(std::any data) override;
   void Hide() override;
   void Dispose() override {}
@@ -39,6 +40,8 @@ class LevelClosedPopup : public IUIPopup, public IScreen {
   const ViewHolder* ScreenView() const override;
 
  private:
+  void OnBtnClosePopupClickListener();
+
   ILoadObjectsManager* _loadObjectsManager = nullptr;
   IAppStateManager* _appStateManager = nullptr;
   IUIManager* _uiManager = nullptr;

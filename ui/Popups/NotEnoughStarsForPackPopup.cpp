@@ -9,6 +9,7 @@
 #include "core/Contracts/ISoundManager.h"
 #include "core/Contracts/IUIManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/Popups/NotEnoughStarsForPackPopupComponent.h"
 #include "ui/Screens/ScreenTemplate.h"
@@ -23,6 +24,7 @@ void NotEnoughStarsForPackPopup::Init() {
   _soundManager = GameClient::Get<ISoundManager>();
   _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
   _pageComponent = ScreenTemplate::Take<NotEnoughStarsForPackPopupComponent>(*_selfPage, kTemplatePath, "NotEnoughStarsForPackPopupComponent");
+  _pageComponent->info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupClickListener(); });
   Hide();
 }
 
@@ -37,6 +39,11 @@ void NotEnoughStarsForPackPopup::Show() {
 
 void NotEnoughStarsForPackPopup::Hide() {
   _selfPage->SetActive(false);
+}
+
+void NotEnoughStarsForPackPopup::OnBtnClosePopupClickListener() {
+  _soundManager->PlaySound(Enumerators::SoundType::CLICK);
+  Hide();
 }
 
 void NotEnoughStarsForPackPopup::SetMainPriority() { _selfPage->SetAsLastSibling(); }

@@ -28,7 +28,7 @@ class NotEnoughStarsForPackPopup : public IUIPopup, public IScreen {
   void Init() override;
   void AfterInit() override {}
   void Show() override;
-  // Shows the int carried in `data`.
+  // Shows the int carried in `data`: the stars still missing.
   void Show(std::any data) override;
   void Hide() override;
   void Dispose() override {}
@@ -39,6 +39,8 @@ class NotEnoughStarsForPackPopup : public IUIPopup, public IScreen {
   const ViewHolder* ScreenView() const override;
 
  private:
+  void OnBtnClosePopupClickListener();
+
   ILoadObjectsManager* _loadObjectsManager = nullptr;
   IAppStateManager* _appStateManager = nullptr;
   IUIManager* _uiManager = nullptr;

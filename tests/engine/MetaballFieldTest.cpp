@@ -1,0 +1,100 @@
+// The liquid surface: a lone blob is a disc of the stated radius; blobs of one colour melt into
+// one body when close and stay apart when far; bodies of two colours never melt and each keeps
+// its colour; more colours than channels share the nearest channel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/render/MetaballField.h"
+
+using namespace Engine;
+
+namespace {
+
+class MetaballFieldTest : public ::testing::Test {
+ protected:
+  static constexpr int kSize = 64;
+  MetaballField field;
+  MetaballField::Look look;
+  std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(kSize * kSize * 4);
+
+  void Resolve() { field.Resolve(look, pixels.data(), kSize * 4); }
+  const std::uint8_t* At(int x, int y) const { return &pixels[(static_cast<std::size_t>(y) * kSize + x) * 4]; }
+  int Alpha(int x, int y) const { return At(x, y)[3]; }
+};
+
+TEST_F(MetaballFieldTest, ALoneBlobIsADiscOfTheStatedRadius) {
+  field.Begin(kSize, kSize);
+  const float radius = 20.f;
+  field.AddBlob(field.ChannelFor({1, 0, 0, 1}), 32, 32, radius);
+  Resolve();
+  const float surface = radius * std::sqrt(1.f - std::cbrt(look.threshold));  // 11.6 cells
+  // Cell centres sit half a cell off the blob's centre.
+  EXPECT_EQ(Alpha(32, 32), 255);
+  EXPECT_EQ(Alpha(32 + static_cast<int>(surface) - 2, 32), 255);
+  EXPECT_EQ(Alpha(32 + static_cast<int>(surface) + 2, 32), 0);
+  EXPECT_EQ(Alpha(32, 32 - static_cast<int>(surface) - 2), 0);
+}
+
+TEST_F(MetaballFieldTest, CloseBlobsOfOneColourMeltAndFarOnesStayApart) {
+  for (const float apart : {12.f, 26.f}) {
+    field.Begin(kSize, kSize);
+    const int c = field.ChannelFor({0, 0, 1, 1});
+    field.AddBlob(c, 32 - apart / 2, 32, 10.f);
+    field.AddBlob(c, 32 + apart / 2, 32, 10.f);
+    Resolve();
+    if (apart == 12.f)
+      EXPECT_EQ(Alpha(32, 32), 255) << "no neck between blobs " << apart << " apart";
+    else
+      EXPECT_EQ(Alpha(32, 32), 0) << "blobs " << apart << " apart melted";
+  }
+}
+
+TEST_F(MetaballFieldTest, TwoColoursKeepTheirOwnBodiesAndASeamBetween) {
+  field.Begin(kSize, kSize);
+  const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+  const int r = field.ChannelFor(red), g = field.ChannelFor(green);
+  ASSERT_NE(r, g);
+  EXPECT_EQ(field.ChannelFor(red), r);
+  field.AddBlob(r, 25, 32, 14.f);
+  field.AddBlob(g, 39, 32, 14.f);
+  Resolve();
+  // Each body in its own colour (shading may lighten or darken, never change the hue).
+  EXPECT_GT(At(25, 32)[0], 100);
+  EXPECT_LT(At(25, 32)[1], 40);
+  EXPECT_GT(At(39, 32)[1], 100);
+  EXPECT_LT(At(39, 32)[0], 40);
+  // Where they meet, the seam is thinner than either body.
+  EXPECT_LT(Alpha(32, 32), Alpha(25, 32));
+  EXPECT_LT(Alpha(32, 32), Alpha(39, 32));
+  // Red alone over the same place would have been solid: the colours did not melt.
+  field.Begin(kSize, kSize);
+  const int only = field.ChannelFor(red);
+  field.AddBlob(only, 25, 32, 14.f);
+  field.AddBlob(only, 39, 32, 14.f);
+  Resolve();
+  EXPECT_EQ(Alpha(32, 32), 255);
+}
+
+TEST_F(MetaballFieldTest, ExtraColoursShareTheNearestChannel) {
+  field.Begin(8, 8);
+  for (int c = 0; c < MetaballField::kMaxChannels; ++c)
+    EXPECT_EQ(field.ChannelFor({static_cast<float>(c) / 10.f, 0, 0, 1}), c);
+  EXPECT_EQ(field.ChannelFor({0.71f, 0, 0, 1}), 7);
+  EXPECT_EQ(field.ChannelFor({0.02f, 0, 0, 1}), 0);
+  EXPECT_EQ(field.ChannelCount(), MetaballField::kMaxChannels);
+}
+
+TEST_F(MetaballFieldTest, EveryFrameStartsEmpty) {
+  field.Begin(kSize, kSize);
+  field.AddBlob(field.ChannelFor({1, 1, 1, 1}), 32, 32, 10.f);
+  EXPECT_GT(field.Value(0, 32, 32), 0.9f);
+  field.Begin(kSize, kSize);
+  field.ChannelFor({1, 1, 1, 1});
+  EXPECT_EQ(field.Value(0, 32, 32), 0.f);
+  Resolve();
+  EXPECT_EQ(Alpha(32, 32), 0);
+}
+
+}  // namespace

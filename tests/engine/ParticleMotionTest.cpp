@@ -1,0 +1,56 @@
+// Where particles start and how velocity over lifetime moves them: a world-space system emits
+// from where its object is (then leaves its particles behind when it moves); a radial velocity
+// towards the orbital offset brings particles to that point within their lifetime.
+#include <gtest/gtest.h>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
+
+using namespace Engine;
+
+namespace {
+
+TEST(ParticleMotionTest, WorldSpaceParticlesStartAtTheEmitterAndStayWhenItMoves) {
+  Runtime runtime;
+  SceneManager scenes(runtime);
+  auto* o = SceneObject::Create("Emitter");
+  o->GetTransform().SetPosition({5, -3, -0.6f});
+  auto* ps = o->AddComponent<ParticleSystem>();
+  ps->simulationSpace = ParticleSystem::Space::World;
+  ps->shape = ParticleSystem::Shape::Circle;
+  ps->shapeRadius = 0.5f;
+  ps->startSpeed = 0.f;
+  ps->rateOverTime = 0;
+  ps->Emit(20);
+  for (const Particle& p : ps->Particles()) {
+    EXPECT_LE(Vector2::Distance({p.position.x, p.position.y}, {5, -3}), 0.5f + 1e-5f);
+    EXPECT_FLOAT_EQ(p.position.z, -0.6f);
+  }
+  o->GetTransform().SetPosition({0, 0, 0});
+  runtime.RunFrame();
+  for (const Particle& p : ps->Particles()) EXPECT_GT(p.position.x, 4.4f);
+}
+
+TEST(ParticleMotionTest, RadialVelocityBringsParticlesToTheOrbitalOffsetInTheirLifetime) {
+  Runtime runtime;
+  SceneManager scenes(runtime);
+  auto* ps = SceneObject::Create("Stream")->AddComponent<ParticleSystem>();
+  ps->simulationSpace = ParticleSystem::Space::Local;
+  ps->rateOverTime = 0;
+  ps->startSpeed = 0.f;
+  ps->shape = ParticleSystem::Shape::Point;
+  ps->startLifetime = 10.f;
+  ps->velocityOverLifetime = true;
+  ps->orbitalOffset = {3, 4, 0};  // 5 from the emitter
+  const float lifetime = 0.5f;
+  ps->radial = -5.f / lifetime;
+  ps->Emit(1);
+  const int frames = static_cast<int>(lifetime * 60) - 1;  // stop a frame short of the centre
+  for (int i = 0; i < frames; ++i) runtime.RunFrame();
+  const Vector3 p = ps->Particles().at(0).position;
+  EXPECT_NEAR(p.x, 3.f * frames / 30.f, 1e-3f);
+  EXPECT_NEAR(p.y, 4.f * frames / 30.f, 1e-3f);
+}
+
+}  // namespace
