@@ -1,0 +1,18 @@
+#include "game/LevelTools/LevelChoice.h"
+
+#include "game/Levels/AllLevels.h"
+
+namespace Tovik::Pigmora::LevelTools {
+
+const AllLevelsInfo& ChooseLevel(const AllLevels& catalogue, int levelNumber) {
+  if (const AllLevelsInfo* info = catalogue.Find(levelNumber)) return *info;
+  throw UnknownLevel("level " + std::to_string(levelNumber) + " is not in the catalogue (it has levels 0 to " +
+                     std::to_string(catalogue.LastLevelNumber()) + ")");
+}
+
+std::vector<const AllLevelsInfo*> ChooseLevels(const AllLevels& catalogue, std::optional<int> levelNumber) {
+  if (levelNumber) return {&ChooseLevel(catalogue, *levelNumber)};
+  return catalogue.SortedByLevelNumber();
+}
+
+}  // namespace Tovik::Pigmora::LevelTools
