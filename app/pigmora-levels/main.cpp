@@ -1,13 +1,14 @@
 // pigmora-levels: content tool for level authors.
 //
 //   pigmora-levels solve --level N [--seconds S]   the fewest moves of level N, with a plan
-//   pigmora-levels verify [--level N]              asset rules, and each level won by its hint
+//   pigmora-levels verify [--level N]...            asset rules, and each level won by its hint
 //
 // Exit codes: 0 done, 1 the check failed (no plan in time, a broken rule, a level its hint
 // does not win within its budget), 2 a bad command line or a level not in the catalogue.
 
 #include <iostream>
 #include <optional>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -26,9 +27,13 @@ int main(int argc, char** argv) {
   CLI::App* solve = app.add_subcommand("solve", "the fewest moves that make level N one colour");
   solve->add_option("--level", level, "level number (from 0)")->required();
   solve->add_option("--seconds", seconds, "time limit of the search")->check(CLI::PositiveNumber);
-  std::optional<int> verifyLevel;
+  std::vector<int> verifyLevels;
   CLI::App* verify = app.add_subcommand("verify", "check the asset rules and play each level by its hint");
-  verify->add_option("--level", verifyLevel, "only this level (from 0)");
+  verify->add_option("--level", verifyLevels, "only these levels (from 0; repeat the option for more)");
+  if (argc > 1 && argv[1][0] != '-' && argv[1] != solve->get_name() && argv[1] != verify->get_name()) {
+    std::cerr << "pigmora-levels: unknown command '" << argv[1] << "' (the commands are solve and verify)\n";
+    return 2;
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -42,7 +47,7 @@ int main(int argc, char** argv) {
   try {
     const auto catalogue = AllLevels::Load();
     if (solve->parsed()) return LevelTools::SolveCommand::Run(LevelTools::ChooseLevel(*catalogue, level), seconds, std::cout);
-    if (verify->parsed()) return LevelTools::VerifyCommand::Run(verifyLevel, std::cout);
+    if (verify->parsed()) return LevelTools::VerifyCommand::Run(verifyLevels, std::cout);
   } catch (const LevelTools::UnknownLevel& error) {
     std::cerr << "pigmora-levels: " << error.what() << "\n";
     return 2;

@@ -10,9 +10,11 @@ const AllLevelsInfo& ChooseLevel(const AllLevels& catalogue, int levelNumber) {
                      std::to_string(catalogue.LastLevelNumber()) + ")");
 }
 
-std::vector<const AllLevelsInfo*> ChooseLevels(const AllLevels& catalogue, std::optional<int> levelNumber) {
-  if (levelNumber) return {&ChooseLevel(catalogue, *levelNumber)};
-  return catalogue.SortedByLevelNumber();
+std::vector<const AllLevelsInfo*> ChooseLevels(const AllLevels& catalogue, const std::vector<int>& levelNumbers) {
+  if (levelNumbers.empty()) return catalogue.SortedByLevelNumber();
+  std::vector<const AllLevelsInfo*> chosen;
+  for (int number : levelNumbers) chosen.push_back(&ChooseLevel(catalogue, number));
+  return chosen;
 }
 
 }  // namespace Tovik::Pigmora::LevelTools

@@ -1,7 +1,6 @@
 #pragma once
-// The catalogue records a level tool works on: one level by number, or every level in order.
+// The catalogue records a level tool works on: the levels named, in the order named, or every level by number when none is.
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +20,6 @@ class UnknownLevel : public std::runtime_error {
 
 // Throws UnknownLevel naming the number and the catalogue's range.
 const AllLevelsInfo& ChooseLevel(const AllLevels& catalogue, int levelNumber);
-std::vector<const AllLevelsInfo*> ChooseLevels(const AllLevels& catalogue, std::optional<int> levelNumber);
+std::vector<const AllLevelsInfo*> ChooseLevels(const AllLevels& catalogue, const std::vector<int>& levelNumbers);
 
 }  // namespace Tovik::Pigmora::LevelTools

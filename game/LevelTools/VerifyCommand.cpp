@@ -17,9 +17,9 @@ namespace {
 constexpr const char* kColourSets = "DataBase/Settings";
 }  // namespace
 
-int VerifyCommand::Run(std::optional<int> levelNumber, std::ostream& out) {
+int VerifyCommand::Run(const std::vector<int>& levelNumbers, std::ostream& out) {
   const auto catalogue = AllLevels::Load();
-  const std::vector<const AllLevelsInfo*> levels = ChooseLevels(*catalogue, levelNumber);
+  const std::vector<const AllLevelsInfo*> levels = ChooseLevels(*catalogue, levelNumbers);
   const auto colourSets = Settings::Load(kColourSets);
   std::vector<std::string> problems = AssetRules::CheckCatalogue(*catalogue, *AllUILevels::Load());
   for (const AllLevelsInfo* level : levels)

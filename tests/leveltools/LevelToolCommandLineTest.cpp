@@ -1,0 +1,61 @@
+// The pigmora-levels program: bad command lines and unknown levels end with exit code 2 and
+// an error naming what was wrong; a solved level prints its plan.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+  int code = -1;
+  std::string output;  // stdout and stderr together
+};
+
+Outcome RunTool(const std::string& arguments) {
+  const std::string command = std::string("SDL_AUDIODRIVER=dummy ") + PIGMORA_BINARY_DIR "/bin/pigmora-levels " + arguments + " 2>&1";
+  Outcome outcome;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return outcome;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.output.append(buffer, n);
+  const int status = pclose(pipe);
+  outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+struct BadLine {
+  std::string arguments;
+  std::string named;  // what the error must name
+};
+
+void PrintTo(const BadLine& line, std::ostream* out) { *out << "'" << line.arguments << "'"; }
+
+class LevelToolBadLines : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(LevelToolBadLines, EndWithCodeTwoNamingTheFault) {
+  const Outcome outcome = RunTool(GetParam().arguments);
+  EXPECT_EQ(outcome.code, 2) << outcome.output;
+  EXPECT_NE(outcome.output.find(GetParam().named), std::string::npos) << outcome.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LevelToolBadLines,
+    ::testing::Values(BadLine{"", "A subcommand is required"}, BadLine{"shuffle", "shuffle"},
+                      BadLine{"solve", "--level"}, BadLine{"solve --level 3 --seconds -1", "--seconds"},
+                      BadLine{"solve --level three", "three"}, BadLine{"verify --colour 2", "--colour"},
+                      BadLine{"solve --level 12", "level 12 is not in the catalogue (it has levels 0 to 11)"},
+                      BadLine{"verify --level 40", "level 40 is not in the catalogue"}));
+
+TEST(LevelToolTest, SolvePrintsTheShortestPlanOfASettledLevel) {
+  const Outcome outcome = RunTool("solve --level 2");
+  ASSERT_EQ(outcome.code, 0) << outcome.output;
+  EXPECT_NE(outcome.output.find("level 2 (budget "), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("  1. blob "), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("  2. blob "), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("fewest moves: 2 "), std::string::npos) << outcome.output;
+}
+
+}  // namespace
