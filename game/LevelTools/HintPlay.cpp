@@ -26,11 +26,13 @@ HintPlayResult HintPlay::Play(const AllLevelsInfo& level) {
   const std::int64_t start = session.Frame();
   session.RunFrames(kStartFrames);
   HintController& hints = *session.Controller().HintController();
-  while (hints.IsHintNowShowing() && session.FollowHintStep()) {
+  const LevelController& rules = *session.Controller().LevelController();
+  // A swipe the game no longer takes (the level is over) leaves the hint where it was.
+  const int steps = static_cast<int>(level.level->hint.steps.size());
+  while (result.steps < steps && hints.IsHintNowShowing() && !rules.IsWin() && !rules.IsLose() && session.FollowHintStep()) {
     ++result.steps;
     session.RunFrames(kStepFrames);
   }
-  const LevelController& rules = *session.Controller().LevelController();
   for (int i = 0; i < kWatchFrames && !rules.IsWin() && !rules.IsLose(); ++i) session.RunFrames(1);
   const auto dump = session.LevelDump();
   result.won = rules.IsWin();

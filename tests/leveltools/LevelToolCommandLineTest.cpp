@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <sys/wait.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -47,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"solve", "--level"}, BadLine{"solve --level 3 --seconds -1", "--seconds"},
                       BadLine{"solve --level three", "three"}, BadLine{"verify --colour 2", "--colour"},
                       BadLine{"solve --level 12", "level 12 is not in the catalogue (it has levels 0 to 11)"},
-                      BadLine{"verify --level 40", "level 40 is not in the catalogue"}));
+                      BadLine{"verify --level 40", "level 40 is not in the catalogue"},
+                      BadLine{"--assets /no/such/folder verify", "/no/such/folder"}));
 
 TEST(LevelToolTest, SolvePrintsTheShortestPlanOfASettledLevel) {
   const Outcome outcome = RunTool("solve --level 2");
@@ -56,6 +63,43 @@ TEST(LevelToolTest, SolvePrintsTheShortestPlanOfASettledLevel) {
   EXPECT_NE(outcome.output.find("  1. blob "), std::string::npos) << outcome.output;
   EXPECT_NE(outcome.output.find("  2. blob "), std::string::npos) << outcome.output;
   EXPECT_NE(outcome.output.find("fewest moves: 2 "), std::string::npos) << outcome.output;
+}
+
+// The packaged assets mirrored by links under `root`, with level `level`'s move budget
+// replaced by `budget` in the catalogue.
+void MirrorWithBudget(const std::filesystem::path& root, int level, int budget) {
+  namespace fs = std::filesystem;
+  const fs::path assets = PIGMORA_SOURCE_DIR "/assets";
+  const fs::path levels = fs::path("DataBase") / "Levels";
+  for (const fs::path& folder : {fs::path(), fs::path("DataBase"), levels}) {
+    fs::create_directories(root / folder);
+    for (const auto& entry : fs::directory_iterator(assets / folder)) {
+      const fs::path relative = folder / entry.path().filename();
+      if (relative == fs::path("DataBase") || relative == levels || relative == levels / "AllLevels.json") continue;
+      fs::create_symlink(entry.path(), root / relative);
+    }
+  }
+  nlohmann::ordered_json catalogue = nlohmann::ordered_json::parse(std::ifstream(assets / levels / "AllLevels.json"));
+  for (auto& record : catalogue["allLevelsInfos"])
+    if (record["levelNumber"] == level) record["numOfMoveForWinLevel"] = budget;
+  std::ofstream(root / levels / "AllLevels.json") << catalogue.dump(1);
+}
+
+TEST(LevelToolTest, VerifyFailsALevelItsHintCannotWinWithinTheBudget) {
+  TestSupport::ScratchFolder assets;
+  MirrorWithBudget(assets.Path(), 5, 2);  // its hint takes three moves
+  const Outcome outcome = RunTool("--assets " + assets.Path().string() + " verify --level 5 --level 0");
+  EXPECT_EQ(outcome.code, 1) << outcome.output;
+  EXPECT_NE(outcome.output.find("level 5: NOT WON, moves 2 of 2"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("level 0: won, moves 1 of 3"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("1 of 2 levels won"), std::string::npos) << outcome.output;
+}
+
+TEST(LevelToolTest, VerifyReportsAllLevelsWonOnTheirOwnHints) {
+  const Outcome outcome = RunTool("verify --level 0 --level 1");
+  EXPECT_EQ(outcome.code, 0) << outcome.output;
+  EXPECT_NE(outcome.output.find("2 of 2 levels won by their hints within their budgets; 0 asset rule problems"), std::string::npos)
+      << outcome.output;
 }
 
 }  // namespace
