@@ -1,7 +1,7 @@
 #pragma once
 // The shortest plan for a field: its blob graph (links closer than `linkRadius`), the solver's
-// moves, and for each move a drop position inside the blob it recolours, where a swipe can be
-// released.
+// moves, and for each move where a swipe makes it: pressed on a drop that has the new colour
+// at that point of the plan, released on a drop of the blob it recolours.
 
 #include <chrono>
 #include <vector>
@@ -14,7 +14,8 @@ namespace Tovik::Pigmora::LevelTools {
 
 struct PlannedMove {
   SolverMove move;
-  Engine::Vector3 position{};  // a drop of the recoloured blob
+  Engine::Vector3 press{};     // a drop of the new colour, as the field is before the move
+  Engine::Vector3 position{};  // a drop of the recoloured blob: the release
 };
 
 struct FieldPlan {

@@ -37,7 +37,8 @@ void SolveCommand::Print(const FieldPlan& plan, int drops, float linkRadius, dou
   for (std::size_t i = 0; i < plan.moves.size(); ++i) {
     const PlannedMove& step = plan.moves[i];
     out << "  " << i + 1 << ". blob " << step.move.blob << ": colour " << step.move.from << " -> " << step.move.to
-        << " at (" << step.position.x << ", " << step.position.y << ")\n";
+        << ": swipe from (" << step.press.x << ", " << step.press.y << ") to (" << step.position.x << ", "
+        << step.position.y << ")\n";
   }
   out << std::defaultfloat << "fewest moves: " << plan.moves.size() << " (" << plan.statesSeen << " colourings searched)\n";
 }

@@ -39,6 +39,18 @@ TEST(FieldPlanTest, ThreeBlobsInARowTakeTwoMovesEachReleasedInItsBlob) {
     EXPECT_TRUE(inBlob) << "blob " << step.move.blob;
     EXPECT_EQ(plan.graph.Blobs()[step.move.blob].drops.size(), 4u);
   }
+  // Each swipe starts on a drop that has the move's new colour after the moves before it.
+  const MoveSolver solver(plan.graph);
+  std::vector<int> colours = {0, 1, 2};
+  for (const PlannedMove& step : plan.moves) {
+    int pressedBlob = -1;
+    for (int b = 0; b < plan.graph.Count(); ++b)
+      for (int d : plan.graph.Blobs()[b].drops)
+        if (level.drops[d].position == step.press) pressedBlob = b;
+    ASSERT_GE(pressedBlob, 0);
+    EXPECT_EQ(colours[pressedBlob], step.move.to);
+    colours = solver.Apply(colours, step.move);
+  }
 }
 
 TEST(FieldPlanTest, TheLevelsWaveRadiusDecidesWhichDropsAreLinked) {
