@@ -14,11 +14,13 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Storage.h"
+#include "engine/render/Camera.h"
 #include "game/Automation/HintSwipeCommand.h"
 #include "game/Automation/LevelDump.h"
 #include "game/GameController.h"
 #include "game/HintController.h"
 #include "player/Player.h"
+#include "playfield/Liquid.h"
 
 namespace Tovik::Pigmora::LevelTools {
 
@@ -83,6 +85,27 @@ void HeadlessSession::RunFrames(int count) {
 }
 
 std::int64_t HeadlessSession::Frame() const { return _engine->runtime.GetClock().FrameCount(); }
+
+void HeadlessSession::Swipe(Engine::Vector3 from, Engine::Vector3 to, int dragFrames) {
+  const ::Liquid& liquid = *Controller().Liquid();
+  const Engine::Camera* camera = liquid.cam ? liquid.cam : Engine::Camera::Main();
+  if (!camera) throw std::runtime_error("swipe: no camera to put the points on the screen");
+  Engine::Input& input = Engine::Input::Current();
+  auto pointAt = [&](Engine::Vector3 world) {
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    input.QueuePointer({screen.x, screen.y});
+  };
+  pointAt(from);
+  input.QueueMouseButton(0, true);
+  RunFrames(1);
+  for (int k = 1; k < dragFrames; ++k) {
+    pointAt(Engine::Vector3::Lerp(from, to, static_cast<float>(k) / dragFrames));
+    RunFrames(1);
+  }
+  pointAt(to);
+  input.QueueMouseButton(0, false);
+  RunFrames(1);
+}
 
 bool HeadlessSession::FollowHintStep() {
   Engine::CustomScriptCommand::Step step = HintSwipeCommand::Definition().start(true);

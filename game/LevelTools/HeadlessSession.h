@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/Math.h"
 #include "engine/runtime/Subscription.h"
 
 namespace Engine {
@@ -34,6 +35,9 @@ class HeadlessSession {
   void EnterLevel(int level, bool withHint);
   void RunFrames(int count);
   std::int64_t Frame() const;
+  // A swipe through the real input path in world coordinates: pressed at `from`, dragged over
+  // `dragFrames` frames, released at `to` in the frame after.
+  void Swipe(Engine::Vector3 from, Engine::Vector3 to, int dragFrames = 12);
   // Follows the hint step being shown with the hintSwipe script command; false when none is.
   bool FollowHintStep();
 
