@@ -65,6 +65,13 @@ TEST(LevelToolTest, SolvePrintsTheShortestPlanOfASettledLevel) {
   EXPECT_NE(outcome.output.find("fewest moves: 2 "), std::string::npos) << outcome.output;
 }
 
+TEST(LevelToolTest, SolveEndsWithCodeOneWhenTheTimeRunsOutFirst) {
+  const Outcome outcome = RunTool("solve --level 11 --seconds 0.000001");
+  EXPECT_EQ(outcome.code, 1) << outcome.output;
+  EXPECT_NE(outcome.output.find("no plan found within 1e-06 s"), std::string::npos) << outcome.output;
+  EXPECT_EQ(outcome.output.find("fewest moves"), std::string::npos) << outcome.output;
+}
+
 // The packaged assets mirrored by links under `root`, with level `level`'s move budget
 // replaced by `budget` in the catalogue.
 void MirrorWithBudget(const std::filesystem::path& root, int level, int budget) {
