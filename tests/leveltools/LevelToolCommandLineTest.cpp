@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"solve --level three", "three"}, BadLine{"verify --colour 2", "--colour"},
                       BadLine{"solve --level 12", "level 12 is not in the catalogue (it has levels 0 to 11)"},
                       BadLine{"verify --level 40", "level 40 is not in the catalogue"},
-                      BadLine{"--assets /no/such/folder verify", "/no/such/folder"}));
+                      BadLine{"--assets /no/such/folder verify", "/no/such/folder"},
+                      BadLine{"generate --pack 12 --count 1 --seed 1 --out /tmp/x", "--pack"},
+                      BadLine{"generate --pack 0 --seed 1 --out /tmp/x", "--count"}));
 
 TEST(LevelToolTest, SolvePrintsTheShortestPlanOfASettledLevel) {
   const Outcome outcome = RunTool("solve --level 2");
@@ -107,6 +109,54 @@ TEST(LevelToolTest, VerifyReportsAllLevelsWonOnTheirOwnHints) {
   EXPECT_EQ(outcome.code, 0) << outcome.output;
   EXPECT_NE(outcome.output.find("2 of 2 levels won by their hints within their budgets; 0 asset rule problems"), std::string::npos)
       << outcome.output;
+}
+
+// The packaged assets under `root`: links, except the level and hint folders, which are copied
+// and then take the generated files of `generated`, the catalogue gaining its records.
+void MirrorWithGenerated(const std::filesystem::path& root, const std::filesystem::path& generated, const std::string& records) {
+  namespace fs = std::filesystem;
+  const fs::path assets = PIGMORA_SOURCE_DIR "/assets";
+  const fs::path levels = fs::path("DataBase") / "Levels", hints = fs::path("Prefabs") / "Hints";
+  for (const fs::path& folder : {fs::path(), fs::path("DataBase"), fs::path("Prefabs")}) {
+    fs::create_directories(root / folder);
+    for (const auto& entry : fs::directory_iterator(assets / folder)) {
+      const fs::path relative = folder / entry.path().filename();
+      if (relative == fs::path("DataBase") || relative == fs::path("Prefabs") || relative == levels || relative == hints) continue;
+      fs::create_symlink(entry.path(), root / relative);
+    }
+  }
+  fs::copy(assets / levels, root / levels, fs::copy_options::recursive);
+  fs::copy(assets / hints, root / hints, fs::copy_options::recursive);
+  fs::copy(generated / levels, root / levels, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::copy(generated / hints, root / hints, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  nlohmann::ordered_json catalogue = nlohmann::ordered_json::parse(std::ifstream(root / levels / "AllLevels.json"));
+  for (const auto& record : nlohmann::ordered_json::parse(std::ifstream(generated / levels / records)))
+    catalogue["allLevelsInfos"].push_back(record);
+  fs::remove(root / levels / "AllLevels.json");
+  std::ofstream(root / levels / "AllLevels.json") << catalogue.dump(1);
+}
+
+TEST(LevelToolTest, GeneratedLevelsHaveTheIntendedFewestMovesAndAreWonByTheirHints) {
+  TestSupport::ScratchFolder out, assets;
+  const Outcome made = RunTool("generate --pack 2 --count 2 --seed 5 --moves 3 --out " + out.Path().string());
+  ASSERT_EQ(made.code, 0) << made.output;
+  EXPECT_NE(made.output.find("2 of 2 levels kept"), std::string::npos) << made.output;
+  const auto records = nlohmann::json::parse(std::ifstream(out.Path() / "DataBase/Levels/Generated_2.json"));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0]["levelNumber"], 12);
+  EXPECT_EQ(records[1]["levelNumber"], 13);
+  EXPECT_EQ(records[1]["packType"], 2);
+  EXPECT_EQ(records[1]["numOfMoveForWinLevel"], 4);
+  const auto hint = nlohmann::json::parse(std::ifstream(out.Path() / "Prefabs/Hints/Generated_2_1.json"));
+  EXPECT_EQ(hint["components"][0]["hintInfos"].size(), 3u) << "one step per move of the plan";
+
+  MirrorWithGenerated(assets.Path(), out.Path(), "Generated_2.json");
+  const std::string root = "--assets " + assets.Path().string();
+  const Outcome solved = RunTool(root + " solve --level 13");
+  EXPECT_NE(solved.output.find("fewest moves: 3 "), std::string::npos) << solved.output;
+  const Outcome verified = RunTool(root + " verify --level 12 --level 13");
+  EXPECT_EQ(verified.code, 0) << verified.output;
+  EXPECT_NE(verified.output.find("level 13: won, moves 3 of 4"), std::string::npos) << verified.output;
 }
 
 }  // namespace
