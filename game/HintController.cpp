@@ -186,7 +186,8 @@ Engine::Routine HintController::HintCoroutine() {
     _hintHand->SetRotation(std::atan2(to.y - from.y, to.x - from.x) * Engine::Mathf::Rad2Deg);
   }
   while (_currentHint < StepCount()) {
-    const float f = static_cast<float>(Engine::Frames::Time() - _startTime) * _speed / _journeyLength;
+    // A step whose two points coincide has no way to go: the hand is already there.
+    const float f = _journeyLength > 0 ? static_cast<float>(Engine::Frames::Time() - _startTime) * _speed / _journeyLength : 1.f;
     _hintHand->SetPosition(Engine::Vector3::Lerp(origin(), target(), Engine::Mathf::Clamp01(f)));
     if (f < 1) {
       co_await Engine::NextFrame{};

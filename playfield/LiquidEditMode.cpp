@@ -6,7 +6,6 @@
 #include <exception>
 #include <string>
 
-#include <nlohmann/json.hpp>
 
 #include "engine/platform/Input.h"
 #include "engine/runtime/Log.h"
@@ -15,6 +14,7 @@
 #include "game/Levels/AllLevels.h"
 #include "playfield/Cursor.h"
 #include "playfield/Drop.h"
+#include "playfield/Edit/DropListEdit.h"
 #include "playfield/Edit/LevelAssetFile.h"
 #include "playfield/Liquid.h"
 
@@ -48,30 +48,12 @@ void Liquid::EditModeFrame(Vector3 pointer) {
 float Liquid::DropTemplateScale() {
   if (dropTemplate.get() != _scaledTemplate) {
     _scaledTemplate = dropTemplate.get();
-    _dropTemplateScale = 1.f;
-    if (_scaledTemplate) {
-      const nlohmann::json& root = _scaledTemplate->Root();
-      if (auto it = root.find("scale"); it != root.end() && it->is_array() && !it->empty() && (*it)[0].is_number())
-        _dropTemplateScale = (*it)[0].get<float>();
-    }
+    _dropTemplateScale = DropListEdit::TemplateScale(_scaledTemplate);
   }
   return _dropTemplateScale;
 }
 
-void Liquid::Erase() {
-  const Vector3 pointer = GetMousePos();
-  const float limit = eraseRadius * eraseRadius;
-  std::size_t keep = 0;
-  for (std::size_t i = 0; i < drops.size(); ++i) {
-    Drop* drop = drops[i];
-    if ((drop->Transf()->Position() - pointer).SqrMagnitude() < limit) {
-      Engine::SceneObject::Destroy(&drop->Object());
-      continue;
-    }
-    drops[keep++] = drop;
-  }
-  drops.resize(keep);
-}
+void Liquid::Erase() { DropListEdit::EraseWithin(drops, GetMousePos(), eraseRadius); }
 
 void Liquid::ApplyColour() {
   if (colour < 0)
@@ -85,9 +67,7 @@ void Liquid::SaveLevel() {
     Engine::Log::Info("<color=red>Set level asset to save<color>");
     return;
   }
-  levelToSave->drops.clear();
-  levelToSave->drops.reserve(drops.size());
-  for (const Drop* drop : drops) levelToSave->drops.emplace_back(drop->Transf()->Position(), drop->colour, drop->colourSet);
+  levelToSave->drops = DropListEdit::Layout(drops);
   // The layout is in the asset now; the file keeps it past the run. A failed write costs the
   // file nothing (the old text stays), so it is reported and play goes on.
   try {

@@ -1,8 +1,10 @@
 #include "services/SoundManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/App/GameClient.h"
+#include "core/Automation/GameDump.h"
 #include "engine/runtime/Frames.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/Resources.h"
@@ -52,6 +54,21 @@ void SoundManager::Init() {
   }
 
   _disposables += Engine::Frames::EveryUpdate([this] { Update(); });
+  _disposables += GameDump::AddSection(kDumpSection, [this](nlohmann::ordered_json& out) { DumpSounds(out); });
+}
+
+void SoundManager::DumpSounds(nlohmann::ordered_json& out) const {
+  nlohmann::ordered_json playing = nlohmann::ordered_json::array();
+  for (const auto& container : _soundContainers) {
+    if (!container->Exists()) continue;
+    const Engine::AudioSource& source = *container->audioSource;
+    playing.push_back({{"type", Enumerators::ToString(container->soundType)},
+                       {"isMusic", container->soundParameters.isBackground},
+                       {"volume", std::round(source.Volume() * 1000.0) / 1000.0},
+                       {"mute", source.Mute()},
+                       {"isPlaying", source.IsPlaying()}});
+  }
+  out["playing"] = std::move(playing);
 }
 
 void SoundManager::AfterInit() {}

@@ -5,6 +5,9 @@
 // that have finished or were stopped. Whether a new sound is heard follows the player's
 // music switch (for music) or sound switch (for everything else) when it starts.
 //
+// The state dump's "sound" section lists the live sounds: { "playing": [ { "type": "BACKGROUND",
+// "isMusic": true, "volume": 1, "mute": false, "isPlaying": true }, ... ] }, oldest first.
+//
 // Clips come from the packaged folders "Sounds/<type name>/", in file-name order. A type
 // whose folder holds no clip plays nothing: the request writes a log line and returns 0
 // (or no source).
@@ -12,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/Contracts/IPlayerManager.h"
 #include "core/Contracts/IService.h"
@@ -26,6 +31,7 @@ class SoundManager : public IService, public ISoundManager {
  public:
   static constexpr const char* kSoundsRootName = "SoundContainers";
   static constexpr int kTypeCount = 4;
+  static constexpr const char* kDumpSection = "sound";
 
   void Init() override;
   void AfterInit() override;
@@ -64,6 +70,7 @@ class SoundManager : public IService, public ISoundManager {
   void DropBackgroundMusic();
   bool IsSwitchOn(bool isMusic) const;
   void Update();
+  void DumpSounds(nlohmann::ordered_json& out) const;
 
   std::vector<SoundTypeList> _gameSounds;
   std::vector<std::unique_ptr<SoundContainer>> _soundContainers;

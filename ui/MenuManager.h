@@ -48,6 +48,7 @@ class MenuManager : public IService, public IMenuManager {
   Engine::SubscriptionSet _disposables;
   IUIPopup* _shopPopup = nullptr;
   IUIPopup* _settingsPopup = nullptr;
+  IUIPopup* _loadingPopup = nullptr;
 };
 
 }  // namespace Tovik::Pigmora

@@ -227,13 +227,16 @@ std::string NoDisplayLine(const std::string& program, const std::string& why) {
 
 }  // namespace
 
-std::string HostUsage(const std::string& program) {
-  return "Usage: " + program +
-         " [--headless] [--frames N] [--seed N] [--data-dir DIR] [--assets DIR] [--events-log FILE] [--log FILE]"
-         " [--language CODE] [--script FILE] [--render]";
+std::string HostUsage(const std::string& program, const std::vector<ProgramOption>& programOptions) {
+  std::string usage = "Usage: " + program +
+                      " [--headless] [--frames N] [--seed N] [--data-dir DIR] [--assets DIR] [--events-log FILE] [--log FILE]"
+                      " [--language CODE] [--script FILE] [--render]";
+  for (const ProgramOption& option : programOptions) usage += " [" + option.name + " " + option.valueName + "]";
+  return usage;
 }
 
-HostParseResult ParseHostOptions(int argc, const char* const* argv, const std::string& program) {
+HostParseResult ParseHostOptions(int argc, const char* const* argv, const std::string& program,
+                                 const std::vector<ProgramOption>& programOptions) {
   HostParseResult result;
   HostOptions& o = result.options;
   CLI::App app{"Pigmora, a colour puzzle game", program};
@@ -249,6 +252,10 @@ HostParseResult ParseHostOptions(int argc, const char* const* argv, const std::s
   app.add_option("--language", o.language, "System language code to report (en, de, ...)");
   app.add_option("--script", o.script, "Automation script (JSON lines)");
   app.add_flag("--render", o.render, "Headless: render every frame");
+  std::vector<std::string> programValues(programOptions.size());
+  std::vector<CLI::Option*> programOpts;
+  for (std::size_t i = 0; i < programOptions.size(); ++i)
+    programOpts.push_back(app.add_option(programOptions[i].name, programValues[i], programOptions[i].description));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -256,24 +263,27 @@ HostParseResult ParseHostOptions(int argc, const char* const* argv, const std::s
     result.message = app.help();
     return result;
   } catch (const CLI::ParseError& e) {
-    result.message = program + ": " + e.what() + "\n" + HostUsage(program);
+    result.message = program + ": " + e.what() + "\n" + HostUsage(program, programOptions);
     return result;
   }
   if (framesOpt->count() > 0) {
     if (frames < 0) {
-      result.message = program + ": --frames: must be 0 or more, not " + std::to_string(frames) + "\n" + HostUsage(program);
+      result.message =
+          program + ": --frames: must be 0 or more, not " + std::to_string(frames) + "\n" + HostUsage(program, programOptions);
       return result;
     }
     o.frames = frames;
   }
   if (seedOpt->count() > 0) o.seed = seed;
+  for (std::size_t i = 0; i < programOptions.size(); ++i)
+    if (programOpts[i]->count() > 0) result.programValues.emplace_back(programOptions[i].name, programValues[i]);
   result.ok = true;
   return result;
 }
 
 int RunHost(int argc, char** argv, const GameHooks& hooks) {
   const std::string program = hooks.programName.empty() ? "pigmora" : hooks.programName;
-  HostParseResult parsed = ParseHostOptions(argc, argv, program);
+  HostParseResult parsed = ParseHostOptions(argc, argv, program, hooks.programOptions);
   if (parsed.help) {
     std::printf("%s", parsed.message.c_str());
     return kHostOk;
@@ -282,13 +292,22 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
     PrintLine(parsed.message);
     return kHostUsage;
   }
+  for (const auto& [name, value] : parsed.programValues) {
+    for (const ProgramOption& option : hooks.programOptions) {
+      if (option.name != name || !option.apply) continue;
+      if (const std::string error = option.apply(value); !error.empty()) {
+        PrintLine(program + ": " + name + ": " + error + "\n" + HostUsage(program, hooks.programOptions));
+        return kHostUsage;
+      }
+    }
+  }
   const HostOptions options = parsed.options;
   HostOptions::SetCurrent(options);
 
   if (!options.assetsDir.empty()) {
     std::error_code ec;
     if (!fs::is_directory(options.assetsDir, ec)) {
-      PrintLine(program + ": --assets: no folder " + options.assetsDir + "\n" + HostUsage(program));
+      PrintLine(program + ": --assets: no folder " + options.assetsDir + "\n" + HostUsage(program, hooks.programOptions));
       return kHostUsage;
     }
     Resources::SetRoot(options.assetsDir);
@@ -302,7 +321,7 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
     }
   }
   if (!options.logFile.empty() && !Log::OpenFile(options.logFile)) {
-    PrintLine(program + ": --log: cannot write " + options.logFile + "\n" + HostUsage(program));
+    PrintLine(program + ": --log: cannot write " + options.logFile + "\n" + HostUsage(program, hooks.programOptions));
     return kHostUsage;
   }
   struct LogCloser {

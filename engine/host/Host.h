@@ -25,6 +25,9 @@
 // threw, while all of these still exist. SIGINT and
 // SIGTERM end the run cleanly after the current frame.
 //
+// A program adds options of its own next to these (GameHooks::programOptions, "--level N" of
+// the designer); they show in the usage line and their values reach the program before setup.
+//
 // Exit codes:
 //   0  the run ended (frames done, quit asked, window closed)
 //   1  no display, SDL could not start, or the game threw (the error is printed)
@@ -35,6 +38,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/host/HostOptions.h"
 #include "engine/host/Script.h"
@@ -56,6 +61,16 @@ struct HostContext {
   SDL_Window* window;  // null headless
 };
 
+// An option of the program's own next to the host's ("--level N"). After the command line is
+// parsed, `apply` gets the value given (only when the option was given) and returns an error
+// text for a bad value, or "" to accept it; an error stops the run with exit code 2.
+struct ProgramOption {
+  std::string name;       // "--level"
+  std::string valueName;  // "N", for the usage line
+  std::string description;
+  std::function<std::string(const std::string& value)> apply;
+};
+
 struct GameHooks {
   std::function<void(HostContext&)> setup;
   std::function<void(HostContext&)> teardown;
@@ -63,6 +78,8 @@ struct GameHooks {
   std::string programName = "pigmora";
   // Script commands of the game's own, by key (engine/host/Script.h).
   CustomScriptCommands scriptCommands;
+  // Options of the program's own, next to the host's.
+  std::vector<ProgramOption> programOptions;
 };
 
 enum HostExitCode : int { kHostOk = 0, kHostFailure = 1, kHostUsage = 2, kHostScriptFailed = 3 };
@@ -72,12 +89,15 @@ struct HostParseResult {
   bool help = false;  // --help: the text is in `message`, exit 0
   HostOptions options;
   std::string message;
+  // Values of the program's own options that were given, in the order of `programOptions`.
+  std::vector<std::pair<std::string, std::string>> programValues;
 };
 
 // Parses the command line (no side effects).
-HostParseResult ParseHostOptions(int argc, const char* const* argv, const std::string& programName = "pigmora");
+HostParseResult ParseHostOptions(int argc, const char* const* argv, const std::string& programName = "pigmora",
+                                 const std::vector<ProgramOption>& programOptions = {});
 // The usage line.
-std::string HostUsage(const std::string& programName = "pigmora");
+std::string HostUsage(const std::string& programName = "pigmora", const std::vector<ProgramOption>& programOptions = {});
 
 int RunHost(int argc, char** argv, const GameHooks& hooks);
 

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/platform/StorageError.h"
@@ -60,6 +62,22 @@ void Replace(const std::filesystem::path& target, std::string_view text, FileSys
   // question (some file systems refuse to sync a folder). Worth a line, not a failed save.
   if (fs.SyncFolder(folder) != 0)
     Log::Warning("Could not sync folder \"" + folder.string() + "\" after replacing \"" + target.string() + "\": " + Reason(errno));
+}
+
+void ReplaceKeepingBackup(const std::filesystem::path& target, std::string_view text, FileSystem& fs) {
+  std::error_code ec;
+  if (std::filesystem::exists(target, ec)) {
+    std::ifstream in(target, std::ios::binary);
+    std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) throw StorageError(target.string(), "read file", Reason(errno));
+    if (old == text) return;
+    std::filesystem::path backup = target;
+    backup += ".bak";
+    Replace(backup, old, fs);
+  } else if (ec) {
+    throw StorageError(target.string(), "read file", ec.message());
+  }
+  Replace(target, text, fs);
 }
 
 int RemoveLeftovers(const std::filesystem::path& target) {

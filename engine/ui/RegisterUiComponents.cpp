@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -27,6 +28,7 @@ void RegisterUiComponents() {
   r.Register<Text>("Text");
   r.Register<Button>("Button");
   r.Register<Slider>("Slider");
+  r.Register<Dropdown>("Dropdown");
   r.Register<ScrollRect>("ScrollRect");
   r.Register<GridLayoutGroup>("GridLayoutGroup");
   r.Register<VerticalLayoutGroup>("VerticalLayoutGroup");

@@ -46,7 +46,7 @@ class UiSystem {
 };
 
 // Registers the UI components with the component registry under their class names:
-// RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask2D, Image, Text, Button, Slider,
+// RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask2D, Image, Text, Button, Slider, Dropdown,
 // ScrollRect, GridLayoutGroup, VerticalLayoutGroup, HorizontalLayoutGroup, LayoutElement.
 // Safe to call more than once.
 void RegisterUiComponents();

@@ -36,6 +36,7 @@ AllDropShapeTypes AllDropShapeTypes::FromJson(const std::string& file, const nlo
     info.price = r.Int("price");
     if (info.price < 0) r.Fail("price", "must be 0 or more");
     info.skinUISprite = r.String("skinUISprite");
+    info.title = r.OptionalString("title");
     shapes.allDropShapeInfos.push_back(std::move(info));
   }
   return shapes;

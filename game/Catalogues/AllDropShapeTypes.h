@@ -2,7 +2,8 @@
 // The drop shapes (skins), "DataBase/AllDropShapeTypes":
 //   { "shopSkinTemplate": "Prefabs/UI/ShopSkinItem",
 //     "allDropShapeInfos": [ { "Id": 0, "objTemplate": "Prefabs/Drops/Drop_Round",
-//                              "price": 0, "skinUISprite": "Images/Shop/Skin_0" }, ... ] }
+//                              "price": 0, "skinUISprite": "Images/Shop/Skin_0",
+//                              "title": "Shop/Skins/Round" }, ... ] }
 // Ids are unique.
 
 #include <memory>

@@ -24,6 +24,7 @@ DataBackgroundTypes DataBackgroundTypes::FromJson(const std::string& file, const
     info.price = r.Int("price");
     if (info.price < 0) r.Fail("price", "must be 0 or more");
     info.shopUISprite = r.String("shopUISprite");
+    info.title = r.OptionalString("title");
     grounds._dataBackgroundTypes.push_back(std::move(info));
   }
   return grounds;

@@ -2,7 +2,8 @@
 // The backgrounds (grounds), "DataBase/DataBackgroundTypes":
 //   { "shopGroundTemplate": "Prefabs/UI/ShopGroundItem",
 //     "_dataBackgroundTypes": [ { "id": 0, "objTemplate": "Prefabs/Backgrounds/Ground_0",
-//                                 "price": 0, "shopUISprite": "Images/Shop/Ground_0" }, ... ] }
+//                                 "price": 0, "shopUISprite": "Images/Shop/Ground_0",
+//                                 "title": "Shop/Grounds/Classic" }, ... ] }
 // Ids are unique.
 
 #include <memory>

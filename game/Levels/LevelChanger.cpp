@@ -9,7 +9,9 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "game/Catalogues/AllDropShapeTypes.h"
+#include "game/Catalogues/DataBackgroundTypes.h"
 #include "game/Levels/AllLevels.h"
+#include "game/Levels/PlayfieldBackground.h"
 #include "player/Player.h"
 #include "playfield/Liquid.h"
 
@@ -24,11 +26,14 @@ LevelChanger::LevelChanger(std::shared_ptr<const AllLevels> allLevels, ::Liquid*
   _liquidObject = Engine::ObjectHandle(&currentLiquid->Object());
 }
 
+LevelChanger::~LevelChanger() = default;
+
 void LevelChanger::Init() {
   Engine::SceneObject* holder = Engine::SceneObject::Create("ShapesParent");
   holder->GetTransform().SetPosition({0, 0, 0});
   _shapeParrent = &holder->GetTransform();
   _allDropShapeTypes = AllDropShapeTypes::Load();
+  _background = std::make_unique<PlayfieldBackground>(DataBackgroundTypes::Load(), &_currentLiquid->Object());
 }
 
 int LevelChanger::ChosenDropShape() const {
@@ -71,6 +76,8 @@ void LevelChanger::ChangeLevel(int levelNum) {
   _currentLiquid->SetGroundColorType(info->groundColorType);
   _currentLiquid->SetDropTemplate(_allDropShapeTypes->GetDropTemplate(ChosenDropShape()));
   _currentLiquid->LoadLevel();
+  // A ground bought or chosen in the shop shows from the next level on.
+  _background->Show(_playerManager->LocalPlayer()->CurrentActiveGround());
 }
 
 }  // namespace Tovik::Pigmora

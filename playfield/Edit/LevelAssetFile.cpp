@@ -1,6 +1,8 @@
 #include "playfield/Edit/LevelAssetFile.h"
 
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +31,26 @@ std::string Inline(const nlohmann::ordered_json& value) {
   return value.dump();
 }
 
+// A value that blew up would be written as null, and the file would no longer load.
+void RequireFinite(const Tovik::Pigmora::Level& level) {
+  auto check = [](float v, const std::string& field) {
+    if (!std::isfinite(v)) throw std::runtime_error(field + " is not a finite number; the level is not written");
+  };
+  check(level.density, "density");
+  check(level.repelForse, "repelForse");
+  check(level.foeForce, "foeForce");
+  check(level.boundForce, "boundForce");
+  check(level.repelRadius.x, "repelRadius");
+  check(level.repelRadius.y, "repelRadius");
+  check(level.foeRadius.x, "foeRadius");
+  check(level.foeRadius.y, "foeRadius");
+  for (std::size_t i = 0; i < level.drops.size(); ++i) {
+    const auto& p = level.drops[i].position;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+      throw std::runtime_error("drops[" + std::to_string(i) + "].position is not a finite number; the level is not written");
+  }
+}
+
 std::string Field(const nlohmann::ordered_json& json, const char* name) {
   return nlohmann::ordered_json(name).dump() + ": " + Inline(json.at(name));
 }
@@ -54,11 +76,9 @@ std::filesystem::path Write(const Tovik::Pigmora::Level& level, const Tovik::Pig
   // The catalogue's path resolves under the assets root only (no "..", nothing absolute).
   const auto file = Engine::Resources::Resolve(info->levelAsset, {".json"});
   if (!file) throw std::runtime_error("no level file " + info->levelAsset + ".json under " + Engine::Resources::Root().string());
+  RequireFinite(level);
   const std::string text = Format(level);
-  std::filesystem::path backup = *file;
-  backup += ".bak";
-  Engine::AtomicFile::Replace(backup, Engine::TextFile::ReadAll(*file));
-  Engine::AtomicFile::Replace(*file, text);
+  Engine::AtomicFile::ReplaceKeepingBackup(*file, text);
   return *file;
 }
 

@@ -22,8 +22,8 @@ namespace LevelAssetFile {
 std::string Format(const Tovik::Pigmora::Level& level);
 
 // Writes `level` to the file the catalogue names for it and returns that file. Throws
-// std::runtime_error naming the problem (a level the catalogue does not list, a file that
-// cannot be written); Engine::StorageError, a std::runtime_error, for a failed write.
+// std::runtime_error naming the problem (a level the catalogue does not list, a value that is
+// not a finite number, a file that cannot be written); Engine::StorageError, a std::runtime_error, for a failed write.
 std::filesystem::path Write(const Tovik::Pigmora::Level& level, const Tovik::Pigmora::AllLevels& catalogue);
 
 }  // namespace LevelAssetFile

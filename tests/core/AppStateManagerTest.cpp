@@ -6,6 +6,7 @@
 
 #include "core/App/GameClient.h"
 #include "core/AppStateManager.h"
+#include "core/LoadObjectsManager.h"
 #include "core/NotImplementedException.h"
 #include "player/PlayerManager.h"
 #include "services/LocalizationManager.h"
@@ -22,6 +23,7 @@ class AppStateManagerTest : public ::testing::Test {
   void SetUp() override {
     GameClient::ResetInstance([this](ServiceLocatorBase& l) {
       l.AddService<IUIManager>(std::make_unique<Tests::RecordingUIManager>(log));
+      l.AddService<ILoadObjectsManager>(std::make_unique<LoadObjectsManager>());
       l.AddService<IDataManager>(std::make_unique<Tests::ReentrantDataManager>(log));
       l.AddService<IPlayerManager>(std::make_unique<PlayerManager>());
       l.AddService<ILocalizationManager>(std::make_unique<LocalizationManager>());

@@ -5,6 +5,7 @@
 // service's page flag. Every call goes into one shared log, in order.
 
 #include <any>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "core/Contracts/IMenuManager.h"
 #include "core/Contracts/IService.h"
 #include "core/Contracts/IUIManager.h"
+#include "ui/Levels/UILevelControll.h"
 #include "ui/Pages/GamePage.h"
 #include "ui/Pages/LevelPackPage.h"
 #include "ui/Pages/MenuPage.h"
@@ -113,7 +115,11 @@ class RecordingMenuManager : public Tovik::Pigmora::IService, public Tovik::Pigm
   void AfterInit() override {}
   void Dispose() override {}
   std::string ToString() const override { return "Tests::RecordingMenuManager"; }
-  Tovik::Pigmora::UILevelControll* UILevelControll() const override { return nullptr; }
+  // A real level-pack controller without tiles (made on first use, once the locator exists).
+  Tovik::Pigmora::UILevelControll* UILevelControll() const override {
+    if (!_packs) _packs = std::make_unique<Tovik::Pigmora::UILevelControll>();
+    return _packs.get();
+  }
   Tovik::Pigmora::ShopeController* ShopeController() const override { return nullptr; }
   bool IsMenuPageOpen() const override { return _open; }
   void SetIsMenuPageOpen(bool value) override {
@@ -124,6 +130,7 @@ class RecordingMenuManager : public Tovik::Pigmora::IService, public Tovik::Pigm
  private:
   StateLog& _log;
   bool _open = false;
+  mutable std::unique_ptr<Tovik::Pigmora::UILevelControll> _packs;
 };
 
 }  // namespace Tests

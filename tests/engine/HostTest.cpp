@@ -193,6 +193,35 @@ TEST(HostOptionsParse, ReadsEveryOptionAndRefusesUnknownOnes) {
   EXPECT_NE(r.message.find("--frames"), std::string::npos) << r.message;
 }
 
+TEST_F(HostTest, ProgramOptionsReachTheProgramBeforeSetupAndABadValueIsExitCode2) {
+  std::vector<std::string> applied;
+  bool setupSawValue = false;
+  GameHooks hooks = RecordingGame();
+  hooks.programOptions.push_back({"--level", "N", "Level to open", [&](const std::string& value) {
+                                    applied.push_back(value);
+                                    return value == "x" ? std::string("not a number: x") : std::string();
+                                  }});
+  const auto setup = hooks.setup;
+  hooks.setup = [&, setup](HostContext& host) {
+    setupSawValue = applied == std::vector<std::string>{"4"};
+    if (setup) setup(host);
+  };
+  EXPECT_EQ(RunPigmora({"--headless", "--frames", "1", "--level", "4"}, hooks), kHostOk);
+  EXPECT_TRUE(setupSawValue);
+
+  applied.clear();
+  EXPECT_EQ(RunPigmora({"--headless", "--frames", "1"}, hooks), kHostOk);
+  EXPECT_TRUE(applied.empty()) << "an option not given is not applied";
+
+  const int teardownsBefore = teardowns;
+  EXPECT_EQ(RunPigmora({"--headless", "--level", "x"}, hooks), kHostUsage);
+  EXPECT_EQ(teardowns, teardownsBefore) << "nothing ran";
+  EXPECT_NE(HostUsage("pigmora-designer", hooks.programOptions).find("[--level N]"), std::string::npos);
+  // The game itself has no such option.
+  const char* argv[] = {"pigmora", "--level", "4"};
+  EXPECT_FALSE(ParseHostOptions(3, argv).ok);
+}
+
 TEST_F(HostTest, UnknownOptionIsExitCode2) {
   EXPECT_EQ(RunPigmora({"--headless", "--nope"}, RecordingGame()), kHostUsage);
   EXPECT_EQ(teardowns, 0);

@@ -19,45 +19,14 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PIGMORA_COUNT_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PIGMORA_COUNT_ALLOCATIONS 0
-#endif
-#endif
-#ifndef PIGMORA_COUNT_ALLOCATIONS
-#define PIGMORA_COUNT_ALLOCATIONS 1
-#endif
-
-namespace {
-std::atomic<long> g_news{0};
-}
-
-// Sanitizers own operator new themselves: counting is left to the plain build.
-#if PIGMORA_COUNT_ALLOCATIONS
-void* operator new(std::size_t size) {
-  g_news.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  g_news.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
+#include "tests/support/CountingOperatorNew.h"
 
 using namespace Engine;
 
 namespace {
 
 TEST(RenderAllocation, DrawingASteadySceneAllocatesNothing) {
-  if (!PIGMORA_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under a sanitizer";
+  if (!TestSupport::kCountsAllocations) GTEST_SKIP() << "allocations are not counted under a sanitizer";
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   Screen::SetSize(1080, 1920);
   Runtime runtime;
@@ -87,14 +56,14 @@ TEST(RenderAllocation, DrawingASteadySceneAllocatesNothing) {
     ctx.FillCircle({300, 300}, 50, {0, 1, 0, 1});
   });
   for (int i = 0; i < 3; ++i) render->RenderFrame();
-  const long before = g_news.load();
+  const long before = TestSupport::AllocationCount();
   for (int i = 0; i < 10; ++i) render->RenderFrame();
-  const long after = g_news.load();
+  const long after = TestSupport::AllocationCount();
   EXPECT_EQ(after - before, 0);
 }
 
 TEST(RenderAllocation, DrawingAMovingLiquidAllocatesNothing) {
-  if (!PIGMORA_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under a sanitizer";
+  if (!TestSupport::kCountsAllocations) GTEST_SKIP() << "allocations are not counted under a sanitizer";
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   Screen::SetSize(1080, 1920);
   Runtime runtime;
@@ -125,12 +94,12 @@ TEST(RenderAllocation, DrawingAMovingLiquidAllocatesNothing) {
     place(i);
     render->RenderFrame();
   }
-  const long before = g_news.load();
+  const long before = TestSupport::AllocationCount();
   for (int i = 3; i < 13; ++i) {
     place(i);
     render->RenderFrame();
   }
-  EXPECT_EQ(g_news.load() - before, 0);
+  EXPECT_EQ(TestSupport::AllocationCount() - before, 0);
 }
 
 }  // namespace

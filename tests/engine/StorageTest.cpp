@@ -174,6 +174,34 @@ TEST_F(StorageTest, ReplaceKeepsTheFilesPermissions) {
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0600));
 }
 
+TEST_F(StorageTest, ReplaceKeepingBackupKeepsThePreviousContentOneStepBack) {
+  const fs::path file = Storage::PathOf("Level_02.json");
+  const fs::path backup = folder / "Level_02.json.bak";
+  AtomicFile::ReplaceKeepingBackup(file, "v1");
+  EXPECT_EQ(Storage::ReadAllText(file), "v1");
+  EXPECT_FALSE(fs::exists(backup)) << "a new file has nothing to keep";
+  AtomicFile::ReplaceKeepingBackup(file, "v2");
+  AtomicFile::ReplaceKeepingBackup(file, "v3");
+  EXPECT_EQ(Storage::ReadAllText(file), "v3");
+  EXPECT_EQ(Storage::ReadAllText(backup), "v2");
+  // Saving what the file already holds keeps the backup of the last real change.
+  AtomicFile::ReplaceKeepingBackup(file, "v3");
+  EXPECT_EQ(Storage::ReadAllText(backup), "v2");
+
+  // A failed write of the backup leaves both files as they were.
+  for (Step step : {Step::Create, Step::Write, Step::Rename}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    FailingFileSystem failing;
+    failing.failAt = step;
+    EXPECT_THROW(AtomicFile::ReplaceKeepingBackup(file, "v4", failing), StorageError);
+    EXPECT_EQ(Storage::ReadAllText(file), "v3");
+    EXPECT_EQ(Storage::ReadAllText(backup), "v2");
+  }
+  std::vector<std::string> names = FilesInFolder();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Level_02.json", "Level_02.json.bak"}));
+}
+
 TEST_F(StorageTest, ReadingAMissingFileNamesItAndTheReason) {
   const fs::path file = Storage::PathOf("missing.dat");
   try {

@@ -14,43 +14,12 @@
 #include "game/LevelController.h"
 #include "game/Stars/StarsControll.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PIGMORA_COUNT_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PIGMORA_COUNT_ALLOCATIONS 0
-#endif
-#endif
-#ifndef PIGMORA_COUNT_ALLOCATIONS
-#define PIGMORA_COUNT_ALLOCATIONS 1
-#endif
-
-namespace {
-std::atomic<long> g_news{0};
-}
-
-// Sanitizers own operator new themselves: counting is left to the plain build.
-#if PIGMORA_COUNT_ALLOCATIONS
-void* operator new(std::size_t size) {
-  g_news.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  g_news.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
+#include "tests/support/CountingOperatorNew.h"
 
 namespace {
 
 TEST(RulesAllocationTest, ARunningLevelsFrameAllocatesNothing) {
-  if (!PIGMORA_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under a sanitizer";
+  if (!TestSupport::kCountsAllocations) GTEST_SKIP() << "allocations are not counted under a sanitizer";
   RulesWorld world;
   world.Controller().HintController()->SetIsHintShow(true);
   world.StartLevel(5);
@@ -58,9 +27,9 @@ TEST(RulesAllocationTest, ARunningLevelsFrameAllocatesNothing) {
   ASSERT_TRUE(world.Game().IsGameRunning());
   ASSERT_TRUE(world.Controller().HintController()->IsHintNowShowing());
   const float timer = world.Controller().LevelController()->StarsControll()->Timer();
-  const long before = g_news.load();
+  const long before = TestSupport::AllocationCount();
   world.RunFrames(240);
-  EXPECT_EQ(g_news.load() - before, 0);
+  EXPECT_EQ(TestSupport::AllocationCount() - before, 0);
   EXPECT_LT(world.Controller().LevelController()->StarsControll()->Timer(), timer) << "the countdown ran";
 }
 

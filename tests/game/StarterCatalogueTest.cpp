@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include <nlohmann/json.hpp>
 #include <cmath>
 #include <map>
 #include <set>
@@ -8,6 +10,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
@@ -65,34 +68,51 @@ TEST_F(StarterCatalogueTest, TwelveLevelsInTwoPacksOpenedAtZeroAndSixStars) {
   for (const auto& pack : packs->Info()) EXPECT_TRUE(Engine::Resources::Load<Engine::Sprite>(pack.spriteUi)) << pack.spriteUi;
 }
 
-TEST_F(StarterCatalogueTest, ThreeShapesAndThreeGroundsTheFirstFreeWithIdZero) {
+TEST_F(StarterCatalogueTest, NineShapesAndNineGroundsTheFirstFreeWithIdZeroEachWithItsPictureTemplateAndTitle) {
   auto shapes = AllDropShapeTypes::Load();
-  ASSERT_EQ(shapes->AllDropShapeInfos().size(), 3u);
+  ASSERT_EQ(shapes->AllDropShapeInfos().size(), 9u);
   EXPECT_EQ(shapes->AllDropShapeInfos()[0].Id, 0);
   EXPECT_EQ(shapes->AllDropShapeInfos()[0].price, 0);
-  for (const auto& s : shapes->AllDropShapeInfos()) EXPECT_TRUE(Engine::Resources::Load<Engine::Sprite>(s.skinUISprite)) << s.skinUISprite;
+  for (const auto& s : shapes->AllDropShapeInfos()) {
+    SCOPED_TRACE(s.Id);
+    EXPECT_TRUE(Engine::Resources::Load<Engine::Sprite>(s.skinUISprite)) << s.skinUISprite;
+    EXPECT_TRUE(shapes->GetDropTemplate(s.Id));
+    EXPECT_FALSE(s.title.empty());
+  }
   auto grounds = DataBackgroundTypes::Load();
-  ASSERT_EQ(grounds->AllBackGrondTypes().size(), 3u);
+  ASSERT_EQ(grounds->AllBackGrondTypes().size(), 9u);
   EXPECT_EQ(grounds->AllBackGrondTypes()[0].id, 0);
   EXPECT_EQ(grounds->AllBackGrondTypes()[0].price, 0);
-  for (const auto& g : grounds->AllBackGrondTypes()) EXPECT_TRUE(Engine::Resources::Load<Engine::Sprite>(g.shopUISprite)) << g.shopUISprite;
+  for (const auto& g : grounds->AllBackGrondTypes()) {
+    SCOPED_TRACE(g.id);
+    EXPECT_TRUE(Engine::Resources::Load<Engine::Sprite>(g.shopUISprite)) << g.shopUISprite;
+    EXPECT_FALSE(g.title.empty());
+  }
 }
 
-TEST_F(StarterCatalogueTest, EveryBackgroundTemplateIsAGradientAsItsShopPictureShows) {
+TEST_F(StarterCatalogueTest, EveryBackgroundTemplateIsOnePictureBetweenTheLevelsGroundAndTheDrops) {
   Engine::Runtime runtime;
   Engine::SceneManager scenes(runtime);
   scenes.RegisterScene("Main", nullptr);
   scenes.LoadScene("Main");
   runtime.RunFrame();
+  // The playfield's own ground, which shows each level's colours.
+  const auto playfield = Engine::Resources::LoadJson("Prefabs/LiquidCompressible (3D)");
+  ASSERT_TRUE(playfield);
+  int groundOrder = 0;
+  for (const auto& child : playfield->at("children"))
+    if (child.at("name") == "Ground") groundOrder = child.at("components").at(0).at("sortingOrder").get<int>();
+  ASSERT_LT(groundOrder, 0);
   for (const auto& g : DataBackgroundTypes::Load()->AllBackGrondTypes()) {
     SCOPED_TRACE(g.objTemplate);
     auto ground = Engine::Resources::LoadTemplate(g.objTemplate);
     ASSERT_TRUE(ground);
     Engine::SceneObject* copy = ground->Instantiate();
-    auto* renderer = copy->GetComponent<Engine::MeshRenderer>();
+    auto* renderer = copy->GetComponent<Engine::SpriteRenderer>();
     ASSERT_TRUE(renderer);
-    EXPECT_EQ(renderer->SharedMaterial()->shader, Engine::Material::Shader::Gradient);
-    EXPECT_TRUE(renderer->SharedMaterial()->HasProperty("_BottomColor"));
+    ASSERT_TRUE(renderer->sprite);
+    EXPECT_GT(renderer->sortingOrder, groundOrder);
+    EXPECT_LT(renderer->sortingOrder, 0);
   }
 }
 

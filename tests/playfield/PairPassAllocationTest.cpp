@@ -8,18 +8,7 @@
 #include "playfield/Forces/PairPass.h"
 #include "playfield/Layout/BlobLayout.h"
 
-namespace {
-bool g_counting = false;
-int g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/CountingOperatorNew.h"
 
 namespace {
 
@@ -31,6 +20,7 @@ class CountingTarget : public IDropPairTarget {
 };
 
 TEST(PairPassAllocationTest, GridPassAllocatesNothingFrameAfterFrame) {
+  if (!TestSupport::kCountsAllocations) GTEST_SKIP() << "allocations are not counted under a sanitizer";
   BlobLayout::Options options;
   options.count = 1000;
   DropPairData data;
@@ -45,14 +35,13 @@ TEST(PairPassAllocationTest, GridPassAllocatesNothingFrameAfterFrame) {
   PairPass pass;
   CountingTarget target;
   pass.RunGrid(data, laws, true, target);  // buffers grow to the field
-  g_counting = true;
+  const long before = TestSupport::AllocationCount();
   for (int frame = 0; frame < 20; ++frame) {
     // The field drifts and breathes a little, as a settled liquid does.
     for (auto& p : data.positions) p = p * (1.0f + 0.002f * ((frame % 5) - 2)) + Engine::Vector3{0.01f, -0.01f, 0};
     pass.RunGrid(data, laws, true, target);
   }
-  g_counting = false;
-  EXPECT_EQ(g_allocations, 0);
+  EXPECT_EQ(TestSupport::AllocationCount() - before, 0);
   EXPECT_GT(target.pushes, 0);
 }
 

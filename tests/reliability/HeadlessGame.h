@@ -50,20 +50,11 @@ class HeadlessGame {
     for (int i = 0; i < count; ++i) _modules->runtime.RunFrame();
   }
 
-  // Runs the first frame, then frames until the app states have gone through loading (where
-  // the save is read) to the main menu, at most `frames`. While no app state is ever entered
-  // (the app-state service does not switch states yet), asks the data service to load the
-  // save itself, as the loading state does. Returns false when the main menu never came.
-  bool StartUntilTheSaveIsLoaded(int frames = 600) {
-    using Tovik::Pigmora::Enumerators::AppState;
-    RunFrames(1);
-    if (State() == AppState::NONE) {
-      Tovik::Pigmora::GameClient::Get<Tovik::Pigmora::IDataManager>()->StartLoadCache();
-      RunFrames(1);
-      return true;
-    }
-    for (int i = 0; i < frames && State() != AppState::MAIN_MENU; ++i) RunFrames(1);
-    return State() == AppState::MAIN_MENU;
+  // Runs frames until the app states have gone through loading (where the save is read) to
+  // the main menu, at most `frames`. False when the main menu never came.
+  bool StartToTheMainMenu(int frames = 900) {
+    for (int i = 0; i < frames && State() != Tovik::Pigmora::Enumerators::AppState::MAIN_MENU; ++i) RunFrames(1);
+    return State() == Tovik::Pigmora::Enumerators::AppState::MAIN_MENU;
   }
 
   Tovik::Pigmora::UserLocalData& Record() {

@@ -50,7 +50,7 @@ class SaveFileStartTest : public ::testing::Test {
   UserLocalData StartWith(const std::string& bytes) {
     storage.Write("data.dat", bytes);
     HeadlessGame game(storage.Path());
-    EXPECT_TRUE(game.StartUntilTheSaveIsLoaded()) << "the game never reached the main menu";
+    EXPECT_TRUE(game.StartToTheMainMenu()) << "the game never reached the main menu";
     return game.Record();
   }
 

@@ -16,38 +16,7 @@
 #include "tests/services/ServicesFixture.h"
 #include "tests/services/WavFile.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PIGMORA_COUNT_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PIGMORA_COUNT_ALLOCATIONS 0
-#endif
-#endif
-#ifndef PIGMORA_COUNT_ALLOCATIONS
-#define PIGMORA_COUNT_ALLOCATIONS 1
-#endif
-
-namespace {
-std::atomic<long> g_news{0};
-}
-
-// Sanitizers own operator new themselves: counting is left to the plain build.
-#if PIGMORA_COUNT_ALLOCATIONS
-void* operator new(std::size_t size) {
-  g_news.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  g_news.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
+#include "tests/support/CountingOperatorNew.h"
 
 using namespace Tovik::Pigmora;
 using Enumerators::SoundType;
@@ -58,7 +27,7 @@ namespace {
 class SoundAllocationTest : public Tests::ServicesFixture {};
 
 TEST_F(SoundAllocationTest, FramesWithSoundsPlayingAndEndingAllocateNothing) {
-  if (!PIGMORA_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under a sanitizer";
+  if (!TestSupport::kCountsAllocations) GTEST_SKIP() << "allocations are not counted under a sanitizer";
   Engine::RegisterAudio();
   auto record = std::make_shared<UserLocalData>();
   const fs::path root = fs::path(PIGMORA_BINARY_DIR) / "test-assets" / "SoundAllocation";
@@ -80,9 +49,9 @@ TEST_F(SoundAllocationTest, FramesWithSoundsPlayingAndEndingAllocateNothing) {
   RunFrames(10);
   for (int i = 0; i < 3; ++i) sound->PlaySound(SoundType::CLICK);
 
-  const long before = g_news.load();
+  const long before = TestSupport::AllocationCount();
   RunFrames(100);  // the clicks end and go, the music loops, the bloops play on
-  const long allocations = g_news.load() - before;
+  const long allocations = TestSupport::AllocationCount() - before;
   Engine::Resources::SetRoot(PIGMORA_DEFAULT_ASSETS_DIR);
 
   EXPECT_EQ(dynamic_cast<SoundManager*>(sound)->SoundContainers().size(), 7u);

@@ -34,6 +34,7 @@
 #include "engine/runtime/Runtime.h"
 #include "player/DataManager.h"
 #include "player/PlayerManager.h"
+#include "ui/Levels/UILevelControll.h"
 
 namespace TestSupport {
 
@@ -167,11 +168,16 @@ class RecordingTutorials : public RulesDouble, public Tovik::Tutorial::ITutorial
 class FakeMenu : public RulesDouble, public P::IMenuManager {
  public:
   using RulesDouble::RulesDouble;
-  P::UILevelControll* UILevelControll() const override { return nullptr; }
+  // A real level-pack controller without tiles (made on first use, once the locator exists).
+  P::UILevelControll* UILevelControll() const override {
+    if (!packs) packs = std::make_unique<P::UILevelControll>();
+    return packs.get();
+  }
   P::ShopeController* ShopeController() const override { return nullptr; }
   bool IsMenuPageOpen() const override { return open; }
   void SetIsMenuPageOpen(bool value) override { open = value; }
   bool open = true;
+  mutable std::unique_ptr<P::UILevelControll> packs;
 };
 
 // Runs the continuation at once, as the game's ads gate does.

@@ -18,8 +18,8 @@ namespace {
 TEST(ScreenAutomation, ClicksResolveToVisibleWidgetsAndExplainTheRest) {
   UiTest::ScreenWorld world;
   world.ui->SetPage<MenuPage>();
-  world.ui->DrawPopup<WinPopup>(std::any(WinPopup::WinPopupInfo{1, 0}));
-  world.RunFrames(120);  // the appear animations are over
+  world.ui->DrawPopup<WinPopup>(std::any(WinPopup::WinPopupInfo{3, 0}));
+  world.RunFrames(120);  // the appear animations are over, the three stars in
   const Engine::ClickTarget play = world.Target("MenuPage", "btnPlay");
   ASSERT_TRUE(play.found) << play.error;
   // The play button's centre: 150 units below the middle of a 1080 x 1920 screen.

@@ -1,9 +1,11 @@
 #pragma once
 // The screens over a small set of services: the real object loader and UI manager with every
-// page and popup, a game service whose running flag the test sets, a state service and a sound
-// service that record what they are asked, and the game's own classes for the services the
-// screens only look up. Headless, with the engine objects a run has (fixed 1/60 s frames, UI,
-// tweens) and the game's canvas; clicks go through the real input path.
+// page and popup, a game service whose running flag the test sets (with the real game
+// controller over the playfield, whose events the game page follows), a state service and a
+// sound service that record what they are asked, the real data service and profile over a
+// scratch storage folder, and the game's own classes for the services the screens only look up.
+// Headless, with the engine objects a run has (fixed 1/60 s frames, physics, UI, tweens), the
+// game's playfield and canvas; clicks go through the real input path.
 //
 //   ScreenWorld world;
 //   world.ui->DrawPopup<QuitGamePopup>({}, true);
@@ -18,12 +20,16 @@
 #include "core/App/GameClient.h"
 #include "core/App/GameScenes.h"
 #include "core/Contracts/IAppStateManager.h"
+#include "core/Contracts/IDataManager.h"
 #include "core/Contracts/IGameManager.h"
 #include "core/Contracts/ISoundManager.h"
 #include "core/LoadObjectsManager.h"
 #include "engine/host/Automation.h"
 #include "engine/platform/Device.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Storage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
@@ -31,6 +37,9 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UiSystem.h"
+#include "game/GameController.h"
+#include "player/DataManager.h"
+#include "playfield/PlayfieldComponents.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/LocalizationManager.h"
@@ -39,8 +48,8 @@
 #include "ui/MenuManager.h"
 #include "ui/UIManager.h"
 #include "ui/UiComponents.h"
-#include "player/DataManager.h"
 #include "player/PlayerManager.h"
+#include "support/ScratchFolder.h"
 
 namespace UiTest {
 
@@ -54,12 +63,13 @@ class FakeGameManager : public Tovik::Pigmora::IService, public Tovik::Pigmora::
   std::string ToString() const override { return "UiTest::FakeGameManager"; }
   bool IsGameRunning() const override { return running; }
   void SetIsGameRunning(bool value) override { running = value; }
-  Tovik::Pigmora::GameController* GameController() const override { return nullptr; }
+  Tovik::Pigmora::GameController* GameController() const override { return controller.get(); }
   void StartGame() override {}
   void StopGame() override {}
   void RestartGame() override {}
   void DisposeLevelWinCheck() override {}
   bool running = false;
+  std::unique_ptr<Tovik::Pigmora::GameController> controller;
 };
 
 class RecordingAppStateManager : public Tovik::Pigmora::IService, public Tovik::Pigmora::IAppStateManager {
@@ -108,6 +118,22 @@ class RecordingSoundManager : public Tovik::Pigmora::IService, public Tovik::Pig
   Log& _log;
 };
 
+// Analytics that go nowhere: the world has no Facebook service for the real one to reach.
+class QuietAnalyticsManager : public Tovik::Pigmora::IService, public Tovik::Pigmora::IAnalyticsManager {
+ public:
+  void Init() override {}
+  void AfterInit() override {}
+  void Dispose() override {}
+  std::string ToString() const override { return "UiTest::QuietAnalyticsManager"; }
+  void ThrowAnalyticsEvent(Tovik::Pigmora::Enumerators::AnalyticEventType, Tovik::Pigmora::Enumerators::AnalyticType,
+                           const std::string&) override {}
+  void ThrowAnalyticsEvent(const std::string&, Tovik::Pigmora::Enumerators::AnalyticType, const std::string&) override {}
+  void ThrowMultiAnalyticsEvent(const std::string&, Tovik::Pigmora::Enumerators::AnalyticType,
+                                const Tovik::Pigmora::ObjectDictionary&) override {}
+  void ThrowMultiAnalyticsEvent(Tovik::Pigmora::Enumerators::AnalyticEventType, Tovik::Pigmora::Enumerators::AnalyticType,
+                                const Tovik::Pigmora::ObjectDictionary&) override {}
+};
+
 class ScreenWorld {
  public:
   ScreenWorld() {
@@ -115,11 +141,15 @@ class ScreenWorld {
     Engine::Screen::SetSize(1080, 1920);
     Engine::Input::Current() = Engine::Input();
     Engine::Device::Current().Reset();
+    Engine::Storage::SetDataDir(storage.Path());
     Engine::RegisterRenderComponents();
+    Engine::RegisterPhysicsComponents();
     Engine::UI::RegisterUiComponents();
+    RegisterPlayfieldComponents();
     UiComponents::Register();
     latch = runtime.Phase(Engine::FramePhase::Input).Subscribe([] { Engine::Input::Current().Latch(); });
     scenes.RegisterScene("Screens", [](Engine::Scene&) {
+      Engine::Resources::LoadTemplate(GameScenes::kPlayfieldTemplate)->Instantiate();
       Engine::Resources::LoadTemplate(GameScenes::kCanvasTemplate)->Instantiate();
     });
     scenes.LoadScene("Screens");
@@ -131,26 +161,37 @@ class ScreenWorld {
       game = gameManager.get();
       l.AddService<IGameManager>(std::move(gameManager));
       l.AddService<ISoundManager>(std::make_unique<RecordingSoundManager>(log));
-      // The profile over an in-memory record (nothing is loaded or saved): pages read it in Init.
-      l.AddService<IDataManager>(std::make_unique<DataManager>());
       l.AddService<IPlayerManager>(std::make_unique<PlayerManager>());
+      l.AddService<IDataManager>(std::make_unique<DataManager>());
       l.AddService<ILocalizationManager>(std::make_unique<LocalizationManager>());
       l.AddService<IAdsManager>(std::make_unique<AdsManager>());
-      l.AddService<IAnalyticsManager>(std::make_unique<AnalyticsManager>());
+      l.AddService<IAnalyticsManager>(std::make_unique<QuietAnalyticsManager>());
       l.AddService<Tovik::Tutorial::ITutorialManager>(std::make_unique<Tovik::Tutorial::TutorialManager>());
       l.AddService<IMenuManager>(std::make_unique<MenuManager>());
     });
+    // In the game's order: the profile before the screens, the game controller after them,
+    // everything made before the screens reach each other.
+    dynamic_cast<IService*>(GameClient::Get<ILocalizationManager>())->Init();
+    dynamic_cast<IService*>(GameClient::Get<IPlayerManager>())->Init();
+    dynamic_cast<IService*>(GameClient::Get<IDataManager>())->Init();
     ui = dynamic_cast<UIManager*>(GameClient::Get<IUIManager>());
-    // As in the game, the profile exists before the screens are made.
-    dynamic_cast<PlayerManager*>(GameClient::Get<IPlayerManager>())->Init();
     ui->Init();
+    game->controller = std::make_unique<GameController>();
+    game->controller->Init();
     ui->AfterInit();
+    game->controller->AfterInit();
+    // The loading state: the (fresh) record is read, so the profile may save; it asks for the
+    // main menu, which is not what a test asks.
+    GameClient::Get<IDataManager>()->StartLoadCache();
+    log.clear();
   }
   ~ScreenWorld() {
     ui->Dispose();
+    game->controller->Dispose();
     Tovik::Pigmora::GameClient::ResetInstance();
     latch.Dispose();
     Engine::Input::Current() = Engine::Input();
+    Engine::Storage::SetDataDir({});
   }
   ScreenWorld(const ScreenWorld&) = delete;
   ScreenWorld& operator=(const ScreenWorld&) = delete;
@@ -175,7 +216,9 @@ class ScreenWorld {
   nlohmann::ordered_json Screens() { return Tovik::Pigmora::ScreenAutomation::DumpScreens(*ui); }
 
   Log log;
+  TestSupport::ScratchFolder storage;
   Engine::Runtime runtime;
+  Engine::PhysicsWorld physics{runtime};
   Engine::SceneManager scenes{runtime};
   Engine::UI::UiSystem uiSystem{runtime};
   Engine::TweenRunner tweens{runtime};

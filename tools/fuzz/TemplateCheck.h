@@ -3,7 +3,7 @@
 // replays its seed corpus: the copy is made (every component loading its fields, waking and
 // enabling) and destroyed again, or the template is refused with an Engine::AssetError whose
 // message starts with the file it names; no other error, no crash, nothing left in the scene.
-// Components of the engine and of the game's playfield and texts can be named; the entry object
+// Components of the engine, the game's playfield and its screens can be named; the entry object
 // cannot (it would start the whole game).
 
 #include <string>
@@ -18,7 +18,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "playfield/PlayfieldComponents.h"
-#include "services/Localization/LocalizedText.h"
+#include "ui/UiComponents.h"
 
 namespace Fuzz {
 
@@ -32,7 +32,7 @@ inline std::string CheckTemplate(std::string_view text) {
   Engine::EngineModules modules;
   RegisterPlayfieldComponents();
   Engine::ComponentRegistry::Instance().Register<Tovik::Pigmora::NetChecker>("NetChecker");
-  Engine::ComponentRegistry::Instance().Register<Tovik::Pigmora::LocalizedText>("LocalizedText");
+  Tovik::Pigmora::UiComponents::Register();
   const Engine::Template copyOf(kFile, *json);
   std::string failure;
   try {

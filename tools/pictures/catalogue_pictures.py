@@ -5,22 +5,39 @@
   assets/Images/Shop/Skin_<name>.png      drop shapes in the shop (AllDropShapeTypes skinUISprite)
   assets/Images/Shop/Ground_<name>.png    backgrounds in the shop (DataBackgroundTypes shopUISprite)
 
-  python3 tools/pictures/catalogue_pictures.py
+The shop's pictures are 256 x 256: a skin shows four drops of its shape in the game's first
+colours; a ground shows a square of the very picture the playfield shows (ground_backgrounds.py)
+with a few drops on it.
+
+  python3 tools/pictures/catalogue_pictures.py [names...]
 """
 
 import math
 import os
 import random
+import sys
 
 import png
+import drop_shape_sprites
+import ground_backgrounds
+from raster import Image, circle, hex_colour, mix, polygon, radial, rounded_box, solid
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 DROP_COLOURS = ["#F25F5C", "#FFD23F", "#3BCEAC", "#7B5EA7"]
 
 PACKS = {"FIRST": ("#24305E", "#374785", 1), "SECOND": ("#3D1E4F", "#5E3A7A", 2)}
-# Top and bottom colours, as the background templates Prefabs/Backgrounds/Ground_<name> paint them.
-GROUNDS = {"Night": ("#243B55", "#141E30"), "Dawn": ("#FF9A8B", "#FF6A88"), "Meadow": ("#A8E063", "#56AB2F")}
-SKINS = ["Round", "Gem", "Star"]
+# The first colour set's drops.
+SHOP_DROPS = ["#FF5A5F", "#FFB400", "#2EC4B6", "#3D7DD8"]
+SKINS = {"Round": None, "Gem": drop_shape_sprites.gem, "Star": drop_shape_sprites.star,
+         "Heart": drop_shape_sprites.heart, "Cube": drop_shape_sprites.cube, "Flower": drop_shape_sprites.flower,
+         "Diamond": drop_shape_sprites.diamond, "Clover": drop_shape_sprites.clover,
+         "Droplet": drop_shape_sprites.droplet}
+# Which part of the one-screen picture the shop's square shows: 0 its top, 1 its bottom.
+GROUND_CROP = {"Classic": 0.5, "Dawn": 1.0, "Meadow": 1.0, "Night": 0.0, "Ocean": 0.25, "Sunset": 1.0,
+               "Forest": 1.0, "Candy": 0.5, "Aurora": 0.0}
+# Under "Classic" (mostly transparent) the shop shows the first level's ground colours.
+CLASSIC_UNDER = ("#1B2A49", "#0B1020")
+SHOP_SIZE = 256
 
 
 def gradient(top, bottom, height):
@@ -68,34 +85,66 @@ def pack_tile(name):
     return canvas
 
 
+def shop_drop(img, kind, cx, cy, r, colour):
+    """One drop of a skin, shaded like the game's drops: lit from the top left."""
+    base = hex_colour(colour)
+    dark = mix(base, (0.1, 0.05, 0.25, 1), 0.3)
+    if SKINS[kind] is None:
+        shape = circle(cx, cy, r)
+    else:
+        # The sprite shapes are in -1..1 with y up.
+        shape = polygon([(cx + x * r, cy - y * r) for x, y in SKINS[kind](1.0)])
+    box = (cx - r - 2, cy - r - 2, cx + r + 2, cy + r + 2)
+    img.layer(lambda x, y: shape(x, y - 6), solid((0.12, 0.08, 0.3, 0.2)), bbox=(box[0], box[1], box[2], box[3] + 12), blur=8)
+    img.layer(shape, radial(mix(base, (1, 1, 1, 1), 0.12), dark, cx - r * 0.35, cy - r * 0.35, r * 1.7), bbox=box)
+    img.layer(circle(cx - r * 0.32, cy - r * 0.36, r * 0.24), solid((1, 1, 1, 0.6)), bbox=box, blur=r * 0.22)
+
+
 def skin_tile(kind):
-    size = 128
-    canvas = png.Canvas(size, size)
-    canvas.fill_rounded_rect(2, 2, size - 2, size - 2, 18, gradient("#F4F4F8", "#D9DCE8", size))
-    spots = [(44, 44, 0), (84, 44, 1), (44, 84, 2), (84, 84, 3)]
-    for x, y, c in spots:
-        draw_drop(canvas, kind, x, y, 17, png.hex_colour(DROP_COLOURS[c]))
-    return canvas
+    size = SHOP_SIZE
+    img = Image(size, size)
+    c = size / 2
+    img.layer(circle(c, c, 118), radial(hex_colour("#F5F3FF"), hex_colour("#E4DEFF"), c, c - 30, 150))
+    for (x, y), colour in zip(((84, 86), (172, 86), (84, 174), (172, 174)), SHOP_DROPS):
+        shop_drop(img, kind, x, y, 40, colour)
+    return img
 
 
 def ground_tile(name):
-    size = 128
-    canvas = png.Canvas(size, size)
-    top, bottom = GROUNDS[name]
-    canvas.fill_rounded_rect(2, 2, size - 2, size - 2, 18, gradient(top, bottom, size))
-    for k, (x, y) in enumerate([(40, 64), (64, 52), (88, 70), (60, 84)]):
-        canvas.fill_circle(x, y, 10, png.hex_colour(DROP_COLOURS[k], 220))
-    return canvas
+    size = SHOP_SIZE
+    scale = size / ground_backgrounds.WIDTH
+    scene = ground_backgrounds.paint(name, scale)
+    img = Image(size, size)
+    if name == "Classic":
+        top, bottom = (hex_colour(h) for h in CLASSIC_UNDER)
+        img.layer(lambda x, y: -1, lambda x, y: mix(top, bottom, y / size))
+    # The picture's square, laid over what is there.
+    y0 = int(round((scene.height - size) * GROUND_CROP[name]))
+    for y in range(size):
+        for x in range(size):
+            i, j = (y * size + x) * 4, ((y + y0) * scene.width + x) * 4
+            a = scene.px[j + 3]
+            for k in range(4):
+                img.px[i + k] = scene.px[j + k] + img.px[i + k] * (1 - a)
+    for (x, y), colour in zip(((98, 120), (136, 104), (160, 140), (120, 152)), SHOP_DROPS):
+        img.layer(circle(x, y, 17), solid((0, 0, 0, 0.25)), blur=8, bbox=(x - 30, y - 26, x + 30, y + 34))
+        shop_drop(img, "Round", x, y, 16, colour)
+    img.erase(lambda x, y: -rounded_box(0, 0, size, size, 30)(x, y))
+    return img
 
 
 def main():
+    wanted = set(sys.argv[1:])
     out = []
     for name in PACKS:
-        out.append((f"assets/Images/Packs/Pack_{name}.png", pack_tile(name)))
+        if not wanted or name in wanted:
+            out.append((f"assets/Images/Packs/Pack_{name}.png", pack_tile(name)))
     for kind in SKINS:
-        out.append((f"assets/Images/Shop/Skin_{kind}.png", skin_tile(kind)))
-    for name in GROUNDS:
-        out.append((f"assets/Images/Shop/Ground_{name}.png", ground_tile(name)))
+        if not wanted or kind in wanted:
+            out.append((f"assets/Images/Shop/Skin_{kind}.png", skin_tile(kind)))
+    for name in ground_backgrounds.GROUNDS:
+        if not wanted or name in wanted:
+            out.append((f"assets/Images/Shop/Ground_{name}.png", ground_tile(name)))
     for path, canvas in out:
         full = os.path.join(ROOT, path)
         os.makedirs(os.path.dirname(full), exist_ok=True)

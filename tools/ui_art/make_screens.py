@@ -168,9 +168,10 @@ def menu_page():
         obj("Logo", rect(size=(540, 540), pos=(0, 470)), image("Logo")),
         obj("Title", rect(size=(820, 189), pos=(0, 130)), image("Wordmark")),
         button("BtnPlay", "PLAY", (700, 200), (0, -150), CORAL, icon="IconPlay", caption_size=76, term="Menu/Play"),
-        button("BtnLevels", "LEVELS", (440, 176), (-236, -400), SKY, icon="IconLevels", caption_size=50,
+        # Sized for the longest single-word caption ("МАГАЗИН"): a word never breaks.
+        button("BtnLevels", "LEVELS", (440, 176), (-236, -400), SKY, icon="IconLevels", caption_size=44,
                term="Menu/Levels"),
-        button("BtnShop", "SHOP", (440, 176), (236, -400), MINT, icon="IconShop", caption_size=50, term="Menu/Shop"),
+        button("BtnShop", "SHOP", (440, 176), (236, -400), MINT, icon="IconShop", caption_size=44, term="Menu/Shop"),
         button("BtnNoAds", "NO ADS", (460, 150), (0, -610), SUN, icon="IconNoAds", caption_size=42, term="Menu/NoAds"),
     ]
     holder = component("MenuPageComponent", "_info", {
@@ -189,7 +190,7 @@ def game_page():
                    {"type": "Slider", "fillRect": "StarTimers/Timer%d/Slider/Fill" % i, "value": 1},
                    children=[obj("Track", full(), image("Pill", "#E2E8F0", sliced=True)),
                              obj("Fill", full(), image("Pill", SUN, sliced=True))]),
-               obj("Star", rect((1, 0.5), size=(76, 76), pos=(-6, 2)), image("StarGold"))]
+               obj("Star", rect((1, 0.5), size=(76, 76), pos=(-38, 2)), image("StarGold"))]
         comps = [{"type": "LayoutElement", "preferredWidth": seg_w + 40}] if i == 2 else []
         timers.append(obj("Timer%d" % i, rect(size=(seg_w + 40, 80)), *comps, children=seg))
     children = [
@@ -377,7 +378,7 @@ def settings_popup():
             button("BtnPrivacyPolicy", "PRIVACY POLICY", (680, 160), (0, -100), SKY, icon="IconPrivacy", caption_size=44,
                    term="Settings/PrivacyPolicy")]),
         obj("FromGame", rect(size=(800, 360), pos=(0, -330)), active=False, children=[
-            button("BtnMainMenu", "MAIN MENU", (680, 180), (0, 40), VIOLET, icon="IconHome", caption_size=50,
+            button("BtnMainMenu", "MAIN MENU", (680, 180), (0, -25), VIOLET, icon="IconHome", caption_size=50,
                    term="Settings/MainMenu")]),
     ]
     children = [dim(), panel("Panel", (900, 1180), (0, 0), content)]
@@ -410,8 +411,8 @@ def small_message(title, title_term, icon, icon_colour, line, line_term, ok_term
     number = [label("TxtNumber", "0", 100, rect(size=(300, 120), pos=(0, -110)), CORAL)]
     if number_icon:
         number = [obj("NumberRow", rect(size=(300, 120), pos=(0, -110)), children=[
-            label("TxtNumber", "0", 100, rect(size=(200, 120), pos=(-40, 0)), CORAL, align="MiddleRight"),
-            obj("Icon", rect(size=(100, 100), pos=(110, 4)), image(number_icon))])]
+            label("TxtNumber", "0", 100, rect(size=(200, 120), pos=(-125, 0)), CORAL, align="MiddleRight"),
+            obj("Icon", rect(size=(100, 100), pos=(35, 4)), image(number_icon))])]
     content = [
         obj("Badge", rect(size=(200, 200), pos=(0, 280)), image("Disc", icon_colour), children=[
             obj("Icon", rect(size=(120, 120)), image(icon))]),
@@ -464,7 +465,8 @@ def levels_popup():
     ]
     # The close button sits on the panel's top-right corner.
     content[1]["components"][0] = rect((1, 1), size=(132, 132 * 204 / 192), pos=(-84, -84))
-    children = [dim(), panel("Panel", (960, 1560), (0, 0), content)]
+    # Three rows show at once; longer packs scroll.
+    children = [dim(), panel("Panel", (960, 1180), (0, 0), content)]
     p = "Panel/"
     holder = component("LevelsPopupComponent", "info", {
         "trLevelsParent": p + "Scroll/Content", "btnClosePopup": p + "BtnClosePopup",
@@ -508,41 +510,85 @@ def quit_game_popup():
     write("Popups/QuitGamePopup", screen("QuitGamePopup", holder, children))
 
 
+# The shop's tiles: three to a row, two rows and the top of a third in view, so the panel
+# plainly scrolls.
+SHOP_TILE = (290, 390)
+SHOP_TILE_SPACING = (22, 26)
+
+
+def shop_tile(holder_kind, with_tile_sprites):
+    """One tile of the shop: the picture, the title, and at the bottom the state: the price
+    to buy it, "OWNED", or "IN USE" (each overlay covers the one beneath it). A skin tile
+    turns its whole frame to the used look; a ground tile's "in use" overlay rings it."""
+    w, h = SHOP_TILE
+    in_use = [obj("Pill", rect(size=(224, 64), pos=(0, -146)), image("Pill", MINT, sliced=True), children=[
+        obj("Check", rect((0, 0.5), size=(42, 42), pos=(36, 2)), image("IconCheck")),
+        label("TxtInUse", "IN USE", 30, rect((0, 0.5), size=(168, 56), pos=(134, 2)), "#FFFFFF", term="Shop/InUse")])]
+    if not with_tile_sprites:
+        in_use.insert(0, obj("Ring", full(), image("FrameRingUsed", sliced=True)))
+    children = [
+        obj("Picture", rect(size=(232, 232), pos=(0, 62)), image()),
+        label("TxtTitle", "", 34, rect(size=(270, 50), pos=(0, -84)), INK, term="Shop/Title"),
+        label("TxtOwned", "OWNED", 30, rect(size=(240, 64), pos=(0, -146)), INK_SOFT, term="Shop/Owned"),
+        obj("PanelBuy", rect(size=(224, 64), pos=(0, -146)), image("Pill", SUN, sliced=True), children=[
+            obj("Coin", rect((0, 0.5), size=(54, 54), pos=(40, 1)), image("Coin")),
+            label("TxtPrice", "0", 38, rect((0, 0.5), size=(140, 56), pos=(140, 2)), "#FFFFFF")]),
+        obj("PanelUsingNow", full(), children=in_use),
+    ]
+    fields = {"imgSkinView": "Picture", "objPanelUsingNow": "PanelUsingNow", "objPanelBuy": "PanelBuy",
+              "txtCoinsPrice": "PanelBuy/TxtPrice", "btnShopItem": ".", "txtTitle": "TxtTitle"}
+    if with_tile_sprites:
+        fields.update({"imgBtnShopItem": ".", "sprUsed": UI + "FrameUsed", "sprDefault": UI + "FrameDefault"})
+    return {"name": holder_kind.replace("Component", "Item"),
+            "components": [rect(size=(w, h)), image("FrameDefault", sliced=True, raycast=True), {"type": "Button"},
+                           component(holder_kind, "info", fields)],
+            "children": children}
+
+
+def shop_items():
+    write("ShopSkinItem", shop_tile("ShopSkinComponent", True))
+    write("ShopGroundItem", shop_tile("ShopGroundComponent", False))
+
+
 def shop_popup():
     def shelf(name, active):
-        return obj(name, rect((0, 0), (1, 1), (-60, -640), (0, -65)), active=active, children=[
+        # From under the tabs down to the bottom bar.
+        return obj(name, rect((0, 0), (1, 1), (-60, -642), (0, -39)), active=active, children=[
             obj("Scroll", full(), {"type": "ScrollRect", "content": "Panel/%s/Scroll/Content" % name, "vertical": True,
                                    "horizontal": False}, image(color="#FFFFFF00", raycast=True), children=[
                 obj("Content", rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
-                    {"type": "GridLayoutGroup", "cellSize": [270, 330], "spacing": [24, 28],
+                    {"type": "GridLayoutGroup", "cellSize": list(SHOP_TILE), "spacing": list(SHOP_TILE_SPACING),
                      "constraint": "FixedColumnCount", "constraintCount": 3, "childAlignment": "UpperCenter",
-                     "padding": [0, 0, 10, 40], "fitContent": "Vertical"})])])
+                     "padding": [0, 0, 12, 40], "fitContent": "Vertical"})])])
     content = [
-        label("Title", "SHOP", 76, rect((0.5, 1), size=(420, 110), pos=(30, -110)), TITLE, term="Shop/Title"),
-        obj("Coins", rect((0, 1), size=(300, 110), pos=(210, -110)), image("Card", "#FEF3C7", sliced=True), children=[
+        label("Title", "SHOP", 80, rect((0.5, 1), size=(460, 110), pos=(0, -112)), TITLE, term="Shop/Title"),
+        obj("Coins", rect((0, 1), size=(300, 110), pos=(204, -112)), image("Card", "#FEF3C7", sliced=True), children=[
             obj("Coin", rect((0, 0.5), size=(84, 84), pos=(58, 2)), image("Coin")),
             label("TxtCoins", "0", 52, rect((0, 0.5), size=(180, 90), pos=(195, 0)), INK, align="MiddleLeft")]),
-        obj("BtnClosePopup", rect((1, 1), size=(132, 140), pos=(-84, -90)), image("CircleBase", CORAL, raycast=True),
+        obj("BtnClosePopup", rect((1, 1), size=(132, 140), pos=(-88, -112)), image("CircleBase", CORAL, raycast=True),
             {"type": "Button"}, children=[obj("Icon", rect(size=(74, 74), pos=(0, 6)), image("IconClose"))]),
-        button("BtnSkins", "DROPS", (420, 150), (-225, 0), VIOLET, anchor=(0.5, 1), caption_size=46, term="Shop/Skins"),
-        button("BtnGrounds", "BACKGROUNDS", (420, 150), (225, 0), "#CBD5E1", anchor=(0.5, 1), caption_size=42,
+        button("BtnSkins", "DROPS", (440, 140), (-230, -262), VIOLET, anchor=(0.5, 1), caption_size=44,
+               term="Shop/Skins"),
+        button("BtnGrounds", "BACKGROUNDS", (440, 140), (230, -262), "#CBD5E1", anchor=(0.5, 1), caption_size=44,
                term="Shop/Grounds"),
         shelf("SkinsPanel", True),
         shelf("GroundsPanel", False),
-        obj("BottomBar", rect((0.5, 0), size=(900, 200), pos=(0, 130)), children=[
-            button("BtnMoreCoins", "+50 COINS", (420, 170), (-225, 0), SUN, icon="IconPlay", caption_size=44,
-                   term="Shop/GetCoins"),
-            obj("BtnRandomSkin", rect(size=(420, 170), pos=(225, 0)), image("ButtonBase", VIOLET, sliced=True, raycast=True),
+        # The random-skin button hides while it cannot be used; the other then sits in the middle.
+        obj("BottomBar", rect((0.5, 0), size=(920, 200), pos=(0, 136)),
+            {"type": "HorizontalLayoutGroup", "spacing": 40, "childAlignment": "MiddleCenter"}, children=[
+            obj("BtnMoreCoins", rect(size=(440, 176), pos=(-230, 0)), image("ButtonBase", SUN, sliced=True, raycast=True),
                 {"type": "Button"}, children=[
-                    label("Label", "RANDOM", 42, rect((0, 0.5), (1, 0.5), (-20, 60), (0, 36)), term="Shop/Random"),
-                    obj("Coin", rect(size=(56, 56), pos=(-50, -30)), image("Coin")),
-                    label("TxtPrice", "150", 44, rect(size=(140, 60), pos=(40, -30)), "#FFFFFF", align="MiddleLeft")]),
+                    obj("Icon", rect((0, 0.5), size=(84, 84), pos=(72, 8)), image("IconPlay")),
+                    label("Label", "+50 COINS", 40, rect((0, 0), (1, 1), (-140, -16), (60, 8)), wrap=True,
+                          term="Shop/GetCoins")]),
+            obj("BtnRandomSkin", rect(size=(440, 176), pos=(230, 0)), image("ButtonBase", VIOLET, sliced=True, raycast=True),
+                {"type": "Button"}, children=[
+                    label("Label", "RANDOM", 42, rect((0, 0.5), (1, 0.5), (-30, 56), (0, 36)), term="Shop/Random"),
+                    obj("Coin", rect(size=(52, 52), pos=(-46, -26)), image("Coin")),
+                    label("TxtPrice", "150", 42, rect(size=(120, 56), pos=(40, -24)), "#FFFFFF", align="MiddleLeft")]),
         ]),
     ]
-    # The tabs hang from the top, under the title.
-    for tab in content[3:5]:
-        tab["components"][0]["anchoredPosition"][1] = -270
-    children = [dim(), panel("Panel", (980, 1660), (0, 0), content)]
+    children = [dim(), panel("Panel", (980, 1700), (0, 0), content)]
     p = "Panel/"
     holder = component("ShopPopupComponent", "info", {
         "colorActiveBtn": VIOLET, "colorDeactiveBtn": "#CBD5E1", "txtCoinsCount": p + "Coins/TxtCoins",
@@ -589,12 +635,14 @@ def watch_ads_popup():
 def level_pack_tile():
     w, h = 900, 300
     children = [
-        obj("Picture", rect((0, 0.5), size=(340, 220), pos=(200, 0)), image(color="#FFFFFF")),
-        # The pack list names the pack; its term gives the title in the language in force.
-        label("TitleShadow", "PACK", 64, rect((0, 0.5), size=(460, 90), pos=(636, 56 - 5)), "#1E1B4B33",
-              align="MiddleLeft", term="Packs/FIRST"),
-        label("Title", "PACK", 64, rect((0, 0.5), size=(460, 90), pos=(630, 60)), TITLE, align="MiddleLeft",
-              term="Packs/FIRST"),
+        # The pack pictures are twice as wide as high.
+        obj("Picture", rect((0, 0.5), size=(340, 170), pos=(200, 0)), image(color="#FFFFFF")),
+        # The pack list names the pack; its term gives the title in the language in force, on
+        # two lines where it is long.
+        label("TitleShadow", "PACK", 46, rect((0, 0.5), size=(460, 124), pos=(636, 60 - 5)), "#1E1B4B33",
+              align="MiddleLeft", wrap=True, term="Packs/FIRST"),
+        label("Title", "PACK", 46, rect((0, 0.5), size=(460, 124), pos=(630, 60)), TITLE, align="MiddleLeft",
+              wrap=True, term="Packs/FIRST"),
         obj("Stars", rect((0, 0.5), size=(300, 90), pos=(540, -50)), children=[
             obj("Star", rect((0, 0.5), size=(80, 80), pos=(40, 0)), image("StarGold")),
             label("TxtStars", "0", 48, rect((0, 0.5), size=(90, 80), pos=(130, 0)), INK, align="MiddleRight"),
@@ -603,9 +651,9 @@ def level_pack_tile():
         obj("Opened", rect((1, 0.5), size=(120, 120), pos=(-90, -40)), children=[
             obj("Go", full(), image("BadgeOpen"))]),
         obj("Locked", full(), children=[
-            obj("Cover", rect((0, 0.5), size=(340, 220), pos=(200, 0)), image(color="#1E1B4B8C")),
-            obj("Lock", rect((0, 0.5), size=(120, 120), pos=(200, 20)), image("BadgeLocked")),
-            obj("Needed", rect((0, 0.5), size=(300, 70), pos=(200, -70)), image("Card", "#FFFFFFE6", sliced=True),
+            obj("Cover", rect((0, 0.5), size=(336, 166), pos=(200, 0)), image("Card", "#1E1B4B8C", sliced=True)),
+            obj("Lock", rect((0, 0.5), size=(88, 88), pos=(200, 34)), image("BadgeLocked")),
+            obj("Needed", rect((0, 0.5), size=(300, 68), pos=(200, -46)), image("Card", "#FFFFFFE6", sliced=True),
                 children=[obj("Star", rect((0, 0.5), size=(56, 56), pos=(40, 0)), image("StarGold")),
                           label("TxtCurrent", "0", 40, rect((0, 0.5), size=(100, 60), pos=(130, 0)), INK,
                                 align="MiddleRight"),
@@ -648,25 +696,6 @@ def level_button():
     write("LevelButton", tree)
 
 
-def shop_tile(name, holder, extra):
-    w, h = 270, 330
-    children = [
-        obj("Picture", rect((0.5, 1), size=(210, 210), pos=(0, -125)), image(color="#FFFFFF", preserveAspect=True)),
-        obj("InUse", rect((0.5, 0), size=(220, 70), pos=(0, 56)), image("Card", MINT, sliced=True), children=[
-            label("Label", "IN USE", 34, full(), term="Shop/InUse")]),
-        obj("Buy", rect((0.5, 0), size=(220, 70), pos=(0, 56)), image("Card", "#FEF3C7", sliced=True), children=[
-            obj("Coin", rect((0, 0.5), size=(52, 52), pos=(46, 0)), image("Coin")),
-            label("TxtPrice", "0", 36, rect((0, 0.5), size=(130, 60), pos=(140, 0)), INK, align="MiddleLeft")]),
-    ]
-    fields = {"imgSkinView": "Picture", "objPanelUsingNow": "InUse", "objPanelBuy": "Buy",
-              "txtCoinsPrice": "Buy/TxtPrice", "btnShopItem": "."}
-    fields.update(extra)
-    tree = {"name": name, "components": [
-        rect(size=(w, h)), image("FrameDefault", sliced=True, raycast=True), {"type": "Button"},
-        component(holder, "info", fields)], "children": children}
-    write(name, tree)
-
-
 def main():
     canvas()
     menu_page()
@@ -687,9 +716,7 @@ def main():
     watch_ads_popup()
     level_pack_tile()
     level_button()
-    shop_tile("ShopSkinItem", "ShopSkinComponent",
-              {"imgBtnShopItem": ".", "sprUsed": UI + "FrameUsed", "sprDefault": UI + "FrameDefault"})
-    shop_tile("ShopGroundItem", "ShopGroundComponent", {})
+    shop_items()
 
 
 if __name__ == "__main__":

@@ -432,6 +432,15 @@ def frame(name, face, edge, width):
     save(img, name, (44, 44, 44, 44))
 
 
+def frame_ring(name, edge, width):
+    """Only the edge of a tile's frame, for an overlay that marks a tile without covering it."""
+    size, r = 128, 36
+    img = Image(size, size)
+    img.layer(subtract(rounded_box(0, 0, size, size, r), rounded_box(width, width, size - width, size - width, r - width)),
+              solid(hex_colour(edge)))
+    save(img, name, (44, 44, 44, 44))
+
+
 def badge(name, colour, icon_shape):
     size = 96
     img = Image(size, size)
@@ -464,6 +473,7 @@ def main():
     frame("FrameDefault", "#FFFFFF", "#C4B5FD", 8)
     frame("FrameLocked", "#EEF0F5", "#CBD5E1", 8)
     frame("FrameUsed", "#ECFDF5", "#34D399", 10)
+    frame_ring("FrameRingUsed", "#34D399", 10)
     badge("BadgeOpen", "#34D399", play())
     badge("BadgeLocked", "#94A3B8", lock())
     for name, shape in (("Sound", speaker), ("Music", music), ("Vibro", vibrate)):

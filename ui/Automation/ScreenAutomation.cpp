@@ -187,7 +187,8 @@ Engine::ClickTarget ResolveClick(UIManager& ui, const std::string& screen, const
   Engine::SceneObject* object = ViewHolder::ObjectOf(*f, entry);
   if (!object) return Engine::ClickTarget::Error(screen + "." + field + " is not a widget");
   Engine::UI::WidgetLocation where = Engine::UI::LocateWidget(*object);
-  if (where.found && !where.visible && ScrollIntoView(*object)) where = Engine::UI::LocateWidget(*object);
+  // Partly scrolled away counts too: a player brings the whole item into view before tapping it.
+  if (where.found && ScrollIntoView(*object)) where = Engine::UI::LocateWidget(*object);
   if (!where.found || !where.visible) return Engine::ClickTarget::Error(screen + "." + field + " is hidden");
   return Engine::ClickTarget::At(where.centre);
 }

@@ -9,8 +9,9 @@
 //
 //   _registration = ScreenAutomation::RegisterItems("LevelsInPack", lookup, list);
 //
-// A click on a widget that a scrolling list has scrolled out of view first scrolls the list
-// just far enough to bring the whole widget into view, as a player would, then taps it.
+// A click on a widget that a scrolling list has scrolled wholly or partly out of view first
+// scrolls the list just far enough to bring the whole widget into view, as a player would,
+// then taps it.
 //
 // Dumped per field: a text's string; a button's "visible" and "enabled"; an image's "visible"
 // and "alpha"; a slider's value; an object's "visible"; a transform's "visible" and "scale";

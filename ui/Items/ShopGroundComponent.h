@@ -16,6 +16,8 @@ class ShopGroundComponent : public ViewHolder {
     Engine::SceneObject* objPanelBuy = nullptr;
     Engine::UI::Text* txtCoinsPrice = nullptr;
     Engine::UI::Button* btnShopItem = nullptr;
+    // The item's name, showing the catalogue's title term.
+    Engine::UI::Text* txtTitle = nullptr;
   };
 
   ShopGroundComponent() : ViewHolder("info") {
@@ -24,6 +26,7 @@ class ShopGroundComponent : public ViewHolder {
     Bind("objPanelBuy", info.objPanelBuy);
     Bind("txtCoinsPrice", info.txtCoinsPrice);
     Bind("btnShopItem", info.btnShopItem);
+    Bind("txtTitle", info.txtTitle);
   }
 
   ShopScinComponentUI info;

@@ -19,6 +19,8 @@ class ShopSkinComponent : public ViewHolder {
     Engine::UI::Image* imgBtnShopItem = nullptr;
     std::shared_ptr<Engine::Sprite> sprUsed;
     std::shared_ptr<Engine::Sprite> sprDefault;
+    // The item's name, showing the catalogue's title term.
+    Engine::UI::Text* txtTitle = nullptr;
   };
 
   ShopSkinComponent() : ViewHolder("info") {
@@ -30,6 +32,7 @@ class ShopSkinComponent : public ViewHolder {
     Bind("imgBtnShopItem", info.imgBtnShopItem);
     Bind("sprUsed", info.sprUsed);
     Bind("sprDefault", info.sprDefault);
+    Bind("txtTitle", info.txtTitle);
   }
 
   ShopScinComponentUI info;

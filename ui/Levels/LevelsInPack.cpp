@@ -86,13 +86,11 @@ void LevelsInPack::OnBtnLevelClickListener() {
     _uIManager->DrawPopup<LevelClosedPopup>(_levelNumber, true);
     return;
   }
-  // The game controller exists once the game service has initialised.
-  if (GameController* gameController = _gameManager->GameController()) {
-    gameController->ResetUI();
-    gameController->HintController()->SetIsHintShow(false);
-    gameController->HintController()->SetIsHintNowShowing(false);
-    gameController->SetCurrentLevel(_levelNumber);
-  }
+  GameController& gameController = *_gameManager->GameController();
+  gameController.ResetUI();
+  gameController.HintController()->SetIsHintShow(false);
+  gameController.HintController()->SetIsHintNowShowing(false);
+  gameController.SetCurrentLevel(_levelNumber);
   _playerManager->LocalPlayer()->SetCurrentLevel(_levelNumber);
   _appStateManager->ChangeAppState(Enumerators::AppState::GAME);
 }

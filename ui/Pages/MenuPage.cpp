@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "game/HintController.h"
+#include "game/LevelController.h"
 #include "player/Player.h"
 #include "ui/Pages/MenuPageComponent.h"
 #include "ui/Popups/SettingsPopup.h"
@@ -84,9 +85,9 @@ void MenuPage::LocalPlayer_OnStarsCountChanged(int numberStars) {
 
 void MenuPage::OnClickBtnPlayListener() {
   PlayClickSound();
-  // The game controller exists once the game service has initialised.
-  if (GameController* gameController = _gameManager->GameController())
-    gameController->HintController()->SetIsHintShow(false);
+  GameController& gameController = *_gameManager->GameController();
+  gameController.HintController()->SetIsHintShow(false);
+  gameController.LevelController()->SetNextLevel();
   _appStateManager->ChangeAppState(Enumerators::AppState::GAME);
 }
 

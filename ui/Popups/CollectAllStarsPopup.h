@@ -56,6 +56,7 @@ class CollectAllStarsPopup : public IUIPopup, public IScreen {
   std::string_view ScreenName() const override { return "CollectAllStarsPopup"; }
   Engine::SceneObject* ScreenObject() const override { return _selfPage; }
   const ViewHolder* ScreenView() const override;
+  CollectAllStarsPopupComponent* PageComponent() const { return _pageComponent; }
 
  private:
   Engine::Routine PageAnimation();

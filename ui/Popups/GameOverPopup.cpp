@@ -33,6 +33,7 @@ void GameOverPopup::Show(std::any) { Show(); }
 
 void GameOverPopup::Show() {
   auto& info = _pageComponent->info;
+  _isShowing = true;
   _gameManager->SetIsGameRunning(false);
   _selfPage->SetActive(true);
   info.txtGameOverRegular->SetText(_txtGameOver);
@@ -41,6 +42,7 @@ void GameOverPopup::Show() {
   Engine::Transform& words = info.txtGameOverRegular->GetTransform();
   words.SetLocalScale({0, 0, 0});
   Engine::Tween::Scale(words, 1.f, kTextGrowDuration).OnComplete([this] {
+    if (!_isShowing) return;  // hidden while the words grew
     _disposables += Engine::Frames::Timer(kTimeBeforeRestart, [this] {
       Hide();
       _gameManager->RestartGame();
@@ -52,6 +54,12 @@ void GameOverPopup::Hide() {
   // Hidden early (leaving for the menu through the settings popup), the popup must not start
   // the level again later under another page.
   _disposables.Clear();
+  // Nothing shows before the first Show (Init) or after a finished fade: hidden at once.
+  if (!_isShowing) {
+    _selfPage->SetActive(false);
+    return;
+  }
+  _isShowing = false;
   auto& info = _pageComponent->info;
   Engine::Tween::Fade(*info.imgBackGround, 0.f, kHideDuration);
   Engine::Tween::Scale(info.txtGameOverRegular->GetTransform(), 0.f, kHideDuration).OnComplete([this] {

@@ -39,7 +39,8 @@ class GameOverPopup : public IUIPopup, public IScreen {
   void Show() override;
   // `data` is not used.
   void Show(std::any data) override;
-  // Fades out; the popup deactivates when its words have shrunk away.
+  // Fades out; the popup deactivates when its words have shrunk away. Not showing, it just
+  // deactivates.
   void Hide() override;
   void Dispose() override;
   void SetMainPriority() override;
@@ -47,6 +48,7 @@ class GameOverPopup : public IUIPopup, public IScreen {
   std::string_view ScreenName() const override { return "GameOverPopup"; }
   Engine::SceneObject* ScreenObject() const override { return _selfPage; }
   const ViewHolder* ScreenView() const override;
+  GameOverPopupComponent* PageComponent() const { return _pageComponent; }
 
  private:
   ILoadObjectsManager* _loadObjectsManager = nullptr;
@@ -57,6 +59,8 @@ class GameOverPopup : public IUIPopup, public IScreen {
   GameOverPopupComponent* _pageComponent = nullptr;
   Engine::SubscriptionSet _disposables;
   std::string _txtGameOver = "TRY AGAIN";
+  // Shown and not yet hidden: a Hide then fades out.
+  bool _isShowing = false;
 };
 
 }  // namespace Tovik::Pigmora

@@ -8,12 +8,30 @@
 #include "core/Contracts/IPlayerManager.h"
 #include "core/Contracts/ISoundManager.h"
 #include "core/Contracts/IUIManager.h"
+#include "engine/platform/Device.h"
+#include "engine/runtime/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "player/Player.h"
+#include "services/GameAnalytics.h"
 #include "ui/Popups/SettingsPopupComponent.h"
 #include "ui/Screens/ScreenTemplate.h"
+#include "ui/Settings/AppSettings.h"
 #include "ui/UiAnim.h"
 
 namespace Tovik::Pigmora {
+
+namespace {
+
+Engine::UI::Image* SwitchImage(Engine::UI::Button* button, const char* field) {
+  auto* image = button->Object().GetComponent<Engine::UI::Image>();
+  if (!image)
+    throw Engine::AssetError(SettingsPopup::kTemplatePath, std::string("the switch ") + field + " has no Image to show its state");
+  return image;
+}
+
+}  // namespace
 
 void SettingsPopup::Init() {
   _loadObjectsManager = GameClient::Get<ILoadObjectsManager>();
@@ -23,9 +41,22 @@ void SettingsPopup::Init() {
   _playerManager = GameClient::Get<IPlayerManager>();
   _analyticsManager = GameClient::Get<IAnalyticsManager>();
   _soundManager = GameClient::Get<ISoundManager>();
+  _privacyUrl = AppSettings::Current().privacyPolicyUrl;
   _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
   _uiAnim = ScreenTemplate::Take<UiAnim>(*_selfPage, kTemplatePath, "UiAnim");
   _pageComponent = ScreenTemplate::Take<SettingsPopupComponent>(*_selfPage, kTemplatePath, "SettingsPopupComponent");
+  auto& info = _pageComponent->info;
+  _imgSounds = SwitchImage(info.btnSounds, "btnSounds");
+  _imgMusic = SwitchImage(info.btnMusic, "btnMusic");
+  _imgVibro = SwitchImage(info.btnVibro, "btnVibro");
+  info.btnSounds->onClick.Add([this] { OnBtnSoundsClickListener(); });
+  info.btnMusic->onClick.Add([this] { OnBtnMusicClickListener(); });
+  info.btnVibro->onClick.Add([this] { OnBtnVibroClickListener(); });
+  info.btnBack->onClick.Add([this] { OnBtnBackClickListener(); });
+  info.btnNoAds->onClick.Add([this] { OnBtnNoAdsClickListener(); });
+  info.btnMainMenu->onClick.Add([this] { OnBtnMainMenucClickListener(); });
+  info.btnPrivacyPolicy->onClick.Add([this] { OnBtnPrivacyPolicyClickListener(); });
+  info.btnRateUs->onClick.Add([this] { OnBtnRateUsClickListener(); });
   Hide();
 }
 
@@ -35,9 +66,20 @@ void SettingsPopup::Show(std::any data) {
 }
 
 void SettingsPopup::Show() {
+  SetSoundValue();
+  SetMusicValue();
+  SetVibrationValue();
   _selfPage->SetActive(true);
-  _uiAnim->ResetAnim();
+  // The widgets were shrunk by the last Hide.
   _uiAnim->StartAnim();
+  _pageComponent->info.panelFromMenu->SetActive(!_settingsPopupInfo.isShowMenuBtn);
+  _pageComponent->info.panelFromGame->SetActive(_settingsPopupInfo.isShowMenuBtn);
+  switch (_settingsPopupInfo.lastPage) {
+    case Enumerators::AppState::MAIN_MENU: break;
+    // The playfield stands still while the popup covers it.
+    case Enumerators::AppState::GAME: _gameManager->SetIsGameRunning(false); break;
+    default: Engine::Log::Info(kCheckStateLine); break;
+  }
 }
 
 void SettingsPopup::Hide() {
@@ -49,5 +91,81 @@ void SettingsPopup::Hide() {
 void SettingsPopup::SetMainPriority() { _selfPage->SetAsLastSibling(); }
 
 const ViewHolder* SettingsPopup::ScreenView() const { return _pageComponent; }
+
+void SettingsPopup::SetSoundValue() {
+  const bool isOn = _playerManager->LocalPlayer()->IsSoundsOn();
+  _imgSounds->SetSprite(isOn ? _pageComponent->info.sprSoundsOn : _pageComponent->info.sprSoundsOff);
+  GameAnalytics::ThrowSwitchState(*_analyticsManager, GameAnalytics::Switch::Sounds, isOn);
+}
+
+void SettingsPopup::SetMusicValue() {
+  const bool isOn = _playerManager->LocalPlayer()->IsMusicOn();
+  _imgMusic->SetSprite(isOn ? _pageComponent->info.sprMusicOn : _pageComponent->info.sprMusicOff);
+  GameAnalytics::ThrowSwitchState(*_analyticsManager, GameAnalytics::Switch::Music, isOn);
+}
+
+void SettingsPopup::SetVibrationValue() {
+  const bool isOn = _playerManager->LocalPlayer()->IsVibrateOn();
+  _imgVibro->SetSprite(isOn ? _pageComponent->info.sprVibroOn : _pageComponent->info.sprVibroOff);
+  GameAnalytics::ThrowSwitchState(*_analyticsManager, GameAnalytics::Switch::Vibration, isOn);
+}
+
+void SettingsPopup::PlayClickSound() {
+  _soundManager->PlaySound(Enumerators::SoundType::CLICK, 128, 1.0f, nullptr, false, false, false, false, false);
+}
+
+void SettingsPopup::OnBtnSoundsClickListener() {
+  PlayClickSound();
+  Player* player = _playerManager->LocalPlayer();
+  player->SetIsSoundsOn(!player->IsSoundsOn());
+  SetSoundValue();
+}
+
+void SettingsPopup::OnBtnMusicClickListener() {
+  PlayClickSound();
+  // The profile also turns the running music up or down at once.
+  Player* player = _playerManager->LocalPlayer();
+  player->SetIsMusicOn(!player->IsMusicOn());
+  SetMusicValue();
+}
+
+void SettingsPopup::OnBtnVibroClickListener() {
+  PlayClickSound();
+  Player* player = _playerManager->LocalPlayer();
+  player->SetIsVibrateOn(!player->IsVibrateOn());
+  SetVibrationValue();
+}
+
+void SettingsPopup::OnBtnBackClickListener() {
+  PlayClickSound();
+  switch (_settingsPopupInfo.lastPage) {
+    case Enumerators::AppState::GAME: _gameManager->SetIsGameRunning(true); break;
+    case Enumerators::AppState::MAIN_MENU: break;
+    default: Engine::Log::Info(kCheckStateLine); break;
+  }
+  Hide();
+}
+
+void SettingsPopup::OnBtnMainMenucClickListener() {
+  PlayClickSound();
+  // The state change stops the game and hides every popup, this one included.
+  _appStateManager->ChangeAppState(Enumerators::AppState::MAIN_MENU);
+  Hide();
+}
+
+void SettingsPopup::OnBtnPrivacyPolicyClickListener() {
+  PlayClickSound();
+  Engine::Device::Current().OpenLink(_privacyUrl);
+}
+
+void SettingsPopup::OnBtnRateUsClickListener() {
+  PlayClickSound();
+  Engine::Log::Info(kNotImplementedLine);
+}
+
+void SettingsPopup::OnBtnNoAdsClickListener() {
+  PlayClickSound();
+  Engine::Log::Info(kNotImplementedLine);
+}
 
 }  // namespace Tovik::Pigmora

@@ -1,8 +1,14 @@
 #pragma once
 // The settings popup: music, sounds and vibration switches and the privacy-policy link; from
 // the game it pauses the playfield and offers the way back to the menu.
+//
+//   _uiManager->DrawPopup<SettingsPopup>(SettingsPopupInfo{Enumerators::AppState::GAME, true}, true);
+//
+// Every display of a switch (each opening, each tap) reports the switch's state to analytics,
+// Facebook first, then Firebase.
 
 #include <any>
+#include <string>
 #include <string_view>
 
 #include "core/Contracts/IUIPopup.h"
@@ -12,7 +18,10 @@
 
 namespace Engine {
 class SceneObject;
+namespace UI {
+class Image;
 }
+}  // namespace Engine
 
 namespace Tovik::Pigmora {
 
@@ -29,13 +38,18 @@ class UiAnim;
 class SettingsPopup : public IUIPopup, public IScreen {
  public:
   static constexpr const char* kTemplatePath = "Prefabs/UI/Popups/SettingsPopup";
+  static constexpr const char* kCheckStateLine = "<color=red>Check state for back btn</color>";
+  static constexpr const char* kNotImplementedLine = "<color=red>NOT IMPLEMENTED</color>";
 
-  // Raised by every Hide.
+  // Raised by every Hide; the menu and game pages replay their appear animation.
   Engine::Event<> OnPopupClosed;
 
   Engine::SceneObject* Self() const override { return _selfPage; }
+  // Reads the privacy-policy address from the app settings (Settings/App).
   void Init() override;
   void AfterInit() override {}
+  // Shows the switches as the profile holds them (reporting each), and, opened from the
+  // game, pauses the playfield until back is pressed.
   void Show() override;
   // Keeps the SettingsPopupInfo carried in `data`, then shows.
   void Show(std::any data) override;
@@ -43,11 +57,27 @@ class SettingsPopup : public IUIPopup, public IScreen {
   void Dispose() override {}
   void SetMainPriority() override;
 
+  const SettingsPopupInfo& Info() const { return _settingsPopupInfo; }
+
   std::string_view ScreenName() const override { return "SettingsPopup"; }
   Engine::SceneObject* ScreenObject() const override { return _selfPage; }
   const ViewHolder* ScreenView() const override;
 
  private:
+  void SetSoundValue();
+  void SetMusicValue();
+  void SetVibrationValue();
+  void PlayClickSound();
+
+  void OnBtnSoundsClickListener();
+  void OnBtnMusicClickListener();
+  void OnBtnVibroClickListener();
+  void OnBtnBackClickListener();
+  void OnBtnNoAdsClickListener();
+  void OnBtnMainMenucClickListener();
+  void OnBtnPrivacyPolicyClickListener();
+  void OnBtnRateUsClickListener();
+
   ILoadObjectsManager* _loadObjectsManager = nullptr;
   IAppStateManager* _appStateManager = nullptr;
   IUIManager* _uiManager = nullptr;
@@ -57,8 +87,13 @@ class SettingsPopup : public IUIPopup, public IScreen {
   ISoundManager* _soundManager = nullptr;
   Engine::SceneObject* _selfPage = nullptr;
   SettingsPopupComponent* _pageComponent = nullptr;
+  // The images of the three switches (on their buttons' objects).
+  Engine::UI::Image* _imgSounds = nullptr;
+  Engine::UI::Image* _imgMusic = nullptr;
+  Engine::UI::Image* _imgVibro = nullptr;
   SettingsPopupInfo _settingsPopupInfo{};
   UiAnim* _uiAnim = nullptr;
+  std::string _privacyUrl;
 };
 
 }  // namespace Tovik::Pigmora

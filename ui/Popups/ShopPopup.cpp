@@ -1,6 +1,9 @@
 #include "ui/Popups/ShopPopup.h"
 
+#include <string>
+
 #include "core/App/GameClient.h"
+#include "core/Contracts/Constants.h"
 #include "core/Contracts/IAdsManager.h"
 #include "core/Contracts/IAnalyticsManager.h"
 #include "core/Contracts/IAppStateManager.h"
@@ -11,10 +14,26 @@
 #include "core/Contracts/ISoundManager.h"
 #include "core/Contracts/IUIManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "player/Player.h"
+#include "services/GameAnalytics.h"
 #include "ui/Popups/ShopPopupComponent.h"
 #include "ui/Screens/ScreenTemplate.h"
+#include "ui/Shop/ShopeController.h"
 
 namespace Tovik::Pigmora {
+
+namespace {
+
+Engine::UI::Image* TabImage(Engine::UI::Button* tab, const char* field) {
+  auto* image = tab->Object().GetComponent<Engine::UI::Image>();
+  if (!image) throw Engine::AssetError(ShopPopup::kTemplatePath, std::string("the tab ") + field + " has no Image to colour");
+  return image;
+}
+
+}  // namespace
 
 void ShopPopup::Init() {
   _loadObjectsManager = GameClient::Get<ILoadObjectsManager>();
@@ -26,14 +45,32 @@ void ShopPopup::Init() {
   _adsManager = GameClient::Get<IAdsManager>();
   _analyticsManager = GameClient::Get<IAnalyticsManager>();
   _soundManager = GameClient::Get<ISoundManager>();
+  _shopPopupInfo.isShopScinOpen = true;
   _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
   _pageComponent = ScreenTemplate::Take<ShopPopupComponent>(*_selfPage, kTemplatePath, "ShopPopupComponent");
+  auto& info = _pageComponent->info;
+  _imgSkinsTab = TabImage(info.btnSkinsShow, "btnSkinsShow");
+  _imgGroundsTab = TabImage(info.btnGroundsShow, "btnGroundsShow");
+  info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupClickListener(); });
+  info.btnSkinsShow->onClick.Add([this] { OnBtnSkinsShowClickListener(); });
+  info.btnGroundsShow->onClick.Add([this] { OnBtnGroundsShowClickListener(); });
+  info.bntGetMoreCoins->onClick.Add([this] { OnBtnGetMoreCoinsClicked(); });
+  info.btnGetRandomScin->onClick.Add([this] { OnBtnGetRandomScinClicked(); });
   Hide();
+}
+
+void ShopPopup::AfterInit() {
+  _playerManager->LocalPlayer()->OnCoinsChanged.Add(
+      [this](int coins) { _pageComponent->info.txtCoinsCount->SetText(std::to_string(coins)); });
 }
 
 void ShopPopup::Show(std::any) { Show(); }
 
 void ShopPopup::Show() {
+  GameAnalytics::ThrowToBoth(*_analyticsManager, Enumerators::AnalyticEventType::SHOP_OPEN, GameAnalytics::kShopOpenData);
+  _menuManager->ShopeController()->UpdateShop();
+  _pageComponent->info.txtCoinsCount->SetText(std::to_string(_playerManager->LocalPlayer()->Coins()));
+  SetActivityForPanels(_shopPopupInfo.isShopScinOpen);
   _selfPage->SetActive(true);
 }
 
@@ -45,5 +82,49 @@ void ShopPopup::Hide() {
 void ShopPopup::SetMainPriority() { _selfPage->SetAsLastSibling(); }
 
 const ViewHolder* ShopPopup::ScreenView() const { return _pageComponent; }
+
+void ShopPopup::SetActivityForPanels(bool isPanelScinOpen) {
+  auto& info = _pageComponent->info;
+  info.objPanelSkins->SetActive(isPanelScinOpen);
+  info.objPanelGrounds->SetActive(!isPanelScinOpen);
+  _imgSkinsTab->SetColor(isPanelScinOpen ? info.colorActiveBtn : info.colorDeactiveBtn);
+  _imgGroundsTab->SetColor(isPanelScinOpen ? info.colorDeactiveBtn : info.colorActiveBtn);
+}
+
+void ShopPopup::PlayClickSound() {
+  _soundManager->PlaySound(Enumerators::SoundType::CLICK, 128, 1.0f, nullptr, false, false, false, false, false);
+}
+
+void ShopPopup::OnBtnClosePopupClickListener() {
+  PlayClickSound();
+  Hide();
+}
+
+void ShopPopup::OnBtnSkinsShowClickListener() {
+  _shopPopupInfo.isShopScinOpen = true;
+  SetActivityForPanels(true);
+}
+
+void ShopPopup::OnBtnGroundsShowClickListener() {
+  _shopPopupInfo.isShopScinOpen = false;
+  SetActivityForPanels(false);
+}
+
+void ShopPopup::OnBtnGetMoreCoinsClicked() {
+  PlayClickSound();
+  _adsManager->SetPopupInfo(PopupInfo{kRewardAdSeconds, [this] { OnAdsWasShown(); }, kRewardAdTitle});
+  _adsManager->ShowRewardVideo();
+}
+
+void ShopPopup::OnAdsWasShown() {
+  Player* player = _playerManager->LocalPlayer();
+  player->SetCoins(player->Coins() + Constants::COINS_RECIEVE_REWARD_VIDEO);
+  _menuManager->ShopeController()->UpdateRandomScinButton();
+}
+
+void ShopPopup::OnBtnGetRandomScinClicked() {
+  PlayClickSound();
+  _menuManager->ShopeController()->GetRandomScin();
+}
 
 }  // namespace Tovik::Pigmora

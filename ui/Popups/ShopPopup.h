@@ -1,16 +1,23 @@
 #pragma once
-// The shop: drop shapes and grounds for coins, on two panels switched by tabs.
+// The shop: drop shapes and grounds for coins, on two panels switched by tabs, with the coin
+// counter, the rewarded-video button (+50 coins) and the random-skin button (150 coins).
+// The shop controller (owned by the menu service) builds and refreshes the tiles; the popup
+// remembers which panel was shown last.
 
 #include <any>
 #include <string_view>
 
 #include "core/Contracts/IUIPopup.h"
 #include "engine/runtime/Event.h"
+#include "ui/Popups/ShopPopupInfo.h"
 #include "ui/Screens/IScreen.h"
 
 namespace Engine {
 class SceneObject;
+namespace UI {
+class Image;
 }
+}  // namespace Engine
 
 namespace Tovik::Pigmora {
 
@@ -28,13 +35,17 @@ class ShopPopupComponent;
 class ShopPopup : public IUIPopup, public IScreen {
  public:
   static constexpr const char* kTemplatePath = "Prefabs/UI/Popups/ShopPopup";
+  static constexpr float kRewardAdSeconds = 10.0f;
+  static constexpr const char* kRewardAdTitle = "SHOW REWARD ADS";
 
-  // Raised by every Hide.
+  // Raised by every Hide; the menu page replays its appear animation.
   Engine::Event<> OnPopupClosed;
 
   Engine::SceneObject* Self() const override { return _selfPage; }
   void Init() override;
-  void AfterInit() override {}
+  // The coin counter follows every change of the balance.
+  void AfterInit() override;
+  // Reports the opening, refreshes the tiles and shows the panel last shown.
   void Show() override;
   // `data` is not used.
   void Show(std::any data) override;
@@ -47,8 +58,18 @@ class ShopPopup : public IUIPopup, public IScreen {
   const ViewHolder* ScreenView() const override;
 
   ShopPopupComponent* PageComponent() const { return _pageComponent; }
+  const ShopPopupInfo& Info() const { return _shopPopupInfo; }
 
  private:
+  void SetActivityForPanels(bool isPanelScinOpen);
+  void PlayClickSound();
+  void OnBtnClosePopupClickListener();
+  void OnBtnSkinsShowClickListener();
+  void OnBtnGroundsShowClickListener();
+  void OnBtnGetMoreCoinsClicked();
+  void OnAdsWasShown();
+  void OnBtnGetRandomScinClicked();
+
   ILoadObjectsManager* _loadObjectsManager = nullptr;
   IAppStateManager* _appStateManager = nullptr;
   IUIManager* _uiManager = nullptr;
@@ -60,6 +81,9 @@ class ShopPopup : public IUIPopup, public IScreen {
   ISoundManager* _soundManager = nullptr;
   Engine::SceneObject* _selfPage = nullptr;
   ShopPopupComponent* _pageComponent = nullptr;
+  Engine::UI::Image* _imgSkinsTab = nullptr;
+  Engine::UI::Image* _imgGroundsTab = nullptr;
+  ShopPopupInfo _shopPopupInfo{};
 };
 
 }  // namespace Tovik::Pigmora

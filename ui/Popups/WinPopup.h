@@ -81,6 +81,7 @@ class WinPopup : public IUIPopup, public IScreen {
   std::string_view ScreenName() const override { return "WinPopup"; }
   Engine::SceneObject* ScreenObject() const override { return _selfPage; }
   const ViewHolder* ScreenView() const override;
+  WinPopupComponent* PageComponent() const { return _pageComponent; }
 
  private:
   Engine::Routine StarsShow();

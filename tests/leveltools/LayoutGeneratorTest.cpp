@@ -1,0 +1,74 @@
+// Candidate layouts: as many drops as asked, one blob per region (touching regions never share
+// a colour, so none merge), no more colours than allowed, and the same seed gives the same
+// layout.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <stdexcept>
+
+#include "game/LevelTools/BlobGraph.h"
+#include "game/LevelTools/LayoutGenerator.h"
+
+namespace Tovik::Pigmora::LevelTools {
+// Names a request in test output.
+void PrintTo(const LayoutRequest& r, std::ostream* out) {
+  *out << r.drops << " drops, " << r.regions << " regions, " << r.colours << " colours";
+}
+}  // namespace Tovik::Pigmora::LevelTools
+
+using namespace Tovik::Pigmora;
+using namespace Tovik::Pigmora::LevelTools;
+
+namespace {
+
+std::vector<FieldDrop> Field(const std::vector<DropInfo>& drops) {
+  std::vector<FieldDrop> field;
+  for (const DropInfo& drop : drops) field.push_back({drop.position, drop.colour});
+  return field;
+}
+
+class Layouts : public ::testing::TestWithParam<LayoutRequest> {};
+
+TEST_P(Layouts, HaveOneBlobPerRegionInTheColoursAllowed) {
+  const LayoutRequest request = GetParam();
+  int made = 0;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    const auto drops = LayoutGenerator::Make(request, seed);
+    if (!drops) continue;
+    ++made;
+    ASSERT_EQ(static_cast<int>(drops->size()), request.drops);
+    const BlobGraph graph = BlobGraph::FromField(Field(*drops), request.linkRadius);
+    EXPECT_EQ(graph.Count(), request.regions) << "seed " << seed;
+    std::set<int> colours;
+    for (const DropInfo& drop : *drops) {
+      colours.insert(drop.colour);
+      EXPECT_EQ(drop.colourSetNum, request.colourSet);
+    }
+    EXPECT_LE(static_cast<int>(colours.size()), request.colours);
+    EXPECT_GE(*colours.begin(), 0);
+  }
+  EXPECT_GT(made, 0) << "some seed gives a proper colouring";
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, Layouts,
+                         ::testing::Values(LayoutRequest{60, 2, 2, 0.8f, 2.2f, 0}, LayoutRequest{120, 5, 4, 0.8f, 2.2f, 0},
+                                           LayoutRequest{180, 9, 4, 0.8f, 2.2f, 1}));
+
+TEST(LayoutGeneratorTest, TheSameSeedGivesTheSameLayoutAndAnotherSeedAnother) {
+  const LayoutRequest request{120, 5, 4, 0.8f, 2.2f, 0};
+  const auto a = LayoutGenerator::Make(request, 7);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(*a, *LayoutGenerator::Make(request, 7));
+  bool differs = false;
+  for (std::uint32_t seed = 8; seed < 12 && !differs; ++seed)
+    if (const auto b = LayoutGenerator::Make(request, seed)) differs = *b != *a;
+  EXPECT_TRUE(differs);
+}
+
+TEST(LayoutGeneratorTest, AnImpossibleRequestIsRefused) {
+  EXPECT_THROW(LayoutGenerator::Make({10, 11, 3, 0.8f, 2.2f, 0}, 1), std::invalid_argument);
+  EXPECT_THROW(LayoutGenerator::Make({10, 2, 0, 0.8f, 2.2f, 0}, 1), std::invalid_argument);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+# Screenshots of the menus and the level selection, for a player with 5 stars (levels 0-2
+# won, level 3 open): the main menu in English, German and Ukrainian; the level-pack page with
+# the open first pack and the locked second one; the first pack's levels popup with won, open
+# and locked levels; the locked-level and locked-pack popups. The pictures land in
+# <WORK>/shots; the run checks that each was written and that the texts follow the language.
+# Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
+set(data ${WORK}/data)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${data} ${WORK}/shots)
+
+function(run_game)
+  execute_process(COMMAND ${PIGMORA} --headless --data-dir ${data} ${ARGN}
+                  WORKING_DIRECTORY ${WORK}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "pigmora exited with ${rc}\nstdout: ${out}\nstderr: ${err}")
+  endif()
+endfunction()
+
+function(expect_equal what actual expected)
+  if(NOT "${actual}" STREQUAL "${expected}")
+    message(FATAL_ERROR "${what} is '${actual}', expected '${expected}'")
+  endif()
+endfunction()
+
+run_game(--frames 5)
+file(READ ${data}/data.dat newPlayer)
+set(save "${newPlayer}")
+foreach(entry "0;3" "1;1" "2;1")
+  list(GET entry 0 level)
+  list(GET entry 1 stars)
+  string(JSON save SET "${save}" levelsData ${level} starsCount ${stars})
+  string(JSON save SET "${save}" levelsData ${level} isOpen true)
+endforeach()
+string(JSON save SET "${save}" levelsData 3 isOpen true)
+string(JSON save SET "${save}" lastLevel 3)
+
+# The language stored in the save decides (Ukrainian is never taken from the device).
+foreach(run "en;2;FIRST DROPS" "de;1;ERSTE TROPFEN" "uk;3;ПЕРШІ КРАПЛІ")
+  list(GET run 0 code)
+  list(GET run 1 language)
+  list(GET run 2 title)
+  string(JSON saved SET "${save}" appLanguage ${language})
+  file(WRITE ${data}/data.dat "${saved}")
+  set(script ${WORK}/${code}.jsonl)
+  file(WRITE ${script} "{\"frame\":560,\"screenshot\":\"shots/menu_${code}.png\"}\n"
+                       "{\"frame\":561,\"click\":\"MenuPage.btnLevels\"}\n"
+                       "{\"frame\":680,\"screenshot\":\"shots/packs_${code}.png\"}\n"
+                       "{\"frame\":680,\"dump\":\"packs_${code}.json\"}\n")
+  if(code STREQUAL "en")
+    file(APPEND ${script} [[
+{"frame":681,"click":"LevelPack[FIRST].btnLevelPack"}
+{"frame":800,"screenshot":"shots/levels_en.png"}
+{"frame":801,"click":"LevelsInPack[4].selfButton"}
+{"frame":830,"screenshot":"shots/level_locked_en.png"}
+{"frame":831,"click":"LevelClosedPopup.btnClosePopup"}
+{"frame":840,"click":"LevelsPopup.btnClosePopup"}
+{"frame":940,"click":"LevelPack[SECOND].btnLevelPack"}
+{"frame":970,"screenshot":"shots/pack_locked_en.png"}
+]])
+  endif()
+  file(APPEND ${script} "{\"frame\":971,\"quit\":true}\n")
+  run_game(--language ${code} --script ${script})
+
+  file(READ ${WORK}/packs_${code}.json dump)
+  string(JSON shown GET "${dump}" game screens "LevelPack[FIRST]" txtLevelPackTitle 0)
+  expect_equal("${code}: the first pack's title" "${shown}" "${title}")
+  string(JSON locked GET "${dump}" game screens "LevelPack[SECOND]" isOpen)
+  expect_equal("${code}: the second pack" ${locked} OFF)
+endforeach()
+
+foreach(shot menu_en menu_de menu_uk packs_en packs_de packs_uk levels_en level_locked_en pack_locked_en)
+  set(file ${WORK}/shots/${shot}.png)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "no screenshot ${shot}.png")
+  endif()
+  file(SIZE ${file} size)
+  if(size LESS 20000)
+    message(FATAL_ERROR "screenshot ${shot}.png is nearly empty (${size} bytes)")
+  endif()
+endforeach()

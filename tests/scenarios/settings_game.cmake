@@ -1,0 +1,102 @@
+# The settings popup over a running level, as a returning player (past the control tutorial,
+# which keeps the page's buttons away) opens it from the game page: the level
+# pauses (the drops stand still however long the popup stays), the popup shows its in-game
+# panel with the way to the main menu, and back resumes the level.
+# Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+# A save with the control tutorial done; everything else as a new player has it.
+file(WRITE ${WORK}/data/data.dat "{\"tutorialBaseFinished\": true}")
+execute_process(COMMAND ${PIGMORA} --headless --data-dir ${WORK}/data --language en
+                        --script ${SOURCE}/tests/scenarios/settings_game.jsonl
+                WORKING_DIRECTORY ${WORK}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "pigmora exited with ${rc}\nstdout: ${out}\nstderr: ${err}")
+endif()
+
+function(expect_equal what actual expected)
+  if(NOT "${actual}" STREQUAL "${expected}")
+    message(FATAL_ERROR "${what} is '${actual}', expected '${expected}'")
+  endif()
+endfunction()
+
+function(read_dump file out)
+  if(NOT EXISTS ${WORK}/${file})
+    message(FATAL_ERROR "no dump ${file}")
+  endif()
+  file(READ ${WORK}/${file} text)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The world positions of the playfield's drops, "x,y" each.
+function(drop_positions file out)
+  read_dump(${file} dump)
+  string(JSON roots LENGTH "${dump}" sceneObjects)
+  math(EXPR last "${roots} - 1")
+  set(positions "")
+  foreach(i RANGE ${last})
+    string(JSON name GET "${dump}" sceneObjects ${i} name)
+    if(NOT name STREQUAL "LiquidCompressible (3D)")
+      continue()
+    endif()
+    string(JSON children LENGTH "${dump}" sceneObjects ${i} children)
+    math(EXPR lastChild "${children} - 1")
+    foreach(c RANGE ${lastChild})
+      string(JSON child GET "${dump}" sceneObjects ${i} children ${c})
+      string(JSON childName GET "${child}" name)
+      if(childName MATCHES "^Drop[0-9]+$")
+        string(JSON x GET "${child}" position 0)
+        string(JSON y GET "${child}" position 1)
+        list(APPEND positions "${x},${y}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${positions}" PARENT_SCOPE)
+endfunction()
+
+foreach(shot settings_game game_resumed)
+  file(SIZE ${WORK}/${shot}.png size)
+  if(size LESS 10000)
+    message(FATAL_ERROR "the screenshot ${shot}.png is missing or empty")
+  endif()
+endforeach()
+
+read_dump(playing.json dump)
+string(JSON state GET "${dump}" game appState)
+expect_equal("playing: appState" "${state}" GAME)
+string(JSON running GET "${dump}" game level isGameRunning)
+expect_equal("playing: the level runs" "${running}" ON)
+drop_positions(playing.json playing)
+list(LENGTH playing drops)
+if(drops LESS 10)
+  message(FATAL_ERROR "playing: the playfield shows ${drops} drops")
+endif()
+
+# Paused from the frame of the tap, and still paused with the drops where they were.
+read_dump(paused.json dump)
+string(JSON running GET "${dump}" game level isGameRunning)
+expect_equal("paused: the level runs" "${running}" OFF)
+string(JSON popups GET "${dump}" game popups)
+expect_equal("paused: popups" "${popups}" "[ \"SettingsPopup\" ]")
+drop_positions(paused.json paused)
+drop_positions(still_paused.json stillPaused)
+if(paused STREQUAL playing)
+  message(FATAL_ERROR "the drops did not move while the level ran, so their standing still proves nothing")
+endif()
+expect_equal("drops while the popup shows" "${stillPaused}" "${paused}")
+read_dump(still_paused.json dump)
+string(JSON fromMenu GET "${dump}" game screens SettingsPopup panelFromMenu visible)
+string(JSON fromGame GET "${dump}" game screens SettingsPopup panelFromGame visible)
+expect_equal("paused: the in-game panel" "${fromMenu}/${fromGame}" "OFF/ON")
+string(JSON mainMenu GET "${dump}" game screens SettingsPopup btnMainMenu visible)
+expect_equal("paused: the main-menu button" "${mainMenu}" ON)
+
+# Back: the level runs again, still the game.
+read_dump(resumed.json dump)
+string(JSON running GET "${dump}" game level isGameRunning)
+expect_equal("resumed: the level runs" "${running}" ON)
+string(JSON popups GET "${dump}" game popups)
+expect_equal("resumed: popups" "${popups}" "[]")
+string(JSON state GET "${dump}" game appState)
+expect_equal("resumed: appState" "${state}" GAME)
