@@ -20,8 +20,15 @@ Vector2 Turn(Vector2 v, float degrees) {
 }
 }  // namespace
 
+namespace {
+// A field squashed flat (a zero scale) holds nothing.
+bool Flat(const Affine2& m) { return m.a * m.d - m.b * m.c == 0; }
+}  // namespace
+
 bool ParticleForceField::Contains(Vector2 world) const {
-  const Vector2 l = WorldMatrix(GetTransform()).Inverse().Apply(world);
+  const Affine2 field = WorldMatrix(GetTransform());
+  if (Flat(field)) return false;
+  const Vector2 l = field.Inverse().Apply(world);
   if (shape == Shape::Sphere) return l.SqrMagnitude() <= endRange * endRange;
   return l.y >= 0 && l.y <= length && std::fabs(l.x) <= endRange;
 }
@@ -29,6 +36,7 @@ bool ParticleForceField::Contains(Vector2 world) const {
 void ParticleForceField::Apply(ParticleSystem& system, Particle* particles, int count, float deltaTime) {
   if (endRange <= 0 || deltaTime <= 0) return;
   const Affine2 field = WorldMatrix(GetTransform());
+  if (Flat(field)) return;
   const Affine2 toField = field.Inverse();
   const Vector2 push = Turn(direction, GetTransform().Rotation());
   const float slow = std::max(0.f, 1.f - drag * deltaTime);

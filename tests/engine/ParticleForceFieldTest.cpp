@@ -109,6 +109,14 @@ TEST_F(ParticleForceFieldTest, AttractorStretchesWithItsObjectsScale) {
   runtime.RunFrame();
   EXPECT_LT(ps->Particles()[0].velocity.y, 0.f);
   EXPECT_EQ(ps->Particles()[1].velocity.x, 0.f);
+  // Squashed flat (a zero-length painter line scales its aim so), it holds nothing.
+  aim->GetTransform().SetLocalScale({1, 0, 1});
+  ps->Particles()[0].velocity = {};
+  Place(*ps, {0, 0, 0});
+  Place(*ps, {0.5f, 0.5f, 0});
+  runtime.RunFrame();
+  for (const Particle& p : ps->Particles()) EXPECT_EQ(p.velocity.y, 0.f);
+  EXPECT_FALSE(aim->Contains({0, 0}));
 }
 
 struct TubeCase {
