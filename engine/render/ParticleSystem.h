@@ -7,8 +7,9 @@
 // Shapes emit in the xy plane: Point (random direction), Circle (from a disc of `shapeRadius`,
 // outwards), Cone (from the object's position, along its up axis within `shapeAngle` degrees).
 //
-// Force fields (another module) plug in through ParticleForce: every registered force is
-// applied to every system whose `externalForces` is on, each step, before positions move.
+// Force fields (ParticleForceField, or any other ParticleForce) plug in through AddForce:
+// every registered force is applied to every system whose `externalForces` is on, each step,
+// before positions move.
 
 #include <cstdint>
 #include <memory>

@@ -2,8 +2,9 @@
 // Writes an edited level back to its packaged file, so a layout made in the edit mode
 // outlives the run. The file is the one the level catalogue names for that very level
 // object, under the packaged assets root, never a path from outside. The previous file is
-// kept beside it as "<name>.json.bak" and the new text replaces the file atomically, so a
-// failed save leaves both the old file and the level in memory as they were.
+// kept beside it as "<name>.json.bak" and the new text replaces the file atomically
+// (Engine::AtomicFile::ReplaceKeepingBackup), so a failed save leaves both the old file and
+// the level in memory as they were.
 //
 // The text is laid out for review, as the packaged levels are: the force parameters and the
 // hint first, then one drop a line.
