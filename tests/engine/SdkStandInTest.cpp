@@ -218,6 +218,9 @@ TEST_F(SdkTest, AMalformedTestUserFileIsAnErrorNamingTheFileAndTheProblem) {
       {R"({"user_id": 1, "access_token": "t"})", "\"user_id\" is not a string"},
       {R"({"user_id": "1", "access_token": "t", "email": false})", "\"email\" is not a string"},
       {R"({"user_id": "", "access_token": "t"})", "\"user_id\" is empty"},
+      {R"({"user_id": "1", "access_token": "t", "picture": "../../etc/passwd"})", "\"picture\" must name a file in the test user"},
+      {R"({"user_id": "1", "access_token": "t", "picture": "/etc/passwd"})", "\"picture\" must name a file in the test user"},
+      {R"({"user_id": "1", "access_token": "t", "picture": "a/../../b.png"})", "\"picture\" must name a file in the test user"},
   };
   const fs::path file = folder / "FacebookTestUser.json";
   sdk.SetTestUserFile(file);

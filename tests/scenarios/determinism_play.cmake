@@ -1,12 +1,13 @@
-# Two headless runs of the same script with the same seed, through loading, the menu, Play,
-# swipes, taps and Escape, leave identical dumps, screenshots, events logs and save files.
+# Two headless runs of the same script with the same seed, through loading, the menu, a won
+# level, the next one, swipes, taps and Escape, leave identical dumps, screenshots, events logs
+# and save files.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
 set(script ${SOURCE}/tests/scenarios/determinism_play.jsonl)
 foreach(run a b)
   file(REMOVE_RECURSE ${WORK}/${run})
   file(MAKE_DIRECTORY ${WORK}/${run}/data)
   execute_process(
-    COMMAND ${PIGMORA} --headless --seed 777 --frames 1200 --language en --script ${script}
+    COMMAND ${PIGMORA} --headless --seed 777 --frames 1600 --language en --script ${script}
             --data-dir ${WORK}/${run}/data --events-log events.jsonl
     WORKING_DIRECTORY ${WORK}/${run}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
@@ -14,8 +15,8 @@ foreach(run a b)
     message(FATAL_ERROR "run ${run} exited ${rc}\n${out}\n${err}")
   endif()
 endforeach()
-set(outputs menu.json play.json swipe-1.json swipe-2.json escape.json end.json play.png escape.png end.png
-            events.jsonl data/data.dat)
+set(outputs menu.json play.json swipe-1.json swipe-2.json escape.json won.json level-2.json level-2-swipe-1.json
+            level-2-swipe-2.json end.json play.png escape.png won.png end.png events.jsonl data/data.dat)
 foreach(f ${outputs})
   if(NOT EXISTS ${WORK}/a/${f})
     message(FATAL_ERROR "run a wrote no ${f}")

@@ -10,10 +10,12 @@
 #include "tools/fuzz/AnswerCheck.h"
 #include "tools/fuzz/BackendSettingsCheck.h"
 #include "tools/fuzz/DataAssetChecks.h"
+#include "tools/fuzz/MaterialCheck.h"
 #include "tools/fuzz/SaveTextCheck.h"
 #include "tools/fuzz/ScriptCheck.h"
 #include "tools/fuzz/TemplateCheck.h"
 #include "tools/fuzz/TermTableCheck.h"
+#include "tools/fuzz/TestUserCheck.h"
 
 namespace Fuzz {
 
@@ -38,11 +40,13 @@ inline const std::vector<Target>& Targets() {
       {"backgrounds", "the backgrounds (DataBase/DataBackgroundTypes)", CheckBackgrounds},
       {"coloursets", "the colour sets (DataBase/Settings)", CheckColourSets},
       {"groundcolours", "the ground colours (DataBase/GroundColorsSettings)", CheckGroundColours},
+      {"material", "a material (Materials/<name>.mat)", CheckMaterial},
       {"template", "a template (Prefabs/...)", CheckTemplate},
       {"terms", "a term table (Localization/<code>)", CheckTermTable},
       {"script", "an automation script (--script)", CheckScript},
       {"answers", "a backend answer, as every answer record", CheckAnswers},
       {"backend", "the backend settings (Settings/Backend)", CheckBackendSettings},
+      {"testuser", "the Facebook stand-in's test user (FacebookTestUser.json)", CheckTestUser},
   };
   return targets;
 }

@@ -12,7 +12,7 @@
 //   }
 //
 // "user_id" and "access_token" are required; the others may be left out. "picture" is a PNG
-// file, relative to the test user file's folder.
+// file in the test user file's folder (or below it); a name that leads elsewhere is refused.
 
 #include <filesystem>
 #include <optional>
