@@ -70,9 +70,10 @@ class CustomScriptCommandRun : public ::testing::Test {
   void TearDown() override { Log::SetEchoToStderr(true); }
 
   int Run(const std::string& script, std::vector<int>* started = nullptr) {
+    // One file per test: ctest runs the tests of this program side by side.
     const fs::path dir = fs::path(PIGMORA_BINARY_DIR) / "test-output" / "script-commands";
     fs::create_directories(dir);
-    const fs::path file = dir / "script.jsonl";
+    const fs::path file = dir / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".jsonl");
     std::ofstream(file) << script;
     GameHooks hooks;
     hooks.scriptCommands = DragCommand(started);
