@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CTEST_ARGS ?=
 
-.PHONY: run test build deps configure bench clean test-asan soak soak-asan
+.PHONY: run test build deps configure bench clean test-asan soak soak-asan verify-levels
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +22,10 @@ test: build
 
 bench: build
 	@$(BUILD_DIR)/bin/pigmora-bench
+
+# Every shipped level solved and won by its own hint, two levels at a time.
+verify-levels: build
+	@bash scripts/verify-levels.sh $(BUILD_DIR)/bin/pigmora-levels
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder;
 # the first report stops the test that made it.

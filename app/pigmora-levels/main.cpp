@@ -2,8 +2,9 @@
 //
 //   pigmora-levels solve --level N [--seconds S]   the fewest moves of level N, with a plan
 //   pigmora-levels verify [--level N]...            asset rules, and each level won by its hint
-//   pigmora-levels generate --pack K --count C --seed S [--moves M] --out DIR
+//   pigmora-levels generate --pack K --count C --seed S [--moves M] [--first N] --out DIR
 //                                                   new levels with their hints, verified
+//   pigmora-levels catalogue --from DIR             the level catalogues of the packs generated under DIR
 //   pigmora-levels --assets DIR <command> ...        with another packaged resources root
 //
 // Exit codes: 0 done, 1 the check failed (no plan in time, a broken rule, a level its hint
@@ -17,6 +18,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/scene/Resources.h"
+#include "game/LevelTools/CatalogueCommand.h"
 #include "game/LevelTools/GenerateCommand.h"
 #include "game/LevelTools/LevelChoice.h"
 #include "game/LevelTools/SolveCommand.h"
@@ -44,10 +46,16 @@ int main(int argc, char** argv) {
   generate->add_option("--pack", generation.pack, "pack number (0 to 9)")->required()->check(CLI::Range(0, 9));
   generate->add_option("--count", generation.count, "levels to keep")->required()->check(CLI::PositiveNumber);
   generate->add_option("--seed", generation.seed, "first seed of the candidates")->required();
-  generate->add_option("--moves", generation.moves, "the intended fewest moves (default: pack + 2)")->check(CLI::PositiveNumber);
+  generate->add_option("--moves", generation.moves, "the intended fewest moves (default: the pack's)")->check(CLI::PositiveNumber);
+  generate->add_option("--first", generation.first, "number of the first level kept (default: after the last shipped level)")
+      ->check(CLI::NonNegativeNumber);
   generate->add_option("--out", generateOut, "folder the kept levels are written under")->required();
-  if (argc > 1 && argv[1][0] != '-' && argv[1] != solve->get_name() && argv[1] != verify->get_name() && argv[1] != generate->get_name()) {
-    std::cerr << "pigmora-levels: unknown command '" << argv[1] << "' (the commands are solve, verify and generate)\n";
+  std::string catalogueFrom;
+  CLI::App* catalogue = app.add_subcommand("catalogue", "gather the generated packs into the level catalogues");
+  catalogue->add_option("--from", catalogueFrom, "folder the packs were generated under")->required()->check(CLI::ExistingDirectory);
+  if (argc > 1 && argv[1][0] != '-' && argv[1] != solve->get_name() && argv[1] != verify->get_name() && argv[1] != generate->get_name() &&
+      argv[1] != catalogue->get_name()) {
+    std::cerr << "pigmora-levels: unknown command '" << argv[1] << "' (the commands are solve, verify, generate and catalogue)\n";
     return 2;
   }
   try {
@@ -62,8 +70,9 @@ int main(int argc, char** argv) {
   }
   if (!assets.empty()) Engine::Resources::SetRoot(assets);
   try {
-    const auto catalogue = AllLevels::Load();
-    if (solve->parsed()) return LevelTools::SolveCommand::Run(LevelTools::ChooseLevel(*catalogue, level), seconds, std::cout);
+    if (catalogue->parsed()) return LevelTools::CatalogueCommand::Run(catalogueFrom, std::cout);
+    const auto levels = AllLevels::Load();
+    if (solve->parsed()) return LevelTools::SolveCommand::Run(LevelTools::ChooseLevel(*levels, level), seconds, std::cout);
     if (verify->parsed()) return LevelTools::VerifyCommand::Run(verifyLevels, std::cout);
     if (generate->parsed()) {
       generation.out = generateOut;

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -17,8 +22,11 @@
 #include "game/LevelTools/HintPlay.h"
 #include "game/LevelTools/LayoutGenerator.h"
 #include "game/LevelTools/LevelField.h"
+#include "game/LevelTools/LevelPicture.h"
+#include "game/LevelTools/PackDifficulty.h"
 #include "game/LevelTools/SolveCommand.h"
 #include "game/Levels/AllLevels.h"
+#include "playfield/Liquid.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +36,15 @@ namespace {
 
 const fs::path kLevels = fs::path("DataBase") / "Levels";
 const fs::path kHints = fs::path("Prefabs") / "Hints";
+const fs::path kPictures = fs::path("Images") / "Levels";
+// Pictures are drawn outside the linked packaged folders.
+const fs::path kDrawn = "Drawn";
+// The ground colour pairs of the colour settings.
+constexpr int kGroundColourTypes = 6;
+// Colour sets of the drops (each with six colours).
+constexpr int kColourSets = 3;
+// Candidates the search cannot settle in this are left: the catalogue must stay quick to prove.
+constexpr auto kSolveTime = std::chrono::seconds(5);
 
 void WriteJson(const fs::path& file, const nlohmann::ordered_json& json) {
   fs::create_directories(file.parent_path());
@@ -37,7 +54,7 @@ void WriteJson(const fs::path& file, const nlohmann::ordered_json& json) {
 }
 
 // A scratch resources root: the packaged assets by links, the level folder and the hint folder
-// copied so candidates can be added to them.
+// copied so a candidate can be put in them.
 class ScratchAssets {
  public:
   explicit ScratchAssets(const fs::path& packaged) : _root(fs::temp_directory_path() / ("pigmora-generate-" + std::to_string(::getpid()))) {
@@ -78,44 +95,80 @@ nlohmann::ordered_json HintTemplate(const FieldPlan& plan) {
           {"children", children}};
 }
 
+std::string AssetName(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "Level_%02d", number);
+  return name;
+}
+
+// Star times from the time the hint took to win: a player thinks about two seconds a move more
+// for three stars, and gets half that again plus two seconds a move for two.
+int ThreeStarSeconds(double hintSeconds, int moves) { return static_cast<int>(std::ceil(hintSeconds + 2.0 * moves + 3.0)); }
+int TwoStarSeconds(int threeStarSeconds, int moves) { return static_cast<int>(std::ceil(0.5 * threeStarSeconds + 2.0 * moves)); }
+
 }  // namespace
 
 int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
-  const int moves = request.moves > 0 ? request.moves : request.pack + 2;
+  const PackDifficulty& difficulty = PackDifficulty::Of(request.pack);
+  const int fewestMoves = request.moves > 0 ? request.moves : difficulty.moves;
+  const int mostMoves = request.moves > 0 ? request.moves : difficulty.mostMoves;
   const fs::path packaged = Engine::Resources::Root();
   ScratchAssets scratch(packaged);
   const fs::path catalogueFile = scratch.Root() / kLevels / "AllLevels.json";
-  nlohmann::ordered_json catalogue = nlohmann::ordered_json::parse(std::ifstream(catalogueFile));
-  const int number = static_cast<int>(catalogue["allLevelsInfos"].size());
-  const std::string name = "Generated_" + std::to_string(request.pack);
+  const nlohmann::ordered_json shipped = nlohmann::ordered_json::parse(std::ifstream(catalogueFile));
+  const int first = request.first >= 0 ? request.first : static_cast<int>(shipped["allLevelsInfos"].size());
   nlohmann::ordered_json records = nlohmann::ordered_json::array();
   Engine::Resources::SetRoot(scratch.Root());
+  struct RootBack {
+    fs::path root;
+    ~RootBack() {
+      Engine::Resources::SetRoot(root);
+      Engine::Resources::ClearCache();
+    }
+  } rootBack{packaged};
 
   int tried = 0;
   for (std::uint32_t seed = request.seed; static_cast<int>(records.size()) < request.count && tried < kTriesPerLevel * request.count;
        ++seed, ++tried) {
+    std::mt19937 shape(seed);
     LayoutRequest layout;
-    layout.drops = 100 + 20 * moves;
-    layout.regions = moves + 2;
-    layout.colours = std::min(4, moves + 1);
-    const auto drops = LayoutGenerator::Make(layout, seed);
-    if (!drops) continue;
+    layout.drops = static_cast<int>(std::lround(difficulty.drops * std::uniform_real_distribution<float>(0.9f, 1.1f)(shape)));
+    layout.rings = std::bernoulli_distribution(0.5)(shape);
+    layout.regions = layout.rings ? std::uniform_int_distribution<int>(difficulty.fewestRings, difficulty.mostRings)(shape)
+                                  : std::uniform_int_distribution<int>(difficulty.fewestRegions, difficulty.mostRegions)(shape);
+    layout.colours = difficulty.colours;
+    const int number = first + static_cast<int>(records.size());
+    layout.colourSet = request.pack % kColourSets;
+    out << "seed " << seed << " (" << layout.drops << " drops, " << layout.regions << (layout.rings ? " rings): " : " regions): ");
     Level level;
-    level.drops = *drops;
-    const std::string asset = name + "_" + std::to_string(records.size());
+    const float scale = difficulty.scale;
+    level.density /= scale * scale;
+    level.repelRadius = level.repelRadius * scale;
+    level.foeRadius = level.foeRadius * scale;
+    layout.spacing *= scale;
+    layout.linkRadius = level.foeRadius.y;
+    level.drops = LayoutGenerator::Make(layout, seed);
+    const std::string asset = AssetName(number);
     nlohmann::ordered_json record = {{"levelNumber", number},
                                      {"packType", request.pack},
-                                     {"coinsRecieve", 20},
-                                     {"groundColorType", request.pack % 6},
-                                     {"numOfMoveForWinLevel", moves + 1},
-                                     {"timeForTwoStars", 5 + 3 * moves},
-                                     {"timeForThreeStars", 8 + 3 * moves},
+                                     {"coinsRecieve", 20 + 5 * request.pack},
+                                     {"groundColorType", number % kGroundColourTypes},
+                                     {"numOfMoveForWinLevel", 0},
+                                     {"timeForTwoStars", 0},
+                                     {"timeForThreeStars", 0},
                                      {"level", (fs::path("DataBase/Levels") / asset).string()},
                                      {"shape", nullptr},
-                                     {"sprForLevelUI", "Images/Levels/Level_00"},
+                                     {"sprForLevelUI", (fs::path("Images/Levels") / asset).string()},
                                      {"shapePos", {0, 0, 0}}};
-    nlohmann::ordered_json candidate = catalogue;
-    candidate["allLevelsInfos"].push_back(record);
+    // Alone in the scratch catalogue, as level 0 of the first pack.
+    nlohmann::ordered_json candidate = shipped;
+    nlohmann::ordered_json scratchRecord = record;
+    scratchRecord["levelNumber"] = 0;
+    scratchRecord["packType"] = 0;
+    scratchRecord["timeForTwoStars"] = scratchRecord["timeForThreeStars"] = 600;
+    scratchRecord["numOfMoveForWinLevel"] = 99;  // settling only: the budget is set once the fewest moves are known
+    scratchRecord["sprForLevelUI"] = shipped["allLevelsInfos"].at(0)["sprForLevelUI"];  // its own is not drawn yet
+    candidate["allLevelsInfos"] = nlohmann::ordered_json::array({scratchRecord});
     WriteJson(catalogueFile, candidate);
     nlohmann::ordered_json levelJson = level.ToJson();
     levelJson["hint"] = nullptr;
@@ -123,39 +176,62 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
     Engine::Resources::ClearCache();
 
     FieldPlan plan;
+    int colours = 0;
+    const auto solveStart = std::chrono::steady_clock::now();
     {
       HeadlessSession session;
-      session.EnterLevel(number, false);
+      session.EnterLevel(0, false);
       session.RunFrames(kSettleFrames);
-      plan = FieldPlan::Make(FieldOfPlayfield(*session.Controller().Liquid()), level.foeRadius.y, std::chrono::seconds(10));
+      const ::Liquid& liquid = *session.Controller().Liquid();
+      const std::vector<FieldDrop> field = FieldOfPlayfield(liquid);
+      std::set<int> present;
+      for (const FieldDrop& drop : field) present.insert(drop.colour);
+      colours = static_cast<int>(present.size());
+      if (colours == difficulty.colours) {
+        plan = FieldPlan::Make(field, level.foeRadius.y, kSolveTime);
+        if (plan.solved && static_cast<int>(plan.moves.size()) >= fewestMoves && static_cast<int>(plan.moves.size()) <= mostMoves)
+          LevelPicture::Write(field, *liquid.cam, scratch.Root() / kDrawn / (asset + ".png"));
+      }
     }
-    out << "seed " << seed << ": " << (plan.solved ? std::to_string(plan.moves.size()) + " moves" : "no plan in time");
-    if (!plan.solved || static_cast<int>(plan.moves.size()) != moves) {
+    const double solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - solveStart).count();
+    if (colours != difficulty.colours) {
+      out << colours << " colours settled, not kept\n";
+      continue;
+    }
+    out << plan.graph.Count() << " blobs, " << (plan.solved ? std::to_string(plan.moves.size()) + " moves" : "no plan in time")
+        << " (" << plan.statesSeen << " colourings, " << std::lround(solveSeconds * 1000) << " ms)";
+    const int moves = static_cast<int>(plan.moves.size());
+    if (!plan.solved || moves < fewestMoves || moves > mostMoves) {
       out << ", not kept\n";
       continue;
     }
+    const int budget = moves + difficulty.slack;
+    record["numOfMoveForWinLevel"] = budget;
+    candidate["allLevelsInfos"][0]["numOfMoveForWinLevel"] = budget;
+    WriteJson(catalogueFile, candidate);
     const std::string hintPath = (fs::path("Prefabs/Hints") / asset).string();
     WriteJson(scratch.Root() / kHints / (asset + ".json"), HintTemplate(plan));
     levelJson["hint"] = hintPath;
     WriteJson(scratch.Root() / kLevels / (asset + ".json"), levelJson);
     Engine::Resources::ClearCache();
-    const HintPlayResult play = HintPlay::Play(*AllLevels::Load()->Find(number));
+    const HintPlayResult play = HintPlay::Play(*AllLevels::Load()->Find(0));
     if (!play.WonWithinBudget()) {
       out << ", its hint does not win it, not kept\n";
       continue;
     }
-    out << ", won by its hint in " << play.movesUsed << " of " << moves + 1 << ", kept as " << asset << "\n";
-    fs::create_directories(request.out / kLevels);
-    fs::copy_file(scratch.Root() / kLevels / (asset + ".json"), request.out / kLevels / (asset + ".json"), fs::copy_options::overwrite_existing);
-    fs::create_directories(request.out / kHints);
-    fs::copy_file(scratch.Root() / kHints / (asset + ".json"), request.out / kHints / (asset + ".json"), fs::copy_options::overwrite_existing);
+    record["timeForThreeStars"] = ThreeStarSeconds(play.seconds, moves);
+    record["timeForTwoStars"] = TwoStarSeconds(record["timeForThreeStars"].get<int>(), moves);
+    out << ", won by its hint in " << play.movesUsed << " of " << budget << " (" << play.seconds << " s), kept as " << asset << "\n";
+    for (const auto& [from, to, extension] : {std::tuple{kLevels, kLevels, ".json"}, std::tuple{kHints, kHints, ".json"},
+                                              std::tuple{kDrawn, kPictures, ".png"}}) {
+      fs::create_directories(request.out / to);
+      fs::copy_file(scratch.Root() / from / (asset + extension), request.out / to / (asset + extension),
+                    fs::copy_options::overwrite_existing);
+    }
     records.push_back(record);
+    out.flush();
   }
-  WriteJson(catalogueFile, catalogue);
-  Engine::Resources::SetRoot(packaged);
-  Engine::Resources::ClearCache();
-  for (std::size_t i = 0; i < records.size(); ++i) records[i]["levelNumber"] = number + static_cast<int>(i);
-  if (!records.empty()) WriteJson(request.out / kLevels / (name + ".json"), records);
+  if (!records.empty()) WriteJson(request.out / kLevels / ("Generated_Pack_" + std::to_string(request.pack) + ".json"), records);
   out << records.size() << " of " << request.count << " levels kept after " << tried << " candidates\n";
   return static_cast<int>(records.size()) == request.count ? 0 : 1;
 }

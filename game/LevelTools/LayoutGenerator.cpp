@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <numeric>
 #include <random>
 #include <set>
@@ -32,25 +33,56 @@ float SquaredDistance(const Engine::Vector3& a, const Engine::Vector3& b) {
   return dx * dx + dy * dy;
 }
 
+
+// Splits the disc into `rings` rings of equal width around the middle, ring k (from 1) into
+// 1 to 2k + 1 arcs from a random start angle; fills `region` and returns the regions made.
+int RingsAndArcs(const std::vector<Engine::Vector3>& points, int rings, std::mt19937& random, std::vector<int>& region) {
+  float radius = 0;
+  for (const Engine::Vector3& p : points) radius = std::max(radius, std::hypot(p.x, p.y));
+  const float width = radius / rings + 1e-4f;
+  std::vector<int> first(rings), arcs(rings);
+  std::vector<float> start(rings);
+  int regions = 0;
+  for (int k = 0; k < rings; ++k) {
+    arcs[k] = k == 0 ? 1 : std::uniform_int_distribution<int>(1, 2 * k + 1)(random);
+    start[k] = std::uniform_real_distribution<float>(0.f, 2.f * std::numbers::pi_v<float>)(random);
+    first[k] = regions;
+    regions += arcs[k];
+  }
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const int k = std::min(rings - 1, static_cast<int>(std::hypot(points[i].x, points[i].y) / width));
+    float angle = std::atan2(points[i].y, points[i].x) - start[k];
+    while (angle < 0) angle += 2.f * std::numbers::pi_v<float>;
+    const int arc = std::min(arcs[k] - 1, static_cast<int>(angle / (2.f * std::numbers::pi_v<float>) * arcs[k]));
+    region[i] = first[k] + arc;
+  }
+  return regions;
+}
+
 }  // namespace
 
-std::optional<std::vector<DropInfo>> LayoutGenerator::Make(const LayoutRequest& request, std::uint32_t seed) {
+std::vector<DropInfo> LayoutGenerator::Make(const LayoutRequest& request, std::uint32_t seed) {
   if (request.drops < 1 || request.regions < 1 || request.regions > request.drops || request.colours < 1)
     throw std::invalid_argument("a layout needs at least one drop, one region per drop at most, and one colour");
   std::mt19937 random(seed);
   const std::vector<Engine::Vector3> points = Disc(request.drops, request.spacing);
-  // Region centres: distinct grid points, drawn at random.
-  std::vector<int> order(points.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::shuffle(order.begin(), order.end(), random);
   std::vector<int> region(points.size());
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    float best = std::numeric_limits<float>::max();
-    for (int r = 0; r < request.regions; ++r)
-      if (const float d = SquaredDistance(points[i], points[order[r]]); d < best) best = d, region[i] = r;
+  int regions = request.regions;
+  if (request.rings) {
+    regions = RingsAndArcs(points, request.regions, random, region);
+  } else {
+    // Region centres: distinct grid points, drawn at random.
+    std::vector<int> order(points.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), random);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      float best = std::numeric_limits<float>::max();
+      for (int r = 0; r < request.regions; ++r)
+        if (const float d = SquaredDistance(points[i], points[order[r]]); d < best) best = d, region[i] = r;
+    }
   }
   const float limit = request.linkRadius * request.linkRadius;
-  std::vector<std::set<int>> touching(request.regions);
+  std::vector<std::set<int>> touching(regions);
   for (std::size_t i = 0; i < points.size(); ++i)
     for (std::size_t j = 0; j < i; ++j)
       if (region[i] != region[j] && SquaredDistance(points[i], points[j]) < limit) {
@@ -58,15 +90,18 @@ std::optional<std::vector<DropInfo>> LayoutGenerator::Make(const LayoutRequest& 
         touching[region[j]].insert(region[i]);
       }
   // Colour the regions in a random order, each with a random allowed colour.
-  std::vector<int> colour(request.regions, -1);
-  std::vector<int> regions(request.regions);
-  std::iota(regions.begin(), regions.end(), 0);
-  std::shuffle(regions.begin(), regions.end(), random);
-  for (int r : regions) {
+  std::vector<int> colour(regions, -1);
+  std::vector<int> order(regions);
+  std::iota(order.begin(), order.end(), 0);
+  std::shuffle(order.begin(), order.end(), random);
+  for (int r : order) {
     std::vector<int> allowed;
     for (int c = 0; c < request.colours; ++c)
       if (std::none_of(touching[r].begin(), touching[r].end(), [&](int other) { return colour[other] == c; })) allowed.push_back(c);
-    if (allowed.empty()) return std::nullopt;
+    if (allowed.empty()) {
+      // Every colour touches it: it joins a neighbour's blob of a colour drawn at random.
+      for (int c = 0; c < request.colours; ++c) allowed.push_back(c);
+    }
     colour[r] = allowed[std::uniform_int_distribution<std::size_t>(0, allowed.size() - 1)(random)];
   }
   std::vector<DropInfo> drops;

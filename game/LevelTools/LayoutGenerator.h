@@ -1,11 +1,12 @@
 #pragma once
 // Candidate level layouts for the generator: drops on a hexagonal grid filling a disc, split
-// into regions around seeded random centres (each drop joins its nearest centre), and the
-// regions coloured so that no two touching regions (drops closer than the link radius) share a
-// colour. The same seed always gives the same layout.
+// into regions around seeded random centres (each drop joins its nearest centre) or into
+// rings around the middle (each ring cut into a random number of arcs), and the
+// regions coloured in a random order with a random colour no touching region (drops closer than
+// the link radius) has yet; a region that every colour touches takes any colour and so joins
+// a neighbour's blob. The same seed always gives the same layout.
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "game/Levels/DropInfo.h"
@@ -14,17 +15,17 @@ namespace Tovik::Pigmora::LevelTools {
 
 struct LayoutRequest {
   int drops = 100;         // drops in the disc
-  int regions = 5;         // blobs wanted
+  int regions = 5;         // blobs wanted (rings: rings wanted, the middle disc counted)
   int colours = 3;         // colours available (at most this many are used)
   float spacing = 0.8f;    // distance between neighbouring grid points
   float linkRadius = 2.2f; // the level's foeRadius.y
   int colourSet = 0;
+  bool rings = false;      // regions as rings around the middle, each cut into arcs
 };
 
 class LayoutGenerator {
  public:
-  // A layout, or nothing when this seed gives no proper colouring with the colours allowed.
-  static std::optional<std::vector<DropInfo>> Make(const LayoutRequest& request, std::uint32_t seed);
+  static std::vector<DropInfo> Make(const LayoutRequest& request, std::uint32_t seed);
 };
 
 }  // namespace Tovik::Pigmora::LevelTools

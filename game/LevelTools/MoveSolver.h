@@ -1,6 +1,6 @@
 #pragma once
-// The fewest moves that make a blob graph one colour, by breadth-first search over the
-// blobs' colourings with every colouring seen once. A move takes any colour present on the
+// The fewest moves that make a blob graph one colour, by best-first search (A*) over the
+// blobs' colourings with a lower bound of the moves still needed. A move takes any colour present on the
 // field and applies it to one blob: the blob and every blob of its colour joined to it through
 // touching blobs of that colour take the new colour. The search gives up when the time limit
 // is over; a plan it returns is always one of the shortest.

@@ -30,25 +30,26 @@ std::vector<FieldDrop> Field(const std::vector<DropInfo>& drops) {
 
 class Layouts : public ::testing::TestWithParam<LayoutRequest> {};
 
-TEST_P(Layouts, HaveOneBlobPerRegionInTheColoursAllowed) {
+TEST_P(Layouts, HaveAtMostOneBlobPerRegionInTheColoursAllowed) {
   const LayoutRequest request = GetParam();
-  int made = 0;
+  bool oneBlobPerRegion = false;
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     const auto drops = LayoutGenerator::Make(request, seed);
-    if (!drops) continue;
-    ++made;
-    ASSERT_EQ(static_cast<int>(drops->size()), request.drops);
-    const BlobGraph graph = BlobGraph::FromField(Field(*drops), request.linkRadius);
-    EXPECT_EQ(graph.Count(), request.regions) << "seed " << seed;
+    ASSERT_EQ(static_cast<int>(drops.size()), request.drops);
+    const BlobGraph graph = BlobGraph::FromField(Field(drops), request.linkRadius);
+    // A region every colour touches joins a neighbour's blob.
+    EXPECT_GE(graph.Count(), 1) << "seed " << seed;
+    EXPECT_LE(graph.Count(), request.regions) << "seed " << seed;
+    oneBlobPerRegion = oneBlobPerRegion || graph.Count() == request.regions;
     std::set<int> colours;
-    for (const DropInfo& drop : *drops) {
+    for (const DropInfo& drop : drops) {
       colours.insert(drop.colour);
       EXPECT_EQ(drop.colourSetNum, request.colourSet);
     }
     EXPECT_LE(static_cast<int>(colours.size()), request.colours);
     EXPECT_GE(*colours.begin(), 0);
   }
-  EXPECT_GT(made, 0) << "some seed gives a proper colouring";
+  EXPECT_TRUE(oneBlobPerRegion) << "some seed keeps every region a blob of its own";
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, Layouts,
@@ -58,11 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Requests, Layouts,
 TEST(LayoutGeneratorTest, TheSameSeedGivesTheSameLayoutAndAnotherSeedAnother) {
   const LayoutRequest request{120, 5, 4, 0.8f, 2.2f, 0};
   const auto a = LayoutGenerator::Make(request, 7);
-  ASSERT_TRUE(a);
-  EXPECT_EQ(*a, *LayoutGenerator::Make(request, 7));
+  EXPECT_EQ(a, LayoutGenerator::Make(request, 7));
   bool differs = false;
-  for (std::uint32_t seed = 8; seed < 12 && !differs; ++seed)
-    if (const auto b = LayoutGenerator::Make(request, seed)) differs = *b != *a;
+  for (std::uint32_t seed = 8; seed < 12 && !differs; ++seed) differs = LayoutGenerator::Make(request, seed) != a;
   EXPECT_TRUE(differs);
 }
 

@@ -23,9 +23,15 @@ import ground_backgrounds
 from raster import Image, circle, hex_colour, mix, polygon, radial, rounded_box, solid
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-DROP_COLOURS = ["#F25F5C", "#FFD23F", "#3BCEAC", "#7B5EA7"]
+DROP_COLOURS = ["#F25F5C", "#FFD23F", "#3BCEAC", "#7B5EA7", "#3D7DD8", "#F78FB3"]
 
-PACKS = {"FIRST": ("#24305E", "#374785", 1), "SECOND": ("#3D1E4F", "#5E3A7A", 2)}
+# Pack tiles: gradient top and bottom, and a seed that also sets how many blobs the tile shows
+# (more in later packs, as their levels have more colours).
+PACKS = {"FIRST": ("#24305E", "#374785", 1), "SECOND": ("#3D1E4F", "#5E3A7A", 2),
+         "THIRD": ("#0F4C5C", "#1F7A8C", 3), "FOURTH": ("#1B4332", "#2D6A4F", 4),
+         "FIVE": ("#5A189A", "#7B2CBF", 5), "SIX": ("#03045E", "#0077B6", 6),
+         "SEVEN": ("#6A040F", "#9D0208", 7), "EIGHT": ("#283618", "#606C38", 8),
+         "NINE": ("#3C096C", "#10002B", 9), "TEN": ("#7F5539", "#B08968", 10)}
 # The first colour set's drops.
 SHOP_DROPS = ["#FF5A5F", "#FFB400", "#2EC4B6", "#3D7DD8"]
 SKINS = {"Round": None, "Gem": drop_shape_sprites.gem, "Star": drop_shape_sprites.star,
@@ -75,7 +81,9 @@ def pack_tile(name):
     canvas = png.Canvas(w, h)
     canvas.fill_rounded_rect(2, 2, w - 2, h - 2, 20, gradient(top, bottom, h))
     rng = random.Random(seed)
-    blobs = [(rng.uniform(48, w - 48), rng.uniform(40, h - 40), DROP_COLOURS[k % 4]) for k in range(3 + seed)]
+    # As in the pack's levels: from two colours in the first pack to six in the last.
+    colours = 2 + (seed - 1) * 4 // 9
+    blobs = [(rng.uniform(48, w - 48), rng.uniform(40, h - 40), DROP_COLOURS[k % colours]) for k in range(colours + 1 + seed // 3)]
     for _ in range(90):
         bx, by, colour = rng.choice(blobs)
         a, d = rng.uniform(0, 2 * math.pi), abs(rng.gauss(0, 16))

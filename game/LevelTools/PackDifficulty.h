@@ -1,0 +1,28 @@
+#pragma once
+// What the levels of each pack are made of, from two colours and two moves in the first pack
+// to six colours and eight or nine moves in the last: the colours on the field, the fewest
+// moves a level must need, its drops, the moves of budget beyond the fewest, and how many regions (or
+// rings, for a ring layout) a candidate layout is cut into: the generator draws from these ranges.
+
+namespace Tovik::Pigmora::LevelTools {
+
+struct PackDifficulty {
+  int colours = 2;
+  int moves = 2;     // fewest moves of a level: from this
+  int mostMoves = 2; // to this
+  int drops = 80;
+  int slack = 1;
+  int fewestRegions = 3;
+  int mostRegions = 6;
+  int fewestRings = 3;
+  int mostRings = 4;
+  // The force radii and the grid scaled by this (and the density by its inverse square): a
+  // finer liquid holds more, smaller blobs in the same view.
+  float scale = 1.f;
+
+  static constexpr int kPacks = 10;
+  // Throws std::out_of_range for a pack outside 0 to kPacks - 1.
+  static const PackDifficulty& Of(int pack);
+};
+
+}  // namespace Tovik::Pigmora::LevelTools
