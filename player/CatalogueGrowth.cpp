@@ -45,4 +45,14 @@ int AppendMissingCatalogueEntries(UserLocalData& record, const AllLevels& levels
   return added;
 }
 
+int AlignStoredLevelPacks(UserLocalData& record, const AllLevels& levels) {
+  int changed = 0;
+  for (LevelData& entry : record.levelsData)
+    if (const AllLevelsInfo* info = levels.Find(entry.levelNum); info && info->packType != entry.packType) {
+      entry.packType = info->packType;
+      ++changed;
+    }
+  return changed;
+}
+
 }  // namespace Tovik::Pigmora

@@ -16,4 +16,11 @@ class DataBackgroundTypes;
 int AppendMissingCatalogueEntries(UserLocalData& record, const AllLevels& levels, const AllDropShapeTypes& shapes,
                                   const DataBackgroundTypes& grounds);
 
+// A record saved before a level moved to another pack holds the old pack for it; the pack
+// checks (the next level in the same pack, the stars of a pack) would then go by the old
+// packs and could keep a player from going on. Every stored level entry of a catalogue level
+// takes the pack the catalogue gives it; stars and open flags stay the player's. Entries for
+// levels the catalogue no longer has are left as they are. The number of entries changed.
+int AlignStoredLevelPacks(UserLocalData& record, const AllLevels& levels);
+
 }  // namespace Tovik::Pigmora

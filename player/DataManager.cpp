@@ -78,6 +78,9 @@ std::shared_ptr<UserLocalData> DataManager::DeserializeUserLocalData(UserDataFil
   if (const int added = AppendMissingCatalogueEntries(*stored, *levels, *shapes, *grounds); added > 0)
     Engine::Log::Info("The save file \"" + file.Path().string() + "\" had no entry for " + std::to_string(added) +
                       " levels, drop shapes or backgrounds of the catalogues; added them as a new player has them");
+  if (const int moved = AlignStoredLevelPacks(*stored, *levels); moved > 0)
+    Engine::Log::Info("The save file \"" + file.Path().string() + "\" held another pack for " + std::to_string(moved) +
+                      " levels than the level catalogue; they take the catalogue's packs, keeping their stars");
   return std::make_shared<UserLocalData>(std::move(*stored));
 }
 

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "designer/HintTemplateText.h"
 #include "engine/scene/Resources.h"
 #include "game/GameController.h"
 #include "game/LevelTools/FieldPlan.h"
@@ -26,6 +27,7 @@
 #include "game/LevelTools/PackDifficulty.h"
 #include "game/LevelTools/SolveCommand.h"
 #include "game/Levels/AllLevels.h"
+#include "playfield/Edit/LevelAssetFile.h"
 #include "playfield/Liquid.h"
 
 namespace fs = std::filesystem;
@@ -43,6 +45,8 @@ const fs::path kDrawn = "Drawn";
 constexpr int kGroundColourTypes = 6;
 // Colour sets of the drops (each with six colours).
 constexpr int kColourSets = 3;
+// Hint markers lie in front of the drops, as the designer places them.
+constexpr float kHintMarkerZ = -1.5f;
 // Candidates the search cannot settle in this are left: the catalogue must stay quick to prove.
 constexpr auto kSolveTime = std::chrono::seconds(5);
 
@@ -80,19 +84,19 @@ class ScratchAssets {
   fs::path _root;
 };
 
-nlohmann::ordered_json HintTemplate(const FieldPlan& plan) {
-  nlohmann::ordered_json infos = nlohmann::ordered_json::array(), children = nlohmann::ordered_json::array();
-  for (std::size_t i = 0; i < plan.moves.size(); ++i) {
-    const std::string start = "Hint_" + std::to_string(i) + "_StartPoint", end = "Hint_" + std::to_string(i) + "_EndPoint";
-    infos.push_back({{"posStart", start}, {"posEnd", end}});
-    const PlannedMove& step = plan.moves[i];
-    children.push_back({{"name", start}, {"position", {step.press.x, step.press.y, -1.5f}}});
-    children.push_back({{"name", end}, {"position", {step.position.x, step.position.y, -1.5f}}});
-  }
-  return {{"name", "HintLevel"},
-          {"position", {0, 0, 0}},
-          {"components", {{{"type", "HintComponent"}, {"hintInfos", infos}}}},
-          {"children", children}};
+// The plan's swipes as hint steps: pressed on a drop of the new colour, released on the blob.
+std::vector<HintStep> HintSteps(const FieldPlan& plan) {
+  std::vector<HintStep> steps;
+  for (const PlannedMove& move : plan.moves)
+    steps.push_back({{move.press.x, move.press.y, kHintMarkerZ}, {move.position.x, move.position.y, kHintMarkerZ}});
+  return steps;
+}
+
+void WriteText(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+  if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
 std::string AssetName(int number) {
@@ -170,9 +174,7 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
     scratchRecord["sprForLevelUI"] = shipped["allLevelsInfos"].at(0)["sprForLevelUI"];  // its own is not drawn yet
     candidate["allLevelsInfos"] = nlohmann::ordered_json::array({scratchRecord});
     WriteJson(catalogueFile, candidate);
-    nlohmann::ordered_json levelJson = level.ToJson();
-    levelJson["hint"] = nullptr;
-    WriteJson(scratch.Root() / kLevels / (asset + ".json"), levelJson);
+    WriteText(scratch.Root() / kLevels / (asset + ".json"), LevelAssetFile::Format(level));
     Engine::Resources::ClearCache();
 
     FieldPlan plan;
@@ -210,9 +212,9 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
     candidate["allLevelsInfos"][0]["numOfMoveForWinLevel"] = budget;
     WriteJson(catalogueFile, candidate);
     const std::string hintPath = (fs::path("Prefabs/Hints") / asset).string();
-    WriteJson(scratch.Root() / kHints / (asset + ".json"), HintTemplate(plan));
-    levelJson["hint"] = hintPath;
-    WriteJson(scratch.Root() / kLevels / (asset + ".json"), levelJson);
+    WriteText(scratch.Root() / kHints / (asset + ".json"), Designer::HintTemplateText(HintSteps(plan)));
+    level.hint.templatePath = hintPath;
+    WriteText(scratch.Root() / kLevels / (asset + ".json"), LevelAssetFile::Format(level));
     Engine::Resources::ClearCache();
     const HintPlayResult play = HintPlay::Play(*AllLevels::Load()->Find(0));
     if (!play.WonWithinBudget()) {

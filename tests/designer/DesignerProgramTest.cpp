@@ -27,12 +27,12 @@ TEST(DesignerProgramTest, LevelOptionTakesALevelNumber) {
 TEST(DesignerProgramTest, OpeningALevelTheCatalogueLacksStopsTheStartNamingIt) {
   Engine::Resources::SetRoot(PIGMORA_SOURCE_DIR "/assets");
   Engine::EngineModules modules;
-  Tovik::Designer::DesignerProgram::Register(modules.scenes, 40);
+  Tovik::Designer::DesignerProgram::Register(modules.scenes, 140);
   try {
     Tovik::Designer::DesignerProgram::LoadFirst(modules.scenes);
     ADD_FAILURE() << "the start must fail";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), "the level catalogue has no level 40 (its levels are 0 to 11)");
+    EXPECT_EQ(std::string(e.what()), "the level catalogue has no level 140 (its levels are 0 to 99)");
   }
   Tovik::Designer::DesignerProgram::Shutdown(modules.scenes);
 }

@@ -30,6 +30,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/StarterLevels.h"
 
 namespace DesignerTest {
 
@@ -41,12 +42,13 @@ class DesignerWorld {
     Engine::Screen::SetSize(1080, 1920);
     Engine::Input::Current() = Engine::Input();
     Engine::Automation::Clear();
+    // The designer is tried on the starter levels, which stay put whatever the shipped catalogue becomes.
     if (writable) {
       _assets = std::make_unique<TestSupport::ScratchFolder>();
-      std::filesystem::copy(PIGMORA_SOURCE_DIR "/assets", _assets->Path() / "assets", std::filesystem::copy_options::recursive);
+      std::filesystem::copy(TestSupport::StarterLevels::Root(), _assets->Path() / "assets", std::filesystem::copy_options::recursive);
       Engine::Resources::SetRoot(_assets->Path() / "assets");
     } else {
-      Engine::Resources::SetRoot(PIGMORA_SOURCE_DIR "/assets");
+      Engine::Resources::SetRoot(TestSupport::StarterLevels::Root());
     }
     // The catalogue's level assets are shared and edited in place: every world reads its own.
     Engine::Resources::ClearCache();
@@ -61,7 +63,7 @@ class DesignerWorld {
     _latch.Dispose();
     _modules.reset();
     Engine::Input::Current() = Engine::Input();
-    Engine::Resources::SetRoot(PIGMORA_SOURCE_DIR "/assets");
+    Engine::Resources::SetRoot(PIGMORA_DEFAULT_ASSETS_DIR);
     Engine::Resources::ClearCache();
     Engine::Log::RemoveListener(_listener);
     Engine::Log::SetEchoToStderr(true);

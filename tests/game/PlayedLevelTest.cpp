@@ -22,6 +22,7 @@
 #include "game/HintController.h"
 #include "player/Player.h"
 #include "support/HeadlessGame.h"
+#include "support/StarterLevels.h"
 #include "ui/Pages/GamePage.h"
 #include "ui/Pages/GamePageComponent.h"
 
@@ -63,6 +64,7 @@ bool Shows(const nlohmann::ordered_json& dump, const std::string& popup) {
 }
 
 TEST(PlayedLevelTest, TheFirstLevelWonByItsHintOpensTheWinPopup) {
+  const TestSupport::StarterLevels starter;
   TestSupport::HeadlessGame game;
   const auto events = game.data / "events.jsonl";
   Engine::EventsLog::Current().Open(events);
@@ -117,6 +119,7 @@ TEST(PlayedLevelTest, TheFirstLevelWonByItsHintOpensTheWinPopup) {
 }
 
 TEST(PlayedLevelTest, ALostStarsImageFadesAndTheNextStartShowsThemAll) {
+  const TestSupport::StarterLevels starter;
   TestSupport::HeadlessGame game;
   EnterGame(game);
   const auto& stars = Page().starsInfo;

@@ -25,13 +25,15 @@
 #include "playfield/Drop.h"
 #include "playfield/LiquidCompressible.h"
 #include "playfield/PlayfieldComponents.h"
+#include "support/StarterLevels.h"
 
 namespace fs = std::filesystem;
 using namespace Tovik::Pigmora;
 
 namespace {
 
-const fs::path kAssets = PIGMORA_SOURCE_DIR "/assets";
+// The rules are played on the starter levels, whatever the shipped catalogue holds.
+const fs::path& StarterAssets() { return TestSupport::StarterLevels::Root(); }
 
 // `root` mirrors the packaged assets by links, except the level catalogue, which holds
 // `records`.
@@ -39,7 +41,7 @@ void MirrorAssetsWithCatalogue(const fs::path& root, const std::string& records)
   const fs::path levels = fs::path("DataBase") / "Levels";
   for (const fs::path& folder : {fs::path(), fs::path("DataBase"), levels}) {
     fs::create_directories(root / folder);
-    for (const auto& entry : fs::directory_iterator(kAssets / folder)) {
+    for (const auto& entry : fs::directory_iterator(StarterAssets() / folder)) {
       const fs::path relative = folder / entry.path().filename();
       if (relative == fs::path("DataBase") || relative == levels || relative == levels / "AllLevels.json") continue;
       fs::create_symlink(entry.path(), root / relative);
@@ -64,7 +66,7 @@ RulesWorld::RulesWorld(std::optional<std::string> catalogueRecords, const std::m
     for (const auto& [path, text] : extraAssets) _assets.Write(path, text);
     Engine::Resources::SetRoot(_assets.Path());
   } else {
-    Engine::Resources::SetRoot(kAssets);
+    Engine::Resources::SetRoot(StarterAssets());
   }
   Engine::Resources::ClearCache();
   Engine::RegisterPhysicsComponents();
@@ -95,7 +97,7 @@ RulesWorld::~RulesWorld() {
   _latch.Dispose();
   Engine::Input::Current() = Engine::Input();
   Engine::Storage::SetDataDir({});
-  Engine::Resources::SetRoot(kAssets);
+  Engine::Resources::SetRoot(PIGMORA_DEFAULT_ASSETS_DIR);
   Engine::Resources::ClearCache();
 }
 

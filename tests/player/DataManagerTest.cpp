@@ -5,6 +5,7 @@
 
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
 #include "player/UserLocalDataFormat.h"
 #include "PlayerTestSupport.h"
 
@@ -61,6 +62,48 @@ TEST_F(DataManagerTest, LoadsStoredMembersAndKeepsNewPlayerValuesForMissingOnes)
   EXPECT_FALSE(Record().isVibrateOn);
   EXPECT_EQ(Record().appLanguage, Enumerators::Language::EN);
   EXPECT_EQ(Profile().Coins(), 120);  // the profile reaches the loaded record
+}
+
+TEST_F(DataManagerTest, StoredLevelsOfAnotherPackTakeTheCataloguesPackAndKeepTheirStars) {
+  // Saved when level 2 was in the first pack, and with a level 7 the catalogue no longer has.
+  Store(R"({"levelsData":[{"levelNum":0,"starsCount":3,"isOpen":true,"packType":0},)"
+        R"({"levelNum":1,"starsCount":1,"isOpen":true,"packType":0},)"
+        R"({"levelNum":2,"starsCount":2,"isOpen":true,"packType":0},)"
+        R"({"levelNum":7,"starsCount":1,"isOpen":true,"packType":1}]})");
+  Data().StartLoadCache();
+  EXPECT_EQ(Record().levelsData, (std::vector<LevelData>{LevelData(0, 3, Pack::FIRST, true), LevelData(1, 1, Pack::FIRST, true),
+                                                          LevelData(2, 2, Pack::THIRD, true), LevelData(7, 1, Pack::SECOND, true)}));
+  EXPECT_TRUE(Logged("held another pack for 1 levels than the level catalogue"));
+  EXPECT_EQ(Profile().GetAllStarsForCurrentPack(Pack::THIRD), 2);
+  EXPECT_FALSE(Profile().IsNextLevelIsInSamePack(1, 2));
+}
+
+TEST_F(DataManagerTest, AStarterCataloguePlayersProgressCarriesIntoTheShippedCatalogue) {
+  // A save of the twelve-level starter catalogue (levels 6 to 11 in the second pack), read with
+  // the shipped hundred-level catalogue, where levels 0 to 9 make the first pack.
+  Engine::Resources::SetRoot(PIGMORA_DEFAULT_ASSETS_DIR);
+  Engine::Resources::ClearCache();
+  std::string levels;
+  for (int n = 0; n < 12; ++n)
+    levels += std::string(n ? "," : "") + R"({"levelNum":)" + std::to_string(n) + R"(,"starsCount":)" + (n < 7 ? "2" : "0") +
+              R"(,"isOpen":)" + (n < 8 ? "true" : "false") + R"(,"packType":)" + (n < 6 ? "0" : "1") + "}";
+  Store(R"({"currentLevel":7,"lastLevel":7,"levelsData":[)" + levels + "]}");
+  Data().StartLoadCache();
+  const auto& data = Record().levelsData;
+  ASSERT_EQ(data.size(), 100u);
+  for (int n = 0; n < 100; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(data[n].levelNum, n);
+    EXPECT_EQ(data[n].packType, static_cast<Pack>(n / 10));
+    EXPECT_EQ(data[n].starsCount, n < 7 ? 2 : 0);
+    EXPECT_EQ(data[n].isOpen, n < 8);
+  }
+  EXPECT_EQ(Record().currentLevel, 7);
+  EXPECT_EQ(Profile().GetAllStars(), 14);
+  // Winning level 8 opens level 9 of the same pack, as for any player of the new catalogue.
+  EXPECT_TRUE(Profile().IsNextLevelIsInSamePack(8, 9));
+  Profile().SaveLevelOpen(9, true);
+  EXPECT_TRUE(Profile().IsLevelOpen(9));
 }
 
 TEST_F(DataManagerTest, ShorterStoredArraysKeepTheirEntriesAndGainTheCataloguesNewOnes) {

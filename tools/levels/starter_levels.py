@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Builds the starter level catalogue: 12 levels in two packs, each with its hint.
+"""Builds the starter level catalogue: 12 levels in two packs, each with its hint. The game
+ships the catalogue of `pigmora-levels` (tools/levels/make_catalogue.py); the starter one is
+the fixed, small catalogue the game-rule tests play (tests/data/starter-levels, made the
+resource root by tests/support/StarterLevels.h).
 
 Every level is a disc of drops on a hexagonal grid, cut into colour regions (Voronoi cells
 of a few seed points, relaxed so the cells are round blobs). A move presses on a drop of
@@ -7,11 +10,11 @@ colour A and releases on a drop of another colour B; B's whole blob takes colour
 merges with the A blobs it touches. This tool searches each level's colouring for the
 wanted least number of moves, and writes a hint that wins with that many.
 
-Writes (under the repository root):
-  assets/DataBase/Levels/Level_NN.json     level assets (drops and force parameters)
-  assets/Prefabs/Hints/Level_NN.json       hint templates (a HintComponent and its markers)
-  assets/DataBase/Levels/AllLevels.json    the level catalogue
-  assets/Images/Levels/Level_NN.png        level button pictures (a miniature of the level)
+Writes (under tests/data/starter-levels/):
+  DataBase/Levels/Level_NN.json     level assets (drops and force parameters)
+  Prefabs/Hints/Level_NN.json       hint templates (a HintComponent and its markers)
+  DataBase/Levels/AllLevels.json    the level catalogue
+  Images/Levels/Level_NN.png        level button pictures (a miniature of the level)
   tools/levels/starter_solutions.json      each level's intended solution, for checking
   tools/levels/starter_solutions.md        the same, for people
 
@@ -29,6 +32,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+STARTER = "tests/data/starter-levels"
 sys.path.insert(0, os.path.join(ROOT, "tools", "pictures"))
 import png  # noqa: E402
 
@@ -442,9 +446,9 @@ def outputs(levels):
     files = {}
     for level in levels:
         n = level["index"]
-        files[f"assets/DataBase/Levels/Level_{n:02d}.json"] = level_json(level).encode()
-        files[f"assets/Prefabs/Hints/Level_{n:02d}.json"] = hint_json(level).encode()
-    files["assets/DataBase/Levels/AllLevels.json"] = catalogue_json(levels).encode()
+        files[f"{STARTER}/DataBase/Levels/Level_{n:02d}.json"] = level_json(level).encode()
+        files[f"{STARTER}/Prefabs/Hints/Level_{n:02d}.json"] = hint_json(level).encode()
+    files[f"{STARTER}/DataBase/Levels/AllLevels.json"] = catalogue_json(levels).encode()
     files["tools/levels/starter_solutions.json"] = (json.dumps(solutions(levels), indent=1) + "\n").encode()
     files["tools/levels/starter_solutions.md"] = solutions_md(levels).encode()
     return files
@@ -469,7 +473,7 @@ def main():
         with open(full, "wb") as f:
             f.write(data)
     for level in levels:
-        full = os.path.join(ROOT, f"assets/Images/Levels/Level_{level['index']:02d}.png")
+        full = os.path.join(ROOT, f"{STARTER}/Images/Levels/Level_{level['index']:02d}.png")
         os.makedirs(os.path.dirname(full), exist_ok=True)
         picture(level).save(full)
     for level in levels:
