@@ -1,6 +1,6 @@
 #pragma once
 // What the levels of each pack are made of, from two colours and two moves in the first pack
-// to six colours and eight or nine moves in the last: the colours on the field, the fewest
+// to six colours and eight moves in the last two (the last on a larger, finer field): the colours on the field, the fewest
 // moves a level must need, its drops, the moves of budget beyond the fewest, and how many regions (or
 // rings, for a ring layout) a candidate layout is cut into: the generator draws from these ranges.
 

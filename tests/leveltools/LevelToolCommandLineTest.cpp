@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Image.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -52,8 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadLine{"", "A subcommand is required"}, BadLine{"shuffle", "shuffle"},
                       BadLine{"solve", "--level"}, BadLine{"solve --level 3 --seconds -1", "--seconds"},
                       BadLine{"solve --level three", "three"}, BadLine{"verify --colour 2", "--colour"},
-                      BadLine{"solve --level 12", "level 12 is not in the catalogue (it has levels 0 to 11)"},
-                      BadLine{"verify --level 40", "level 40 is not in the catalogue"},
+                      BadLine{"solve --level 100", "level 100 is not in the catalogue (it has levels 0 to 99)"},
+                      BadLine{"verify --level 140", "level 140 is not in the catalogue"},
+                      BadLine{"catalogue --from /no/such/folder", "/no/such/folder"},
                       BadLine{"--assets /no/such/folder verify", "/no/such/folder"},
                       BadLine{"generate --pack 12 --count 1 --seed 1 --out /tmp/x", "--pack"},
                       BadLine{"generate --pack 0 --seed 1 --out /tmp/x", "--count"}));
@@ -96,11 +99,11 @@ void MirrorWithBudget(const std::filesystem::path& root, int level, int budget) 
 
 TEST(LevelToolTest, VerifyFailsALevelItsHintCannotWinWithinTheBudget) {
   TestSupport::ScratchFolder assets;
-  MirrorWithBudget(assets.Path(), 5, 2);  // its hint takes three moves
-  const Outcome outcome = RunTool("--assets " + assets.Path().string() + " verify --level 5 --level 0");
+  MirrorWithBudget(assets.Path(), 15, 2);  // its hint takes three moves (the second pack's)
+  const Outcome outcome = RunTool("--assets " + assets.Path().string() + " verify --level 15 --level 0");
   EXPECT_EQ(outcome.code, 1) << outcome.output;
-  EXPECT_NE(outcome.output.find("level 5: NOT WON, moves 2 of 2"), std::string::npos) << outcome.output;
-  EXPECT_NE(outcome.output.find("level 0: won, moves 1 of 3"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("level 15: NOT WON, moves 2 of 2"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("level 0: won, moves 2 of 3"), std::string::npos) << outcome.output;
   EXPECT_NE(outcome.output.find("1 of 2 levels won"), std::string::npos) << outcome.output;
 }
 
@@ -111,24 +114,27 @@ TEST(LevelToolTest, VerifyReportsAllLevelsWonOnTheirOwnHints) {
       << outcome.output;
 }
 
-// The packaged assets under `root`: links, except the level and hint folders, which are copied
-// and then take the generated files of `generated`, the catalogue gaining its records.
+// The packaged assets under `root`: links, except the level, hint and level-picture folders,
+// which are copied and then take the generated files of `generated`, the catalogue gaining
+// the records of `records`.
 void MirrorWithGenerated(const std::filesystem::path& root, const std::filesystem::path& generated, const std::string& records) {
   namespace fs = std::filesystem;
   const fs::path assets = PIGMORA_SOURCE_DIR "/assets";
-  const fs::path levels = fs::path("DataBase") / "Levels", hints = fs::path("Prefabs") / "Hints";
-  for (const fs::path& folder : {fs::path(), fs::path("DataBase"), fs::path("Prefabs")}) {
+  const fs::path levels = fs::path("DataBase") / "Levels", hints = fs::path("Prefabs") / "Hints", pictures = fs::path("Images") / "Levels";
+  for (const fs::path& folder : {fs::path(), fs::path("DataBase"), fs::path("Prefabs"), fs::path("Images")}) {
     fs::create_directories(root / folder);
     for (const auto& entry : fs::directory_iterator(assets / folder)) {
       const fs::path relative = folder / entry.path().filename();
-      if (relative == fs::path("DataBase") || relative == fs::path("Prefabs") || relative == levels || relative == hints) continue;
+      if (relative == fs::path("DataBase") || relative == fs::path("Prefabs") || relative == fs::path("Images") || relative == levels ||
+          relative == hints || relative == pictures)
+        continue;
       fs::create_symlink(entry.path(), root / relative);
     }
   }
-  fs::copy(assets / levels, root / levels, fs::copy_options::recursive);
-  fs::copy(assets / hints, root / hints, fs::copy_options::recursive);
-  fs::copy(generated / levels, root / levels, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  fs::copy(generated / hints, root / hints, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  for (const fs::path& folder : {levels, hints, pictures}) {
+    fs::copy(assets / folder, root / folder, fs::copy_options::recursive);
+    fs::copy(generated / folder, root / folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
   nlohmann::ordered_json catalogue = nlohmann::ordered_json::parse(std::ifstream(root / levels / "AllLevels.json"));
   for (const auto& record : nlohmann::ordered_json::parse(std::ifstream(generated / levels / records)))
     catalogue["allLevelsInfos"].push_back(record);
@@ -138,25 +144,68 @@ void MirrorWithGenerated(const std::filesystem::path& root, const std::filesyste
 
 TEST(LevelToolTest, GeneratedLevelsHaveTheIntendedFewestMovesAndAreWonByTheirHints) {
   TestSupport::ScratchFolder out, assets;
+  // Three-move levels with the third pack's four colours, numbered on from the shipped 100.
   const Outcome made = RunTool("generate --pack 2 --count 2 --seed 5 --moves 3 --out " + out.Path().string());
   ASSERT_EQ(made.code, 0) << made.output;
   EXPECT_NE(made.output.find("2 of 2 levels kept"), std::string::npos) << made.output;
-  const auto records = nlohmann::json::parse(std::ifstream(out.Path() / "DataBase/Levels/Generated_2.json"));
+  const auto records = nlohmann::json::parse(std::ifstream(out.Path() / "DataBase/Levels/Generated_Pack_2.json"));
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[0]["levelNumber"], 12);
-  EXPECT_EQ(records[1]["levelNumber"], 13);
+  EXPECT_EQ(records[0]["levelNumber"], 100);
+  EXPECT_EQ(records[1]["levelNumber"], 101);
   EXPECT_EQ(records[1]["packType"], 2);
-  EXPECT_EQ(records[1]["numOfMoveForWinLevel"], 4);
-  const auto hint = nlohmann::json::parse(std::ifstream(out.Path() / "Prefabs/Hints/Generated_2_1.json"));
+  EXPECT_EQ(records[1]["numOfMoveForWinLevel"], 4) << "the fewest moves and the pack's one move of slack";
+  EXPECT_EQ(records[1]["level"], "DataBase/Levels/Level_101");
+  EXPECT_EQ(records[1]["sprForLevelUI"], "Images/Levels/Level_101");
+  EXPECT_GT(records[1]["timeForThreeStars"].get<int>(), 0);
+  EXPECT_GT(records[1]["timeForTwoStars"].get<int>(), 0);
+  const auto hint = nlohmann::json::parse(std::ifstream(out.Path() / "Prefabs/Hints/Level_101.json"));
   EXPECT_EQ(hint["components"][0]["hintInfos"].size(), 3u) << "one step per move of the plan";
+  const auto level = nlohmann::json::parse(std::ifstream(out.Path() / "DataBase/Levels/Level_101.json"));
+  EXPECT_EQ(level["hint"], "Prefabs/Hints/Level_101");
+  std::set<int> colours;
+  for (const auto& drop : level["drops"]) colours.insert(drop["colour"].get<int>());
+  EXPECT_EQ(colours.size(), 4u);
+  // The button picture: the settled level, small, with transparent rounded corners.
+  Engine::Image picture;
+  ASSERT_TRUE(Engine::Image::LoadPng(out.Path() / "Images/Levels/Level_101.png", picture));
+  EXPECT_EQ(picture.width, 128);
+  EXPECT_EQ(picture.height, 128);
+  EXPECT_EQ(picture.At(0, 0).a, 0);
+  EXPECT_EQ(picture.At(64, 64).a, 255);
 
-  MirrorWithGenerated(assets.Path(), out.Path(), "Generated_2.json");
+  MirrorWithGenerated(assets.Path(), out.Path(), "Generated_Pack_2.json");
   const std::string root = "--assets " + assets.Path().string();
-  const Outcome solved = RunTool(root + " solve --level 13");
+  const Outcome solved = RunTool(root + " solve --level 101");
   EXPECT_NE(solved.output.find("fewest moves: 3 "), std::string::npos) << solved.output;
-  const Outcome verified = RunTool(root + " verify --level 12 --level 13");
+  const Outcome verified = RunTool(root + " verify --level 100 --level 101");
   EXPECT_EQ(verified.code, 0) << verified.output;
-  EXPECT_NE(verified.output.find("level 13: won, moves 3 of 4"), std::string::npos) << verified.output;
+  EXPECT_NE(verified.output.find("level 101: won, moves 3 of 4"), std::string::npos) << verified.output;
+}
+
+TEST(LevelToolTest, TheCatalogueGathersTheGeneratedPacksAndRefusesAGap) {
+  TestSupport::ScratchFolder from;
+  auto writePack = [&](int pack, int first, int count) {
+    nlohmann::ordered_json records = nlohmann::ordered_json::array();
+    for (int n = first; n < first + count; ++n)
+      records.push_back({{"levelNumber", n}, {"packType", pack}, {"level", "DataBase/Levels/Level_" + std::to_string(n)}});
+    from.Write("DataBase/Levels/Generated_Pack_" + std::to_string(pack) + ".json", records.dump());
+  };
+  for (int pack = 0; pack < 10; ++pack) writePack(pack, pack * 2, 2);
+  const Outcome gathered = RunTool("catalogue --from " + from.Path().string());
+  ASSERT_EQ(gathered.code, 0) << gathered.output;
+  const auto levels = nlohmann::json::parse(std::ifstream(from.Path() / "DataBase/Levels/AllLevels.json"));
+  EXPECT_EQ(levels["levelUITemplate"], "Prefabs/UI/LevelButton");
+  ASSERT_EQ(levels["allLevelsInfos"].size(), 20u);
+  EXPECT_EQ(levels["allLevelsInfos"][19]["levelNumber"], 19);
+  const auto packs = nlohmann::json::parse(std::ifstream(from.Path() / "DataBase/Levels/AllUILevels.json"));
+  ASSERT_EQ(packs["allUILevelsInfos"].size(), 10u);
+  EXPECT_EQ(packs["allUILevelsInfos"][3],
+            nlohmann::json({{"packType", 3}, {"packTitle", "FOURTH"}, {"countStarsForOpen", 55}, {"spriteUi", "Images/Packs/Pack_FOURTH"}}));
+
+  writePack(4, 9, 2);  // pack 4 starts where pack 3 ended: level 8 is missing
+  const Outcome gap = RunTool("catalogue --from " + from.Path().string());
+  EXPECT_EQ(gap.code, 1) << gap.output;
+  EXPECT_NE(gap.output.find("level 9 of pack 4 where level 8 of pack 4 comes next"), std::string::npos) << gap.output;
 }
 
 }  // namespace

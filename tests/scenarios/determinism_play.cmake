@@ -2,13 +2,16 @@
 # level, the next one, swipes, taps and Escape, leave identical dumps, screenshots, events logs
 # and save files.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
+# Played on the starter levels, whose courses the script follows.
 set(script ${SOURCE}/tests/scenarios/determinism_play.jsonl)
+include(${SOURCE}/tests/scenarios/lib/StarterAssets.cmake)
+make_starter_assets(${WORK}/assets)
 foreach(run a b)
   file(REMOVE_RECURSE ${WORK}/${run})
   file(MAKE_DIRECTORY ${WORK}/${run}/data)
   execute_process(
     COMMAND ${PIGMORA} --headless --seed 777 --frames 1600 --language en --script ${script}
-            --data-dir ${WORK}/${run}/data --events-log events.jsonl
+            --data-dir ${WORK}/${run}/data --events-log events.jsonl --assets ${WORK}/assets
     WORKING_DIRECTORY ${WORK}/${run}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
   if(NOT rc EQUAL 0)

@@ -10,9 +10,12 @@
 set(data ${WORK}/data)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${data})
+# Played on the starter levels, whose courses the scripts follow.
+include(${SOURCE}/tests/scenarios/lib/StarterAssets.cmake)
+make_starter_assets(${WORK}/assets)
 
 function(run_script script)
-  execute_process(COMMAND ${PIGMORA} --headless --language en --data-dir ${data}
+  execute_process(COMMAND ${PIGMORA} --headless --language en --data-dir ${data} --assets ${WORK}/assets
                           --script ${SOURCE}/tests/scenarios/${script}
                   WORKING_DIRECTORY ${WORK}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 180)

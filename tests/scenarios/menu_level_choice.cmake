@@ -1,5 +1,5 @@
 # Level selection played through the real input path: a player with 5 stars opens the level
-# packs from the menu; the locked second pack (6 stars) reports the one star still missing;
+# packs from the menu; the locked second pack (15 stars) reports the ten stars still missing;
 # the first pack's popup shows won, open and locked levels; tapping the open level 3 (the
 # button labelled 4) starts exactly level 3.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
@@ -67,17 +67,17 @@ expect_equal("pack FIRST open" ${first} ON)
 expect_equal("pack SECOND open" ${second} OFF)
 string(JSON current GET "${game}" screens "LevelPack[SECOND]" txtStarsUnlockCurrent)
 string(JSON needed GET "${game}" screens "LevelPack[SECOND]" txtStarsUnlockNeeded)
-expect_equal("SECOND's tile: stars" "${current}${needed}" "5/6")
+expect_equal("SECOND's tile: stars" "${current}${needed}" "5/15")
 
 read_game(locked_pack.json game)
 string(JSON popups GET "${game}" popups)
 expect_equal("the locked pack's popups" "${popups}" "[ \"NotEnoughStarsForPackPopup\" ]")
 string(JSON missing GET "${game}" screens NotEnoughStarsForPackPopup txtNumOfStars)
-expect_equal("missing stars" "${missing}" 1)
+expect_equal("missing stars" "${missing}" 10)
 
 read_game(levels.json game)
 string(JSON title GET "${game}" screens LevelsPopup txtStarMax)
-expect_equal("the first pack's maximum" "${title}" "/18")
+expect_equal("the first pack's maximum" "${title}" "/30")
 foreach(entry "0;ON;2;1" "2;ON;1;3" "3;ON;0;4" "4;OFF;0;5")
   list(GET entry 0 level)
   list(GET entry 1 open)
@@ -90,7 +90,7 @@ foreach(entry "0;ON;2;1" "2;ON;1;3" "3;ON;0;4" "4;OFF;0;5")
   expect_equal("level ${level}: stars" ${won} ${stars})
   expect_equal("level ${level}: label" "${text}" ${label})
 endforeach()
-string(JSON other ERROR_VARIABLE hidden GET "${game}" screens "LevelsInPack[6]")
+string(JSON other ERROR_VARIABLE hidden GET "${game}" screens "LevelsInPack[10]")
 if(NOT hidden)
   message(FATAL_ERROR "a button of the second pack shows in the first pack's popup")
 endif()

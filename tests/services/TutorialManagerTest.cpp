@@ -32,6 +32,7 @@
 #include "playfield/Liquid.h"
 #include "services/Tutorials/ExtraMovesTutorial.h"
 #include "support/HeadlessGame.h"
+#include "support/StarterLevels.h"
 #include "ui/Pages/GamePage.h"
 #include "ui/Pages/GamePageComponent.h"
 
@@ -152,6 +153,8 @@ class TutorialGame {
   }
 
   Tests::EventsLogFile log;
+  // Played on the starter levels, which stay put whatever the shipped catalogue becomes.
+  TestSupport::StarterLevels starter;
   TestSupport::HeadlessGame game;
   GamePage* page = nullptr;
   std::size_t eventsAtMenu = 0;

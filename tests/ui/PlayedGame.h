@@ -29,6 +29,7 @@
 #include "game/HintController.h"
 #include "player/Player.h"
 #include "support/HeadlessGame.h"
+#include "support/StarterLevels.h"
 #include "ui/Pages/GamePage.h"
 #include "ui/Pages/GamePageComponent.h"
 #include "ui/Popups/WinPopup.h"
@@ -123,6 +124,8 @@ class PlayedGame {
   }
   std::string SaveFile() const { return TestSupport::ReadFile(game.data / "data.dat"); }
 
+  // Played on the starter levels, which stay put whatever the shipped catalogue becomes.
+  TestSupport::StarterLevels starter;
   TestSupport::HeadlessGame game;
   std::filesystem::path events;
 };

@@ -23,7 +23,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 TOOL = os.path.join(ROOT, "build", "bin", "pigmora-levels")
 LEVELS_PER_PACK = 10
 PACKS = 10
-WORKERS = {6: 2, 7: 3, 8: 6, 9: 6}
+WORKERS = {6: 4, 7: 3, 8: 6, 9: 6}
 
 
 def shares(workers):

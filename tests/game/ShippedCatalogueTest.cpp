@@ -25,50 +25,98 @@
 #include "game/Catalogues/AllUILevels.h"
 #include "game/Catalogues/DataBackgroundTypes.h"
 #include "game/Levels/AllLevels.h"
+#include "game/LevelTools/PackDifficulty.h"
+#include "support/StarterLevels.h"
 
 using namespace Tovik::Pigmora;
 
 namespace {
 
 // The packaged catalogues, as the game ships them.
-class StarterCatalogueTest : public ::testing::Test {
+class ShippedCatalogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::RegisterRenderComponents();  // the sprite loader
     Engine::Resources::SetRoot(PIGMORA_DEFAULT_ASSETS_DIR);
+    Engine::Resources::ClearCache();
   }
 };
 
-TEST_F(StarterCatalogueTest, TwelveLevelsInTwoPacksOpenedAtZeroAndSixStars) {
-  auto levels = AllLevels::Load();
-  ASSERT_EQ(levels->AllLevelsInfos().size(), 12u);
-  std::set<int> grounds;
-  for (const AllLevelsInfo* info : levels->SortedByLevelNumber()) {
-    SCOPED_TRACE("level " + std::to_string(info->levelNumber));
-    EXPECT_EQ(info->packType, info->levelNumber < 6 ? Enumerators::LevelPackTypes::FIRST : Enumerators::LevelPackTypes::SECOND);
-    grounds.insert(info->groundColorType);
-    EXPECT_GE(info->level->drops.size(), 60u);
-    EXPECT_LE(info->level->drops.size(), 200u);
-    std::set<int> colours;
-    for (const DropInfo& d : info->level->drops) colours.insert(d.colour);
-    EXPECT_GE(colours.size(), 2u);
-    EXPECT_LE(colours.size(), 4u);
-    EXPECT_GT(info->timeForThreeStars, 0);
-    EXPECT_GT(info->timeForTwoStars, 0);
-    EXPECT_TRUE(Engine::Resources::Load<Engine::Sprite>(info->sprForLevelUI)) << info->sprForLevelUI;
-  }
-  EXPECT_EQ(grounds.size(), 12u) << "every level has its own ground colours";
-
-  auto packs = AllUILevels::Load();
-  ASSERT_EQ(packs->Info().size(), 2u);
-  EXPECT_EQ(packs->Info()[0].packType, Enumerators::LevelPackTypes::FIRST);
-  EXPECT_EQ(packs->Info()[0].countStarsForOpen, 0);
-  EXPECT_EQ(packs->Info()[1].packType, Enumerators::LevelPackTypes::SECOND);
-  EXPECT_EQ(packs->Info()[1].countStarsForOpen, 6);
-  for (const auto& pack : packs->Info()) EXPECT_TRUE(Engine::Resources::Load<Engine::Sprite>(pack.spriteUi)) << pack.spriteUi;
+int ColoursOf(const Level& level) {
+  std::set<int> colours;
+  for (const DropInfo& d : level.drops) colours.insert(d.colour);
+  return static_cast<int>(colours.size());
 }
 
-TEST_F(StarterCatalogueTest, NineShapesAndNineGroundsTheFirstFreeWithIdZeroEachWithItsPictureTemplateAndTitle) {
+TEST_F(ShippedCatalogueTest, AHundredLevelsInTenPacksOfRisingDifficulty) {
+  auto levels = AllLevels::Load();
+  ASSERT_EQ(levels->AllLevelsInfos().size(), 100u);
+  std::set<int> grounds;
+  std::map<int, std::vector<const AllLevelsInfo*>> packs;
+  for (const AllLevelsInfo* info : levels->SortedByLevelNumber()) {
+    SCOPED_TRACE("level " + std::to_string(info->levelNumber));
+    const int pack = static_cast<int>(info->packType);
+    EXPECT_EQ(pack, info->levelNumber / 10) << "ten levels a pack, in order";
+    packs[pack].push_back(info);
+    const LevelTools::PackDifficulty& difficulty = LevelTools::PackDifficulty::Of(pack);
+    EXPECT_EQ(ColoursOf(*info->level), difficulty.colours);
+    const int hintMoves = static_cast<int>(info->level->hint.steps.size());
+    EXPECT_GE(hintMoves, difficulty.moves) << "the hint is a shortest plan";
+    EXPECT_LE(hintMoves, difficulty.mostMoves);
+    EXPECT_EQ(info->numOfMoveForWinLevel, hintMoves + difficulty.slack);
+    EXPECT_GT(info->timeForThreeStars, 0);
+    EXPECT_GT(info->timeForTwoStars, 0);
+    grounds.insert(info->groundColorType);
+    const auto picture = Engine::Resources::Load<Engine::Sprite>(info->sprForLevelUI);
+    ASSERT_TRUE(picture) << info->sprForLevelUI;
+    EXPECT_EQ(picture->texture->Width(), 128);
+  }
+  EXPECT_EQ(grounds, (std::set<int>{0, 1, 2, 3, 4, 5})) << "every pair of ground colours is used";
+  // Harder pack by pack: never fewer moves or colours, and more of one of them or more drops.
+  auto mean = [&](int pack, auto of) {
+    double sum = 0;
+    for (const AllLevelsInfo* info : packs[pack]) sum += of(*info);
+    return sum / static_cast<double>(packs[pack].size());
+  };
+  auto moves = [](const AllLevelsInfo& info) { return static_cast<double>(info.level->hint.steps.size()); };
+  auto colours = [](const AllLevelsInfo& info) { return static_cast<double>(ColoursOf(*info.level)); };
+  auto drops = [](const AllLevelsInfo& info) { return static_cast<double>(info.level->drops.size()); };
+  for (int pack = 1; pack < 10; ++pack) {
+    SCOPED_TRACE("pack " + std::to_string(pack));
+    EXPECT_GE(mean(pack, moves), mean(pack - 1, moves));
+    EXPECT_GE(mean(pack, colours), mean(pack - 1, colours));
+    EXPECT_TRUE(mean(pack, moves) > mean(pack - 1, moves) || mean(pack, colours) > mean(pack - 1, colours) ||
+                mean(pack, drops) > mean(pack - 1, drops));
+  }
+  EXPECT_EQ(mean(0, moves), 2);
+  EXPECT_EQ(mean(0, colours), 2);
+  EXPECT_EQ(mean(9, colours), 6);
+}
+
+TEST_F(ShippedCatalogueTest, PacksOpenInOrderForAPlayerWhoWinsEveryLevelWithTwoStars) {
+  auto packs = AllUILevels::Load();
+  ASSERT_EQ(packs->Info().size(), 10u);
+  const auto levels = AllLevels::Load();
+  int starsOfTwoStarPlayer = 0;
+  for (int pack = 0; pack < 10; ++pack) {
+    SCOPED_TRACE("pack " + std::to_string(pack));
+    const AllUILevelsInfo& info = packs->Info()[pack];
+    EXPECT_EQ(static_cast<int>(info.packType), pack);
+    EXPECT_EQ(info.packTitle, Enumerators::ToString(info.packType));
+    EXPECT_LE(info.countStarsForOpen, starsOfTwoStarPlayer) << "a player with two stars on every earlier level may open it";
+    if (pack > 0) {
+      EXPECT_GT(info.countStarsForOpen, packs->Info()[pack - 1].countStarsForOpen);
+    }
+    EXPECT_TRUE(Engine::Resources::Load<Engine::Sprite>(info.spriteUi)) << info.spriteUi;
+    for (const AllLevelsInfo& level : levels->AllLevelsInfos())
+      if (level.packType == info.packType) starsOfTwoStarPlayer += 2;
+  }
+  EXPECT_EQ(packs->Info()[0].countStarsForOpen, 0);
+  EXPECT_EQ(packs->Info()[1].countStarsForOpen, 15);
+  EXPECT_EQ(packs->Info()[2].countStarsForOpen, 35);
+}
+
+TEST_F(ShippedCatalogueTest, NineShapesAndNineGroundsTheFirstFreeWithIdZeroEachWithItsPictureTemplateAndTitle) {
   auto shapes = AllDropShapeTypes::Load();
   ASSERT_EQ(shapes->AllDropShapeInfos().size(), 9u);
   EXPECT_EQ(shapes->AllDropShapeInfos()[0].Id, 0);
@@ -90,7 +138,7 @@ TEST_F(StarterCatalogueTest, NineShapesAndNineGroundsTheFirstFreeWithIdZeroEachW
   }
 }
 
-TEST_F(StarterCatalogueTest, EveryBackgroundTemplateIsOnePictureBetweenTheLevelsGroundAndTheDrops) {
+TEST_F(ShippedCatalogueTest, EveryBackgroundTemplateIsOnePictureBetweenTheLevelsGroundAndTheDrops) {
   Engine::Runtime runtime;
   Engine::SceneManager scenes(runtime);
   scenes.RegisterScene("Main", nullptr);
@@ -116,7 +164,7 @@ TEST_F(StarterCatalogueTest, EveryBackgroundTemplateIsOnePictureBetweenTheLevels
   }
 }
 
-TEST_F(StarterCatalogueTest, HintTemplatesCopyIntoTheStepsReadFromThem) {
+TEST_F(ShippedCatalogueTest, HintTemplatesCopyIntoTheStepsReadFromThem) {
   RegisterPlayfieldComponents();
   Engine::Runtime runtime;
   Engine::SceneManager scenes(runtime);
@@ -190,8 +238,13 @@ Replay PlayHint(const Level& level) {
   return r;
 }
 
-TEST_F(StarterCatalogueTest, EveryHintWinsItsLevelWithinTheMoveBudget) {
+// The starter levels the game-rule tests play are laid out so that their hints win on the
+// layout itself (the shipped levels' hints are made on the settled field and proven by
+// pigmora-levels verify).
+TEST(StarterLevelsTest, EveryHintWinsItsLevelOnItsLayoutWithinTheMoveBudget) {
+  const TestSupport::StarterLevels starter;
   auto levels = AllLevels::Load();
+  ASSERT_EQ(levels->AllLevelsInfos().size(), 12u);
   for (const AllLevelsInfo& info : levels->AllLevelsInfos()) {
     SCOPED_TRACE("level " + std::to_string(info.levelNumber));
     ASSERT_FALSE(info.level->hint.IsEmpty());

@@ -1,0 +1,26 @@
+# The packaged assets with the starter levels (tests/data/starter-levels) in place of the
+# shipped catalogue, under `dir`: links to everything else. Scenarios that follow a level's
+# exact course (its drops, hint and timings) run the game with --assets on this, so they stay
+# put whatever the shipped catalogue becomes.
+function(make_starter_assets dir)
+  file(REMOVE_RECURSE ${dir})
+  set(starter ${SOURCE}/tests/data/starter-levels)
+  foreach(folder "" DataBase Prefabs Images)
+    file(MAKE_DIRECTORY ${dir}/${folder})
+    file(GLOB entries RELATIVE ${SOURCE}/assets/${folder} ${SOURCE}/assets/${folder}/*)
+    foreach(entry ${entries})
+      if(folder STREQUAL "")
+        set(relative ${entry})
+      else()
+        set(relative ${folder}/${entry})
+      endif()
+      if(relative MATCHES "^(DataBase|Prefabs|Images)$")
+        continue()
+      elseif(relative MATCHES "^(DataBase/Levels|Prefabs/Hints|Images/Levels)$")
+        file(CREATE_LINK ${starter}/${relative} ${dir}/${relative} SYMBOLIC)
+      else()
+        file(CREATE_LINK ${SOURCE}/assets/${relative} ${dir}/${relative} SYMBOLIC)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
