@@ -10,7 +10,7 @@ count=$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1]))["all
 start=$(date +%s)
 one() {
   local level=$1 out
-  out=$("$2" solve --level "$level" 2>/dev/null | tail -n 1) || { echo "level $level: solve failed: $out"; return 1; }
+  out=$("$2" solve --level "$level" --seconds 60 2>/dev/null | tail -n 1) || { echo "level $level: solve failed: $out"; return 1; }
   echo "level $level: $out"
   local verified code
   verified=$("$2" verify --level "$level" 2>/dev/null)

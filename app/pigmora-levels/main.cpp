@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
   generate->add_option("--moves", generation.moves, "the intended fewest moves (default: the pack's)")->check(CLI::PositiveNumber);
   generate->add_option("--first", generation.first, "number of the first level kept (default: after the last shipped level)")
       ->check(CLI::NonNegativeNumber);
+  generate->add_option("--solve-seconds", generation.solveSeconds,
+                       "time limit of each candidate's search (default 5; the catalogue must stay quick to prove)")
+      ->check(CLI::PositiveNumber);
   generate->add_option("--out", generateOut, "folder the kept levels are written under")->required();
   std::string catalogueFrom;
   CLI::App* catalogue = app.add_subcommand("catalogue", "gather the generated packs into the level catalogues");

@@ -47,8 +47,6 @@ constexpr int kGroundColourTypes = 6;
 constexpr int kColourSets = 3;
 // Hint markers lie in front of the drops, as the designer places them.
 constexpr float kHintMarkerZ = -1.5f;
-// Candidates the search cannot settle in this are left: the catalogue must stay quick to prove.
-constexpr auto kSolveTime = std::chrono::seconds(5);
 
 void WriteJson(const fs::path& file, const nlohmann::ordered_json& json) {
   fs::create_directories(file.parent_path());
@@ -190,7 +188,7 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
       for (const FieldDrop& drop : field) present.insert(drop.colour);
       colours = static_cast<int>(present.size());
       if (colours == difficulty.colours) {
-        plan = FieldPlan::Make(field, level.foeRadius.y, kSolveTime);
+        plan = FieldPlan::Make(field, level.foeRadius.y, std::chrono::duration<double>(request.solveSeconds));
         if (plan.solved && static_cast<int>(plan.moves.size()) >= fewestMoves && static_cast<int>(plan.moves.size()) <= mostMoves)
           LevelPicture::Write(field, *liquid.cam, scratch.Root() / kDrawn / (asset + ".png"));
       }
