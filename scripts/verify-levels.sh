@@ -9,10 +9,12 @@ export SDL_AUDIODRIVER=dummy
 count=$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1]))["allLevelsInfos"]))' "$(dirname "$0")/../assets/DataBase/Levels/AllLevels.json")
 start=$(date +%s)
 one() {
-  local level=$1 out
-  out=$("$2" solve --level "$level" --seconds 60 2>/dev/null | tail -n 1) || { echo "level $level: solve failed: $out"; return 1; }
-  echo "level $level: $out"
-  local verified code
+  local level=$1 solved code
+  solved=$("$2" solve --level "$level" --seconds 60 2>/dev/null)
+  code=$?
+  echo "level $level: $(tail -n 1 <<<"$solved")"
+  [ $code -eq 0 ] || return 1
+  local verified
   verified=$("$2" verify --level "$level" 2>/dev/null)
   code=$?
   grep -E "^level $level:" <<<"$verified"
