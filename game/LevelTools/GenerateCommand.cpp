@@ -18,6 +18,7 @@
 #include "designer/HintTemplateText.h"
 #include "engine/scene/Resources.h"
 #include "game/GameController.h"
+#include "game/LevelTools/AssetMirror.h"
 #include "game/LevelTools/FieldPlan.h"
 #include "game/LevelTools/HeadlessSession.h"
 #include "game/LevelTools/HintPlay.h"
@@ -61,14 +62,7 @@ class ScratchAssets {
  public:
   explicit ScratchAssets(const fs::path& packaged) : _root(fs::temp_directory_path() / ("pigmora-generate-" + std::to_string(::getpid()))) {
     fs::remove_all(_root);
-    for (const fs::path& folder : {fs::path(), fs::path("DataBase"), fs::path("Prefabs")}) {
-      fs::create_directories(_root / folder);
-      for (const auto& entry : fs::directory_iterator(packaged / folder)) {
-        const fs::path relative = folder / entry.path().filename();
-        if (relative == fs::path("DataBase") || relative == fs::path("Prefabs") || relative == kLevels || relative == kHints) continue;
-        fs::create_symlink(entry.path(), _root / relative);
-      }
-    }
+    MirrorAssets(packaged, _root, {kLevels, kHints});
     fs::copy(packaged / kLevels, _root / kLevels, fs::copy_options::recursive);
     fs::copy(packaged / kHints, _root / kHints, fs::copy_options::recursive);
   }

@@ -20,6 +20,7 @@
 #include "game/Automation/HintSwipeCommand.h"
 #include "game/GameController.h"
 #include "game/GameManager.h"
+#include "game/LevelTools/AssetMirror.h"
 #include "player/DataManager.h"
 #include "player/Player.h"
 #include "playfield/Drop.h"
@@ -35,20 +36,12 @@ namespace {
 // The rules are played on the starter levels, whatever the shipped catalogue holds.
 const fs::path& StarterAssets() { return TestSupport::StarterLevels::Root(); }
 
-// `root` mirrors the packaged assets by links, except the level catalogue, which holds
+// `root` mirrors the starter assets by links, except the level catalogue, which holds
 // `records`.
 void MirrorAssetsWithCatalogue(const fs::path& root, const std::string& records) {
-  const fs::path levels = fs::path("DataBase") / "Levels";
-  for (const fs::path& folder : {fs::path(), fs::path("DataBase"), levels}) {
-    fs::create_directories(root / folder);
-    for (const auto& entry : fs::directory_iterator(StarterAssets() / folder)) {
-      const fs::path relative = folder / entry.path().filename();
-      if (relative == fs::path("DataBase") || relative == levels || relative == levels / "AllLevels.json") continue;
-      fs::create_symlink(entry.path(), root / relative);
-    }
-  }
-  std::ofstream(root / levels / "AllLevels.json")
-      << R"({"levelUITemplate": "Prefabs/UI/LevelButton", "allLevelsInfos": [)" << records << "]}";
+  const fs::path catalogue = fs::path("DataBase") / "Levels" / "AllLevels.json";
+  LevelTools::MirrorAssets(StarterAssets(), root, {catalogue});
+  std::ofstream(root / catalogue) << R"({"levelUITemplate": "Prefabs/UI/LevelButton", "allLevelsInfos": [)" << records << "]}";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Image.h"
+#include "game/LevelTools/AssetMirror.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -82,19 +83,12 @@ TEST(LevelToolTest, SolveEndsWithCodeOneWhenTheTimeRunsOutFirst) {
 void MirrorWithBudget(const std::filesystem::path& root, int level, int budget) {
   namespace fs = std::filesystem;
   const fs::path assets = PIGMORA_SOURCE_DIR "/assets";
-  const fs::path levels = fs::path("DataBase") / "Levels";
-  for (const fs::path& folder : {fs::path(), fs::path("DataBase"), levels}) {
-    fs::create_directories(root / folder);
-    for (const auto& entry : fs::directory_iterator(assets / folder)) {
-      const fs::path relative = folder / entry.path().filename();
-      if (relative == fs::path("DataBase") || relative == levels || relative == levels / "AllLevels.json") continue;
-      fs::create_symlink(entry.path(), root / relative);
-    }
-  }
-  nlohmann::ordered_json catalogue = nlohmann::ordered_json::parse(std::ifstream(assets / levels / "AllLevels.json"));
+  const fs::path file = fs::path("DataBase") / "Levels" / "AllLevels.json";
+  Tovik::Pigmora::LevelTools::MirrorAssets(assets, root, {file});
+  nlohmann::ordered_json catalogue = nlohmann::ordered_json::parse(std::ifstream(assets / file));
   for (auto& record : catalogue["allLevelsInfos"])
     if (record["levelNumber"] == level) record["numOfMoveForWinLevel"] = budget;
-  std::ofstream(root / levels / "AllLevels.json") << catalogue.dump(1);
+  std::ofstream(root / file) << catalogue.dump(1);
 }
 
 TEST(LevelToolTest, VerifyFailsALevelItsHintCannotWinWithinTheBudget) {
@@ -121,16 +115,7 @@ void MirrorWithGenerated(const std::filesystem::path& root, const std::filesyste
   namespace fs = std::filesystem;
   const fs::path assets = PIGMORA_SOURCE_DIR "/assets";
   const fs::path levels = fs::path("DataBase") / "Levels", hints = fs::path("Prefabs") / "Hints", pictures = fs::path("Images") / "Levels";
-  for (const fs::path& folder : {fs::path(), fs::path("DataBase"), fs::path("Prefabs"), fs::path("Images")}) {
-    fs::create_directories(root / folder);
-    for (const auto& entry : fs::directory_iterator(assets / folder)) {
-      const fs::path relative = folder / entry.path().filename();
-      if (relative == fs::path("DataBase") || relative == fs::path("Prefabs") || relative == fs::path("Images") || relative == levels ||
-          relative == hints || relative == pictures)
-        continue;
-      fs::create_symlink(entry.path(), root / relative);
-    }
-  }
+  Tovik::Pigmora::LevelTools::MirrorAssets(assets, root, {levels, hints, pictures});
   for (const fs::path& folder : {levels, hints, pictures}) {
     fs::copy(assets / folder, root / folder, fs::copy_options::recursive);
     fs::copy(generated / folder, root / folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);

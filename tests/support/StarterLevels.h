@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 #include <unistd.h>
 
 #include "engine/scene/Resources.h"
+#include "game/LevelTools/AssetMirror.h"
 
 namespace TestSupport {
 
@@ -38,17 +40,9 @@ class StarterLevels {
     const fs::path packaged = PIGMORA_DEFAULT_ASSETS_DIR, starter = PIGMORA_SOURCE_DIR "/tests/data/starter-levels";
     const fs::path root = fs::temp_directory_path() / ("pigmora-starter-levels-" + std::to_string(::getpid()));
     fs::remove_all(root);
-    const fs::path replaced[] = {"DataBase/Levels", "Prefabs/Hints", "Images/Levels"};
-    for (const fs::path& folder : {fs::path(), fs::path("DataBase"), fs::path("Prefabs"), fs::path("Images")}) {
-      fs::create_directories(root / folder);
-      for (const auto& entry : fs::directory_iterator(packaged / folder)) {
-        const fs::path relative = folder / entry.path().filename();
-        if (relative == "DataBase" || relative == "Prefabs" || relative == "Images") continue;
-        bool isReplaced = false;
-        for (const fs::path& r : replaced) isReplaced = isReplaced || relative == r;
-        fs::create_symlink(isReplaced ? starter / relative : entry.path(), root / relative);
-      }
-    }
+    const std::vector<fs::path> replaced = {"DataBase/Levels", "Prefabs/Hints", "Images/Levels"};
+    Tovik::Pigmora::LevelTools::MirrorAssets(packaged, root, replaced);
+    for (const fs::path& folder : replaced) fs::create_directory_symlink(starter / folder, root / folder);
     // Removed when the test program ends.
     static struct Remover {
       fs::path path;
