@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -74,6 +75,46 @@ INSTANTIATE_TEST_SUITE_P(Graphs, MoveSolverCases, ::testing::ValuesIn(kCases), [
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return name;
 });
+
+// The fewest moves by plain breadth-first search over every colouring, every blob and every
+// colour on the field: slow, but plainly exact.
+int FewestByBreadthFirst(const MoveSolver& solver, const std::vector<int>& start) {
+  std::set<std::vector<int>> seen{start};
+  std::vector<std::vector<int>> layer{start};
+  for (int moves = 0;; ++moves) {
+    std::vector<std::vector<int>> next;
+    for (const auto& colours : layer) {
+      if (std::set<int>(colours.begin(), colours.end()).size() == 1) return moves;
+      for (int blob = 0; blob < static_cast<int>(colours.size()); ++blob)
+        for (int to : std::set<int>(colours.begin(), colours.end()))
+          if (to != colours[blob])
+            if (auto after = solver.Apply(colours, {blob, colours[blob], to}); seen.insert(after).second) next.push_back(after);
+    }
+    layer = std::move(next);
+  }
+}
+
+TEST(MoveSolverTest, TheBestFirstSearchFindsWhatEveryColouringTriedFinds) {
+  std::mt19937 random(11);
+  for (int trial = 0; trial < 150; ++trial) {
+    const int n = std::uniform_int_distribution<int>(2, 9)(random);
+    const int palette = std::uniform_int_distribution<int>(2, 4)(random);
+    std::vector<int> colours(n);
+    for (int& c : colours) c = std::uniform_int_distribution<int>(0, palette - 1)(random);
+    // A connected graph: a random tree and a few more touching pairs.
+    std::vector<std::pair<int, int>> touching;
+    for (int b = 1; b < n; ++b) touching.emplace_back(std::uniform_int_distribution<int>(0, b - 1)(random), b);
+    for (int extra = std::uniform_int_distribution<int>(0, n)(random); extra > 0; --extra) {
+      const int a = std::uniform_int_distribution<int>(0, n - 1)(random), b = std::uniform_int_distribution<int>(0, n - 1)(random);
+      if (a != b) touching.emplace_back(a, b);
+    }
+    const BlobGraph graph = BlobGraph::FromBlobs(colours, touching);
+    const MoveSolver solver(graph);
+    const SolveResult result = solver.Solve(std::chrono::seconds(5));
+    ASSERT_TRUE(result.solved) << "trial " << trial;
+    EXPECT_EQ(static_cast<int>(result.moves.size()), FewestByBreadthFirst(solver, colours)) << "trial " << trial;
+  }
+}
 
 TEST(MoveSolverTest, AMoveRecoloursTheBlobWithEveryBlobOfItsColourJoinedToIt) {
   // 0 and 2 share colour 0 but only touch through 1; 3 (colour 0) touches 0 directly.
