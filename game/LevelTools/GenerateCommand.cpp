@@ -48,6 +48,8 @@ constexpr int kGroundColourTypes = 6;
 constexpr int kColourSets = 3;
 // Hint markers lie in front of the drops, as the designer places them.
 constexpr float kHintMarkerZ = -1.5f;
+// A candidate is only settled before its fewest moves are known: no budget can run out.
+constexpr int kSettlingBudget = 99;
 
 void WriteJson(const fs::path& file, const nlohmann::ordered_json& json) {
   fs::create_directories(file.parent_path());
@@ -102,6 +104,80 @@ std::string AssetName(int number) {
 int ThreeStarSeconds(double hintSeconds, int moves) { return static_cast<int>(std::ceil(hintSeconds + 2.0 * moves + 3.0)); }
 int TwoStarSeconds(int threeStarSeconds, int moves) { return static_cast<int>(std::ceil(0.5 * threeStarSeconds + 2.0 * moves)); }
 
+// A candidate of pack `pack` from `seed`: its layout and the pack's force scale.
+Level CandidateLevel(const PackDifficulty& difficulty, int pack, std::uint32_t seed, std::ostream& out) {
+  std::mt19937 shape(seed);
+  LayoutRequest layout;
+  layout.drops = static_cast<int>(std::lround(difficulty.drops * std::uniform_real_distribution<float>(0.9f, 1.1f)(shape)));
+  layout.rings = std::bernoulli_distribution(0.5)(shape);
+  layout.regions = layout.rings ? std::uniform_int_distribution<int>(difficulty.fewestRings, difficulty.mostRings)(shape)
+                                : std::uniform_int_distribution<int>(difficulty.fewestRegions, difficulty.mostRegions)(shape);
+  layout.colours = difficulty.colours;
+  layout.colourSet = pack % kColourSets;
+  Level level;
+  const float scale = difficulty.scale;
+  level.density /= scale * scale;
+  level.repelRadius = level.repelRadius * scale;
+  level.foeRadius = level.foeRadius * scale;
+  layout.spacing *= scale;
+  layout.linkRadius = level.foeRadius.y;
+  level.drops = LayoutGenerator::Make(layout, seed);
+  out << "seed " << seed << " (" << layout.drops << " drops, " << layout.regions << (layout.rings ? " rings): " : " regions): ");
+  return level;
+}
+
+nlohmann::ordered_json CatalogueRecord(int number, int pack, const std::string& asset) {
+  return {{"levelNumber", number},
+          {"packType", pack},
+          {"coinsRecieve", 20 + 5 * pack},
+          {"groundColorType", number % kGroundColourTypes},
+          {"numOfMoveForWinLevel", 0},
+          {"timeForTwoStars", 0},
+          {"timeForThreeStars", 0},
+          {"level", (fs::path("DataBase/Levels") / asset).string()},
+          {"shape", nullptr},
+          {"sprForLevelUI", (fs::path("Images/Levels") / asset).string()},
+          {"shapePos", {0, 0, 0}}};
+}
+
+// The scratch catalogue holding only the candidate, as level 0 of the first pack, with the
+// budget given and the first shipped level's picture (the candidate's is not drawn yet).
+void PutAlone(const fs::path& catalogueFile, const nlohmann::ordered_json& shipped, nlohmann::ordered_json record, int budget) {
+  record["levelNumber"] = 0;
+  record["packType"] = 0;
+  record["timeForTwoStars"] = record["timeForThreeStars"] = 600;
+  record["numOfMoveForWinLevel"] = budget;
+  record["sprForLevelUI"] = shipped["allLevelsInfos"].at(0)["sprForLevelUI"];
+  nlohmann::ordered_json catalogue = shipped;
+  catalogue["allLevelsInfos"] = nlohmann::ordered_json::array({record});
+  WriteJson(catalogueFile, catalogue);
+  Engine::Resources::ClearCache();
+}
+
+struct SettledCandidate {
+  int colours = 0;  // on the settled field
+  FieldPlan plan;   // when it has the pack's colours
+};
+
+// Level 0 of the scratch catalogue settled in the headless game and solved; when its fewest
+// moves are in [fewest, most], its picture is drawn to `picture`.
+SettledCandidate SettleAndSolve(const Level& level, int colours, int fewest, int most, double seconds, const fs::path& picture) {
+  SettledCandidate settled;
+  HeadlessSession session;
+  session.EnterLevel(0, false);
+  session.RunFrames(kSettleFrames);
+  const ::Liquid& liquid = *session.Controller().Liquid();
+  const std::vector<FieldDrop> field = FieldOfPlayfield(liquid);
+  std::set<int> present;
+  for (const FieldDrop& drop : field) present.insert(drop.colour);
+  settled.colours = static_cast<int>(present.size());
+  if (settled.colours != colours) return settled;
+  settled.plan = FieldPlan::Make(field, level.foeRadius.y, std::chrono::duration<double>(seconds));
+  const int moves = static_cast<int>(settled.plan.moves.size());
+  if (settled.plan.solved && moves >= fewest && moves <= most) LevelPicture::Write(field, *liquid.cam, picture);
+  return settled;
+}
+
 }  // namespace
 
 int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
@@ -126,72 +202,22 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
   int tried = 0;
   for (std::uint32_t seed = request.seed; static_cast<int>(records.size()) < request.count && tried < kTriesPerLevel * request.count;
        ++seed, ++tried) {
-    std::mt19937 shape(seed);
-    LayoutRequest layout;
-    layout.drops = static_cast<int>(std::lround(difficulty.drops * std::uniform_real_distribution<float>(0.9f, 1.1f)(shape)));
-    layout.rings = std::bernoulli_distribution(0.5)(shape);
-    layout.regions = layout.rings ? std::uniform_int_distribution<int>(difficulty.fewestRings, difficulty.mostRings)(shape)
-                                  : std::uniform_int_distribution<int>(difficulty.fewestRegions, difficulty.mostRegions)(shape);
-    layout.colours = difficulty.colours;
+    Level level = CandidateLevel(difficulty, request.pack, seed, out);
     const int number = first + static_cast<int>(records.size());
-    layout.colourSet = request.pack % kColourSets;
-    out << "seed " << seed << " (" << layout.drops << " drops, " << layout.regions << (layout.rings ? " rings): " : " regions): ");
-    Level level;
-    const float scale = difficulty.scale;
-    level.density /= scale * scale;
-    level.repelRadius = level.repelRadius * scale;
-    level.foeRadius = level.foeRadius * scale;
-    layout.spacing *= scale;
-    layout.linkRadius = level.foeRadius.y;
-    level.drops = LayoutGenerator::Make(layout, seed);
     const std::string asset = AssetName(number);
-    nlohmann::ordered_json record = {{"levelNumber", number},
-                                     {"packType", request.pack},
-                                     {"coinsRecieve", 20 + 5 * request.pack},
-                                     {"groundColorType", number % kGroundColourTypes},
-                                     {"numOfMoveForWinLevel", 0},
-                                     {"timeForTwoStars", 0},
-                                     {"timeForThreeStars", 0},
-                                     {"level", (fs::path("DataBase/Levels") / asset).string()},
-                                     {"shape", nullptr},
-                                     {"sprForLevelUI", (fs::path("Images/Levels") / asset).string()},
-                                     {"shapePos", {0, 0, 0}}};
-    // Alone in the scratch catalogue, as level 0 of the first pack.
-    nlohmann::ordered_json candidate = shipped;
-    nlohmann::ordered_json scratchRecord = record;
-    scratchRecord["levelNumber"] = 0;
-    scratchRecord["packType"] = 0;
-    scratchRecord["timeForTwoStars"] = scratchRecord["timeForThreeStars"] = 600;
-    scratchRecord["numOfMoveForWinLevel"] = 99;  // settling only: the budget is set once the fewest moves are known
-    scratchRecord["sprForLevelUI"] = shipped["allLevelsInfos"].at(0)["sprForLevelUI"];  // its own is not drawn yet
-    candidate["allLevelsInfos"] = nlohmann::ordered_json::array({scratchRecord});
-    WriteJson(catalogueFile, candidate);
+    nlohmann::ordered_json record = CatalogueRecord(number, request.pack, asset);
+    PutAlone(catalogueFile, shipped, record, kSettlingBudget);
     WriteText(scratch.Root() / kLevels / (asset + ".json"), LevelAssetFile::Format(level));
-    Engine::Resources::ClearCache();
 
-    FieldPlan plan;
-    int colours = 0;
     const auto solveStart = std::chrono::steady_clock::now();
-    {
-      HeadlessSession session;
-      session.EnterLevel(0, false);
-      session.RunFrames(kSettleFrames);
-      const ::Liquid& liquid = *session.Controller().Liquid();
-      const std::vector<FieldDrop> field = FieldOfPlayfield(liquid);
-      std::set<int> present;
-      for (const FieldDrop& drop : field) present.insert(drop.colour);
-      colours = static_cast<int>(present.size());
-      if (colours == difficulty.colours) {
-        plan = FieldPlan::Make(field, level.foeRadius.y, std::chrono::duration<double>(request.solveSeconds));
-        if (plan.solved && static_cast<int>(plan.moves.size()) >= fewestMoves && static_cast<int>(plan.moves.size()) <= mostMoves)
-          LevelPicture::Write(field, *liquid.cam, scratch.Root() / kDrawn / (asset + ".png"));
-      }
-    }
+    const SettledCandidate settled = SettleAndSolve(level, difficulty.colours, fewestMoves, mostMoves, request.solveSeconds,
+                                                    scratch.Root() / kDrawn / (asset + ".png"));
     const double solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - solveStart).count();
-    if (colours != difficulty.colours) {
-      out << colours << " colours settled, not kept\n";
+    if (settled.colours != difficulty.colours) {
+      out << settled.colours << " colours settled, not kept\n";
       continue;
     }
+    const FieldPlan& plan = settled.plan;
     out << plan.graph.Count() << " blobs, " << (plan.solved ? std::to_string(plan.moves.size()) + " moves" : "no plan in time")
         << " (" << plan.statesSeen << " colourings, " << std::lround(solveSeconds * 1000) << " ms)";
     const int moves = static_cast<int>(plan.moves.size());
@@ -199,13 +225,13 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
       out << ", not kept\n";
       continue;
     }
+
+    // The plan as its hint, within the fewest moves and the pack's slack, proven by verify.
     const int budget = moves + difficulty.slack;
     record["numOfMoveForWinLevel"] = budget;
-    candidate["allLevelsInfos"][0]["numOfMoveForWinLevel"] = budget;
-    WriteJson(catalogueFile, candidate);
-    const std::string hintPath = (fs::path("Prefabs/Hints") / asset).string();
+    PutAlone(catalogueFile, shipped, record, budget);
     WriteText(scratch.Root() / kHints / (asset + ".json"), Designer::HintTemplateText(HintSteps(plan)));
-    level.hint.templatePath = hintPath;
+    level.hint.templatePath = (fs::path("Prefabs/Hints") / asset).string();
     WriteText(scratch.Root() / kLevels / (asset + ".json"), LevelAssetFile::Format(level));
     Engine::Resources::ClearCache();
     const HintPlayResult play = HintPlay::Play(*AllLevels::Load()->Find(0));
