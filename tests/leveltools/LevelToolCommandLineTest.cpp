@@ -71,6 +71,51 @@ TEST(LevelToolTest, SolvePrintsTheShortestPlanOfASettledLevel) {
   EXPECT_NE(outcome.output.find("fewest moves: 2 "), std::string::npos) << outcome.output;
 }
 
+// The packaged assets with a one-level catalogue whose level 0 is `drops` (JSON drop records).
+void MirrorWithOneLevel(const std::filesystem::path& root, const std::string& drops) {
+  namespace fs = std::filesystem;
+  const fs::path catalogue = fs::path("DataBase") / "Levels" / "AllLevels.json";
+  Tovik::Pigmora::LevelTools::MirrorAssets(PIGMORA_SOURCE_DIR "/assets", root, {catalogue});
+  std::ofstream(root / catalogue) << R"({"levelUITemplate": "Prefabs/UI/LevelButton", "allLevelsInfos": [)"
+                                  << R"({"levelNumber": 0, "packType": 0, "groundColorType": 0, "numOfMoveForWinLevel": 9, "timeForTwoStars": 9,)"
+                                  << R"( "timeForThreeStars": 9, "level": "DataBase/Levels/HandMade", "sprForLevelUI": "Images/Levels/Level_00"}]})";
+  std::ofstream(root / "DataBase/Levels/HandMade.json") << R"({"hint": null, "drops": [)" << drops << "]}";
+}
+
+// `count` drops of `colour` on a hexagonal patch around (x, y), 0.8 apart.
+std::string Patch(float x, float y, int colour, int count = 12) {
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    const float px = x + (i % 4 + (i / 4 % 2) * 0.5f) * 0.8f, py = y + (i / 4) * 0.69f;
+    out += std::string(out.empty() ? "" : ", ") + R"({"position": [)" + std::to_string(px) + ", " + std::to_string(py) +
+           R"(, 0], "colour": )" + std::to_string(colour) + "}";
+  }
+  return out;
+}
+
+TEST(LevelToolTest, SolveOnAHandMadeLevelSettlesItAndFindsTheFewestMoves) {
+  struct Case {
+    const char* name;
+    std::string drops;
+    const char* blobs;
+    const char* fewest;
+  };
+  const Case cases[] = {
+      // Three colours side by side: the middle one taken by a neighbour, then the last: two moves.
+      {"three blobs in a row", Patch(-5.2f, 0, 0) + ", " + Patch(-1.4f, 0, 1) + ", " + Patch(2.4f, 0, 2), "3 blobs, 3 colours",
+       "fewest moves: 2 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSupport::ScratchFolder assets;
+    MirrorWithOneLevel(assets.Path(), c.drops);
+    const Outcome outcome = RunTool("--assets " + assets.Path().string() + " solve --level 0");
+    ASSERT_EQ(outcome.code, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find(c.blobs), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find(c.fewest), std::string::npos) << outcome.output;
+  }
+}
+
 TEST(LevelToolTest, SolveEndsWithCodeOneWhenTheTimeRunsOutFirst) {
   const Outcome outcome = RunTool("solve --level 11 --seconds 0.000001");
   EXPECT_EQ(outcome.code, 1) << outcome.output;
