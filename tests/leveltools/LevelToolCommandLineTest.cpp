@@ -94,26 +94,13 @@ std::string Patch(float x, float y, int colour, int count = 12) {
 }
 
 TEST(LevelToolTest, SolveOnAHandMadeLevelSettlesItAndFindsTheFewestMoves) {
-  struct Case {
-    const char* name;
-    std::string drops;
-    const char* blobs;
-    const char* fewest;
-  };
-  const Case cases[] = {
-      // Three colours side by side: the middle one taken by a neighbour, then the last: two moves.
-      {"three blobs in a row", Patch(-5.2f, 0, 0) + ", " + Patch(-1.4f, 0, 1) + ", " + Patch(2.4f, 0, 2), "3 blobs, 3 colours",
-       "fewest moves: 2 "},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TestSupport::ScratchFolder assets;
-    MirrorWithOneLevel(assets.Path(), c.drops);
-    const Outcome outcome = RunTool("--assets " + assets.Path().string() + " solve --level 0");
-    ASSERT_EQ(outcome.code, 0) << outcome.output;
-    EXPECT_NE(outcome.output.find(c.blobs), std::string::npos) << outcome.output;
-    EXPECT_NE(outcome.output.find(c.fewest), std::string::npos) << outcome.output;
-  }
+  // Three colours side by side: the middle one taken by a neighbour, then the last: two moves.
+  TestSupport::ScratchFolder assets;
+  MirrorWithOneLevel(assets.Path(), Patch(-5.2f, 0, 0) + ", " + Patch(-1.4f, 0, 1) + ", " + Patch(2.4f, 0, 2));
+  const Outcome outcome = RunTool("--assets " + assets.Path().string() + " solve --level 0");
+  ASSERT_EQ(outcome.code, 0) << outcome.output;
+  EXPECT_NE(outcome.output.find("36 drops, 3 blobs, 3 colours"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("fewest moves: 2 "), std::string::npos) << outcome.output;
 }
 
 TEST(LevelToolTest, SolveEndsWithCodeOneWhenTheTimeRunsOutFirst) {
