@@ -1,52 +1,24 @@
 #pragma once
 // Tells how many stars a locked pack still needs.
+// Shown with the int carried in `data`: the stars still missing.
 
-#include <any>
 #include <string_view>
 
-#include "core/Contracts/IUIPopup.h"
-#include "ui/Screens/IScreen.h"
-
-namespace Engine {
-class SceneObject;
-}
+#include "ui/Popups/NumberNoticePopup.h"
 
 namespace Tovik::Pigmora {
 
-class IAppStateManager;
-class IGameManager;
-class ILoadObjectsManager;
-class ISoundManager;
-class IUIManager;
 class NotEnoughStarsForPackPopupComponent;
 
-class NotEnoughStarsForPackPopup : public IUIPopup, public IScreen {
+class NotEnoughStarsForPackPopup : public NumberNoticePopup {
  public:
   static constexpr const char* kTemplatePath = "Prefabs/UI/Popups/NotEnoughStarsForPackPopup";
 
-  Engine::SceneObject* Self() const override { return _selfPage; }
   void Init() override;
-  void AfterInit() override {}
-  void Show() override;
-  // Shows the int carried in `data`: the stars still missing.
-  void Show(std::any data) override;
-  void Hide() override;
-  void Dispose() override {}
-  void SetMainPriority() override;
-
   std::string_view ScreenName() const override { return "NotEnoughStarsForPackPopup"; }
-  Engine::SceneObject* ScreenObject() const override { return _selfPage; }
   const ViewHolder* ScreenView() const override;
 
  private:
-  void OnBtnClosePopupClickListener();
-
-  ILoadObjectsManager* _loadObjectsManager = nullptr;
-  IAppStateManager* _appStateManager = nullptr;
-  IUIManager* _uiManager = nullptr;
-  IGameManager* _gameManager = nullptr;
-  ISoundManager* _soundManager = nullptr;
-  Engine::SceneObject* _selfPage = nullptr;
   NotEnoughStarsForPackPopupComponent* _pageComponent = nullptr;
 };
 
