@@ -31,8 +31,8 @@ std::string Address(const nlohmann::json& root, const std::string& file, const c
   if (!it->is_string()) throw Engine::AssetError(file, std::string("field '") + field + "' must be a text");
   const std::string value = it->get<std::string>();
   if (!IsWebAddress(value))
-    throw Engine::AssetError(file, std::string("field '") + field + "' must be an http or https address, not '" +
-                                       value + "'");
+    throw Engine::AssetError(
+        file, std::string("field '") + field + "' must be an http or https address, not '" + value + "'");
   return value;
 }
 
@@ -43,8 +43,7 @@ BackendSettings Load() {
   if (!json->is_object()) throw Engine::AssetError(file, "must be a JSON object");
   BackendSettings settings;
   settings.serverRoot = Address(*json, file, "serverRoot");
-  if (settings.serverRoot.back() != '/')
-    throw Engine::AssetError(file, "field 'serverRoot' must end with '/'");
+  if (settings.serverRoot.back() != '/') throw Engine::AssetError(file, "field 'serverRoot' must end with '/'");
   settings.probeAddress = Address(*json, file, "probeAddress");
   if (const auto it = json->find("probeTimeoutSeconds"); it != json->end()) {
     if (!it->is_number() || it->get<double>() <= 0)

@@ -45,5 +45,10 @@ void BM_PhysicsStepPlayfield(benchmark::State& state) {
 
 BENCHMARK(BM_PhysicsStepPlayfield)
     ->Name("BM_PhysicsStep/playfield")
-    ->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayfieldFrame)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -182,6 +182,16 @@ void BM_LiquidField(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_RenderFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderFrameDiscs)->Name("BM_RenderFrame/discs")->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameDiscs)
+    ->Name("BM_RenderFrame/discs")
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiquidField)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderFrameWindow)->Name("BM_RenderFrame/window")->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameWindow)
+    ->Name("BM_RenderFrame/window")
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);

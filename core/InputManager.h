@@ -24,8 +24,7 @@ class InputManager : public IService, public IInputManager {
   std::string ToString() const override { return "Tovik::Pigmora::InputManager"; }
 
   int RegisterKeyboardInputHandler(Engine::KeyCode code, std::function<void()> onInputUp = {},
-                                   std::function<void()> onInputDown = {},
-                                   std::function<void()> onInput = {}) override;
+                                   std::function<void()> onInputDown = {}, std::function<void()> onInput = {}) override;
   void UnregisterKeyboardInputHandler(int index) override;
 
   // The registered handlers, in registration order.

@@ -34,14 +34,17 @@ nlohmann::ordered_json Point(const Engine::Vector3& p) { return {Round(p.x), Rou
 Engine::ClickTarget At(Engine::SceneObject* object, const std::string& field) {
   if (!object) return Engine::ClickTarget::Error(std::string(kScreen) + "." + field + " is not a widget");
   const Engine::UI::WidgetLocation where = Engine::UI::LocateWidget(*object);
-  if (!where.found || !where.visible) return Engine::ClickTarget::Error(std::string(kScreen) + "." + field + " is hidden");
+  if (!where.found || !where.visible)
+    return Engine::ClickTarget::Error(std::string(kScreen) + "." + field + " is hidden");
   return Engine::ClickTarget::At(where.centre);
 }
 
 Engine::ClickTarget Resolve(DesignerScene& scene, const std::string& screen, const std::string& field) {
-  if (screen != kScreen) return Engine::ClickTarget::Error("no screen " + screen + " (the designer has one: " + kScreen + ")");
+  if (screen != kScreen)
+    return Engine::ClickTarget::Error("no screen " + screen + " (the designer has one: " + kScreen + ")");
   if (field.rfind(kOption, 0) == 0 && field.back() == ']') {
-    const std::string number = field.substr(std::string(kOption).size(), field.size() - std::string(kOption).size() - 1);
+    const std::string number =
+        field.substr(std::string(kOption).size(), field.size() - std::string(kOption).size() - 1);
     Engine::UI::Dropdown* dropdown = scene.LevelChanger()->Dropdown();
     if (!dropdown) return Engine::ClickTarget::Error("the designer has no shape drop-down");
     int index = -1;
@@ -50,7 +53,8 @@ Engine::ClickTarget Resolve(DesignerScene& scene, const std::string& screen, con
     } catch (const std::exception&) {
       return Engine::ClickTarget::Error("bad field " + field);
     }
-    if (!dropdown->IsExpanded()) return Engine::ClickTarget::Error(std::string(kScreen) + "." + field + " is hidden: the drop-down is closed");
+    if (!dropdown->IsExpanded())
+      return Engine::ClickTarget::Error(std::string(kScreen) + "." + field + " is hidden: the drop-down is closed");
     return At(dropdown->Row(index), field);
   }
   const auto* f = scene.Panel()->FindField(field);

@@ -14,7 +14,9 @@ namespace Tovik::Designer {
 using Engine::Input;
 using Engine::Vector3;
 
-void DesignerPointer::Start() { Lifetime() += Engine::Frames::EveryUpdate([this] { Process(); }); }
+void DesignerPointer::Start() {
+  Lifetime() += Engine::Frames::EveryUpdate([this] { Process(); });
+}
 
 bool DesignerPointer::IsPointerTaken() {
   Process();
@@ -83,7 +85,8 @@ void DesignerPointer::Process() {
 void DesignerPointer::Load(const nlohmann::json& fields, Engine::TemplateContext& context) {
   if (auto path = context.String(fields, "hintDesigner", ""); !path.empty())
     hintDesigner = context.ComponentAt<HintControllerDesigner>("hintDesigner", path);
-  if (auto path = context.String(fields, "cam", ""); !path.empty()) cam = context.ComponentAt<Engine::Camera>("cam", path);
+  if (auto path = context.String(fields, "cam", ""); !path.empty())
+    cam = context.ComponentAt<Engine::Camera>("cam", path);
 }
 
 }  // namespace Tovik::Designer

@@ -21,7 +21,8 @@ namespace Tovik::Designer::DesignerProgram {
 std::string ParseLevelOption(const std::string& value, int& level) {
   int parsed = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
-  if (error != std::errc() || end != value.data() + value.size() || value.empty()) return "must be a level number, not '" + value + "'";
+  if (error != std::errc() || end != value.data() + value.size() || value.empty())
+    return "must be a level number, not '" + value + "'";
   if (parsed < 0) return "must be 0 or more, not " + value;
   level = parsed;
   return {};
@@ -33,13 +34,15 @@ void Register(Engine::SceneManager& scenes, int levelToOpen) {
   scenes.RegisterScene(kScene, [levelToOpen](Engine::Scene&) {
     const auto catalogue = Tovik::Pigmora::AllLevels::Load();
     if (!catalogue->Find(levelToOpen))
-      throw std::runtime_error("the level catalogue has no level " + std::to_string(levelToOpen) + " (its levels are 0 to " +
-                               std::to_string(catalogue->LastLevelNumber()) + ")");
+      throw std::runtime_error("the level catalogue has no level " + std::to_string(levelToOpen) +
+                               " (its levels are 0 to " + std::to_string(catalogue->LastLevelNumber()) + ")");
     auto scene = Engine::Resources::LoadTemplate(kSceneTemplate);
-    if (!scene) throw Engine::AssetError(std::string(kSceneTemplate) + ".json", "the editing scene's template does not exist");
+    if (!scene)
+      throw Engine::AssetError(std::string(kSceneTemplate) + ".json", "the editing scene's template does not exist");
     Engine::SceneObject* root = scene->Instantiate();
     auto* designer = root->GetComponent<DesignerScene>();
-    if (!designer) throw Engine::AssetError(std::string(kSceneTemplate) + ".json", "the root object has no DesignerScene");
+    if (!designer)
+      throw Engine::AssetError(std::string(kSceneTemplate) + ".json", "the root object has no DesignerScene");
     designer->levelToOpen = levelToOpen;
     DesignerAutomation::Install(*designer);
   });

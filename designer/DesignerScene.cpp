@@ -29,7 +29,8 @@ namespace {
 std::string WithoutMarkup(std::string_view line) {
   std::string out;
   for (std::size_t i = 0; i < line.size();) {
-    if (line.compare(i, 7, "<color=") == 0 || line.compare(i, 8, "</color>") == 0 || line.compare(i, 7, "<color>") == 0) {
+    if (line.compare(i, 7, "<color=") == 0 || line.compare(i, 8, "</color>") == 0 ||
+        line.compare(i, 7, "<color>") == 0) {
       const std::size_t close = line.find('>', i);
       if (close == std::string_view::npos) break;
       i = close + 1;
@@ -58,7 +59,8 @@ void DesignerScene::OnDestroy() {
 void DesignerScene::Start() {
   _writer = std::make_unique<LevelAssetWriter>(_levelChanger->AllLevels());
   _liquid->assetWriter = _writer.get();
-  _logListener = Engine::Log::AddListener([this](Engine::LogLevel, std::string_view line) { ShowStatus(WithoutMarkup(line)); });
+  _logListener =
+      Engine::Log::AddListener([this](Engine::LogLevel, std::string_view line) { ShowStatus(WithoutMarkup(line)); });
   BindControls();
   _levelChanger->OnLevelChanged.Add([this](int) {
     const auto* info = _levelChanger->CurrentLevelInfo();
@@ -85,8 +87,8 @@ void DesignerScene::BindControls() {
   OnClick(p.btnRecalculate, [this] {
     _liquid->RecalculateProperties();
     char line[96];
-    std::snprintf(line, sizeof line, "Recalculated: bound circle radius %.2f for %zu drops", std::sqrt(_liquid->SquaredBoundRadius()),
-                  _liquid->Drops().size());
+    std::snprintf(line, sizeof line, "Recalculated: bound circle radius %.2f for %zu drops",
+                  std::sqrt(_liquid->SquaredBoundRadius()), _liquid->Drops().size());
     ShowStatus(line);
   });
   OnClick(p.btnSaveProperties, [this] { _liquid->SavePropertiesToLevelAsset(); });
@@ -132,7 +134,8 @@ void DesignerScene::RefreshEveryFrame() {
   if (count == _shownDrops) return;
   _shownDrops = count;
   const auto* info = _levelChanger->CurrentLevelInfo();
-  const std::string name = info ? info->levelAsset.substr(info->levelAsset.find_last_of('/') + 1) : std::string("no level");
+  const std::string name =
+      info ? info->levelAsset.substr(info->levelAsset.find_last_of('/') + 1) : std::string("no level");
   _panel->info.txtLevelInfo->SetText("Editing " + name + " \xC2\xB7 " + std::to_string(count) + " drops");
 }
 
@@ -153,7 +156,8 @@ void DesignerScene::ShowMode(bool editMode) {
 
 void DesignerScene::ShowHint() {
   const auto* hint = _hintDesigner->HintObj();
-  _panel->info.txtHintInfo->SetText(hint ? "Hint: " + std::to_string(hint->HintInfos().size()) + " steps" : "Hint: none");
+  _panel->info.txtHintInfo->SetText(hint ? "Hint: " + std::to_string(hint->HintInfos().size()) + " steps"
+                                         : "Hint: none");
 }
 
 void DesignerScene::ShowStatus(const std::string& line) {
@@ -164,7 +168,8 @@ void DesignerScene::ShowStatus(const std::string& line) {
 void DesignerScene::Load(const nlohmann::json& fields, Engine::TemplateContext& context) {
   _liquid = context.ComponentAt<LiquidCompressibleDesigner>("liquid", context.String(fields, "liquid", ""));
   _levelChanger = context.ComponentAt<LevelChangerDesigner>("levelChanger", context.String(fields, "levelChanger", ""));
-  _hintDesigner = context.ComponentAt<HintControllerDesigner>("hintDesigner", context.String(fields, "hintDesigner", ""));
+  _hintDesigner =
+      context.ComponentAt<HintControllerDesigner>("hintDesigner", context.String(fields, "hintDesigner", ""));
   _panel = context.ComponentAt<DesignerPanelComponent>("panel", context.String(fields, "panel", ""));
 }
 

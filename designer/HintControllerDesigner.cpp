@@ -48,7 +48,8 @@ void HintControllerDesigner::CreateHintComponentObject() {
   _hintObj = copy->GetComponent<HintComponent>();
   if (!_hintObj) {
     Engine::SceneObject::DestroyImmediate(copy);
-    throw Engine::AssetError(_hintComponentTemplate->Path() + ".json", "the hint-component template has no HintComponent");
+    throw Engine::AssetError(_hintComponentTemplate->Path() + ".json",
+                             "the hint-component template has no HintComponent");
   }
   _hintObj->SetHintInfos({});
   _hintObject = Engine::ObjectHandle(copy);
@@ -111,14 +112,16 @@ void HintControllerDesigner::OpenHint(const std::vector<Tovik::Pigmora::HintStep
 std::vector<Tovik::Pigmora::HintStep> HintControllerDesigner::Steps() const {
   std::vector<Tovik::Pigmora::HintStep> steps;
   if (const HintComponent* hint = HintObj())
-    for (const HintInfo& info : hint->HintInfos()) steps.push_back({info.posStart->Position(), info.posEnd->Position()});
+    for (const HintInfo& info : hint->HintInfos())
+      steps.push_back({info.posStart->Position(), info.posEnd->Position()});
   return steps;
 }
 
 void HintControllerDesigner::ShowHints() {
   const HintComponent* hint = HintObj();
   Engine::Log::Info(std::string("_isHintCanShow ") + (_isHintShow ? "True" : "False"));
-  Engine::Log::Info("_hintObj " + (hint ? hint->Object().Name() + " (Tovik::Pigmora::HintComponent)" : std::string("null")));
+  Engine::Log::Info("_hintObj " +
+                    (hint ? hint->Object().Name() + " (Tovik::Pigmora::HintComponent)" : std::string("null")));
   if (hint) Engine::Log::Info("_hintObj.HintInfos.Count " + std::to_string(hint->HintInfos().size()));
   if (!_isHintShow || !hint || hint->HintInfos().empty()) return;
   _isHintShow = false;
@@ -150,10 +153,10 @@ Engine::Routine HintControllerDesigner::PlayBack() {
   while (_currentHintShow < StepCount()) {
     const HintInfo& step = HintObj()->HintInfos()[_currentHintShow];
     // A step whose points coincide has no length: the hand is at its end at once.
-    const float t = _journeyLength > 0
-                        ? static_cast<float>(Engine::Frames::Time() - _startTime) * _speed / _journeyLength
-                        : 1.f;
-    _hintHand->SetPosition(Engine::Vector3::Lerp(step.posStart->Position(), step.posEnd->Position(), Engine::Mathf::Clamp01(t)));
+    const float t =
+        _journeyLength > 0 ? static_cast<float>(Engine::Frames::Time() - _startTime) * _speed / _journeyLength : 1.f;
+    _hintHand->SetPosition(
+        Engine::Vector3::Lerp(step.posStart->Position(), step.posEnd->Position(), Engine::Mathf::Clamp01(t)));
     if (t >= 1) {
       ++_currentHintShow;
       co_await Engine::WaitSeconds{kStepPause};
@@ -170,7 +173,8 @@ Engine::Routine HintControllerDesigner::PlayBack() {
 }
 
 void HintControllerDesigner::Load(const nlohmann::json& fields, Engine::TemplateContext& context) {
-  if (auto path = context.String(fields, "_parent", ""); !path.empty()) _parent = &context.Object("_parent", path)->GetTransform();
+  if (auto path = context.String(fields, "_parent", ""); !path.empty())
+    _parent = &context.Object("_parent", path)->GetTransform();
   if (auto path = context.String(fields, "hintComponentTemplate", ""); !path.empty()) {
     _hintComponentTemplate = Engine::Resources::LoadTemplate(path);
     if (!_hintComponentTemplate) context.Fail("hintComponentTemplate", "no template '" + path + "'");

@@ -21,7 +21,9 @@
 
 namespace Tovik::Designer {
 
-void HintStepsDrawing::Start() { Lifetime() += Engine::Frames::EveryLateUpdate([this] { Draw(); }); }
+void HintStepsDrawing::Start() {
+  Lifetime() += Engine::Frames::EveryLateUpdate([this] { Draw(); });
+}
 
 void HintStepsDrawing::Show(Engine::SceneObject& object, bool visible) {
   if (object.ActiveSelf() != visible) object.SetActive(visible);
@@ -46,7 +48,8 @@ HintStepsDrawing::Marker& HintStepsDrawing::MarkerAt(std::size_t index) {
     const bool start = i % 2 == 0;
     Marker marker;
     marker.sphere = _markerTemplate->Instantiate(&Object());
-    if (auto* sprite = marker.sphere->GetComponent<Engine::SpriteRenderer>()) sprite->color = start ? _startColor : _endColor;
+    if (auto* sprite = marker.sphere->GetComponent<Engine::SpriteRenderer>())
+      sprite->color = start ? _startColor : _endColor;
     if (start && _labels && _labelTemplate) {
       Engine::SceneObject* label = _labelTemplate->Instantiate(_labels);
       marker.label = label->GetComponent<Engine::UI::RectTransform>();
@@ -78,8 +81,10 @@ void HintStepsDrawing::Draw() {
       const Engine::Vector2 back = d * (-1.f / length);
       const Engine::Vector3 tip{to.x + back.x * kPointRadius, to.y + back.y * kPointRadius, to.z};
       const float a = kHeadAngle * Engine::Mathf::Deg2Rad;
-      const Engine::Vector2 left{back.x * std::cos(a) - back.y * std::sin(a), back.x * std::sin(a) + back.y * std::cos(a)};
-      const Engine::Vector2 right{back.x * std::cos(a) + back.y * std::sin(a), -back.x * std::sin(a) + back.y * std::cos(a)};
+      const Engine::Vector2 left{back.x * std::cos(a) - back.y * std::sin(a),
+                                 back.x * std::sin(a) + back.y * std::cos(a)};
+      const Engine::Vector2 right{back.x * std::cos(a) + back.y * std::sin(a),
+                                  -back.x * std::sin(a) + back.y * std::cos(a)};
       line.head->SetPosition(0, {tip.x + left.x * kHeadLength, tip.y + left.y * kHeadLength, tip.z});
       line.head->SetPosition(1, tip);
       line.head->SetPosition(2, {tip.x + right.x * kHeadLength, tip.y + right.y * kHeadLength, tip.z});

@@ -18,7 +18,8 @@ std::string AssetNumberText(float value, const std::string& field) {
 }
 
 std::string Position(const Engine::Vector3& p, const std::string& field) {
-  return "[" + AssetNumberText(p.x, field) + ", " + AssetNumberText(p.y, field) + ", " + AssetNumberText(p.z, field) + "]";
+  return "[" + AssetNumberText(p.x, field) + ", " + AssetNumberText(p.y, field) + ", " + AssetNumberText(p.z, field) +
+         "]";
 }
 
 }  // namespace
@@ -30,8 +31,10 @@ std::string HintTemplateText(const std::vector<Tovik::Pigmora::HintStep>& steps)
     const std::string start = "Hint_" + n + "_StartPoint", end = "Hint_" + n + "_EndPoint";
     const std::string separator = i + 1 < steps.size() ? ",\n" : "\n";
     infos += "        {\"posStart\": \"" + start + "\", \"posEnd\": \"" + end + "\"}" + separator;
-    markers += "    {\"name\": \"" + start + "\", \"position\": " + Position(steps[i].posStart, "step " + n + " start") + "},\n";
-    markers += "    {\"name\": \"" + end + "\", \"position\": " + Position(steps[i].posEnd, "step " + n + " end") + "}" + separator;
+    markers += "    {\"name\": \"" + start +
+               "\", \"position\": " + Position(steps[i].posStart, "step " + n + " start") + "},\n";
+    markers += "    {\"name\": \"" + end + "\", \"position\": " + Position(steps[i].posEnd, "step " + n + " end") +
+               "}" + separator;
   }
   std::string text = "{\n  \"name\": \"HintLevel\", \"position\": [0, 0, 0],\n  \"components\": [\n";
   if (steps.empty()) {

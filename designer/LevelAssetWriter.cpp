@@ -14,7 +14,8 @@ namespace Tovik::Designer {
 using Tovik::Pigmora::AllLevelsInfo;
 using Tovik::Pigmora::Level;
 
-LevelAssetWriter::LevelAssetWriter(std::shared_ptr<const Tovik::Pigmora::AllLevels> catalogue) : _catalogue(std::move(catalogue)) {
+LevelAssetWriter::LevelAssetWriter(std::shared_ptr<const Tovik::Pigmora::AllLevels> catalogue)
+    : _catalogue(std::move(catalogue)) {
   if (!_catalogue) throw std::invalid_argument("Value cannot be null. (Parameter 'catalogue')");
 }
 

@@ -58,7 +58,8 @@ std::shared_ptr<const Engine::Template> LevelChangerDesigner::ShapeTemplate(int 
   const auto& shapes = _allDropShapeTypes->AllDropShapeInfos();
   for (const auto& shape : shapes)
     if (shape.Id == id) return _allDropShapeTypes->GetDropTemplate(id);
-  Engine::Log::Warning("The level's drop shape " + std::to_string(id) + " is not in the drop-shape catalogue; its drops are drawn with shape " +
+  Engine::Log::Warning("The level's drop shape " + std::to_string(id) +
+                       " is not in the drop-shape catalogue; its drops are drawn with shape " +
                        std::to_string(shapes.front().Id));
   return _allDropShapeTypes->GetDropTemplate(shapes.front().Id);
 }
@@ -70,8 +71,8 @@ bool LevelChangerDesigner::CanShow(const AllLevelsInfo& info) const {
     return false;
   }
   if (!info.shape.empty() && !Engine::Resources::LoadTemplate(info.shape)) {
-    Engine::Log::Error("ChangeLevel: level " + std::to_string(info.levelNumber) + " names no shape object '" + info.shape +
-                       "'; the level is not changed");
+    Engine::Log::Error("ChangeLevel: level " + std::to_string(info.levelNumber) + " names no shape object '" +
+                       info.shape + "'; the level is not changed");
     return false;
   }
   // A colour the colour-set asset lacks would stop the designer half-way through the load.
@@ -81,8 +82,9 @@ bool LevelChangerDesigner::CanShow(const AllLevelsInfo& info) const {
     const bool known = d.colourSetNum < static_cast<int>(settings->itemsInfos.size()) &&
                        d.colour < static_cast<int>(settings->itemsInfos[d.colourSetNum].itemInfos.size());
     if (!known) {
-      Engine::Log::Error(file + ": drops[" + std::to_string(i) + "] has colour " + std::to_string(d.colour) + " of colour set " +
-                         std::to_string(d.colourSetNum) + ", which the colour-set asset lacks; the level is not changed");
+      Engine::Log::Error(file + ": drops[" + std::to_string(i) + "] has colour " + std::to_string(d.colour) +
+                         " of colour set " + std::to_string(d.colourSetNum) +
+                         ", which the colour-set asset lacks; the level is not changed");
       return false;
     }
   }
@@ -96,7 +98,8 @@ void LevelChangerDesigner::ChangeLevel(int levelNum) {
   }
   const AllLevelsInfo* info = _allLevels->Find(levelNum);
   if (!info) {
-    Engine::Log::Error("ChangeLevel: the level catalogue has no level " + std::to_string(levelNum) + "; the level is not changed");
+    Engine::Log::Error("ChangeLevel: the level catalogue has no level " + std::to_string(levelNum) +
+                       "; the level is not changed");
     return;
   }
   if (!CanShow(*info)) return;

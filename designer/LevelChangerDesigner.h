@@ -47,7 +47,9 @@ class LevelChangerDesigner : public Engine::Component {
   void DropdownValueChanged(int value);
 
   const std::shared_ptr<const Tovik::Pigmora::AllLevels>& AllLevels() const { return _allLevels; }
-  const std::shared_ptr<const Tovik::Pigmora::AllDropShapeTypes>& AllDropShapeTypes() const { return _allDropShapeTypes; }
+  const std::shared_ptr<const Tovik::Pigmora::AllDropShapeTypes>& AllDropShapeTypes() const {
+    return _allDropShapeTypes;
+  }
   // The catalogue record of the level being edited; null before one is opened.
   const Tovik::Pigmora::AllLevelsInfo* CurrentLevelInfo() const;
   int CurrentEditedLevel() const { return _currentEditedLevel; }

@@ -77,7 +77,8 @@ void LiquidCompressibleDesigner::Repel() {
 }
 
 void LiquidCompressibleDesigner::Collaborate(const std::vector<Drop*>& group, Engine::Vector3 center, float force) {
-  if (_squaredBoundRadius <= 0) _squaredBoundRadius = ForceLaws::SquaredBoundRadius(static_cast<int>(group.size()), density);
+  if (_squaredBoundRadius <= 0)
+    _squaredBoundRadius = ForceLaws::SquaredBoundRadius(static_cast<int>(group.size()), density);
   for (Drop* drop : group) {
     Engine::Vector2 push;
     if (ForceLaws::BoundPush(drop->Transf()->Position(), center, _squaredBoundRadius, force, push)) drop->Push(push);

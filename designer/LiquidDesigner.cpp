@@ -36,7 +36,9 @@ constexpr int kSecondaryButton = 1;
 
 void LiquidDesigner::Init() {
   if (!cam) cam = Engine::Camera::Main();
-  if (!cam) throw std::logic_error("The designer playfield '" + Object().Name() + "' has no camera to read the pointer through");
+  if (!cam)
+    throw std::logic_error("The designer playfield '" + Object().Name() +
+                           "' has no camera to read the pointer through");
   LoadLevel();
   SetEditMode(editMode);
   if (txtColorSet) txtColorSet->SetText("Color set = " + std::to_string(_colorSetEditNum));
@@ -256,7 +258,8 @@ Drop* LiquidDesigner::GetClosestChanged(Vector3 pos) const {
 
 bool LiquidDesigner::GetTouchZone(Vector3 pos) {
   const Engine::Ray ray = cam->ScreenPointToRay(Input::Current().MousePosition());
-  const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast({ray.origin.x, ray.origin.y}, {ray.direction.x, ray.direction.y});
+  const Engine::RaycastHit2D hit =
+      Engine::Physics2D::Raycast({ray.origin.x, ray.origin.y}, {ray.direction.x, ray.direction.y});
   if (hit) return hit.tag == "Ball";
   for (const Drop* drop : drops)
     if ((drop->Transf()->Position() - pos).SqrMagnitude() < kTouchZoneSqrDistance) return true;
@@ -285,16 +288,20 @@ void LiquidDesigner::Load(const nlohmann::json& fields, Engine::TemplateContext&
     dropTemplate = Engine::Resources::LoadTemplate(path);
     if (!dropTemplate) context.Fail("dropTemplate", "no template '" + path + "'");
   }
-  if (auto path = context.String(fields, "cursor", ""); !path.empty()) cursor = context.ComponentAt<Cursor>("cursor", path);
+  if (auto path = context.String(fields, "cursor", ""); !path.empty())
+    cursor = context.ComponentAt<Cursor>("cursor", path);
   if (auto path = context.String(fields, "txtColorSet", ""); !path.empty())
     txtColorSet = context.ComponentAt<Engine::UI::Text>("txtColorSet", path);
-  if (auto path = context.String(fields, "parentEdit", ""); !path.empty()) parentEdit = context.Object("parentEdit", path);
-  if (auto path = context.String(fields, "cam", ""); !path.empty()) cam = context.ComponentAt<Engine::Camera>("cam", path);
+  if (auto path = context.String(fields, "parentEdit", ""); !path.empty())
+    parentEdit = context.Object("parentEdit", path);
+  if (auto path = context.String(fields, "cam", ""); !path.empty())
+    cam = context.ComponentAt<Engine::Camera>("cam", path);
   if (auto path = context.String(fields, "pointerGate", ""); !path.empty()) {
     Engine::SceneObject* object = context.Object("pointerGate", path);
     for (const auto& c : object->Components())
       if (auto* gate = dynamic_cast<IPointerGate*>(c.get())) pointerGate = gate;
-    if (!pointerGate) context.Fail("pointerGate", "object '" + path + "' has no component that decides who takes a press");
+    if (!pointerGate)
+      context.Fail("pointerGate", "object '" + path + "' has no component that decides who takes a press");
   }
   eraseRadius = context.Float(fields, "eraseRadius", eraseRadius);
   density = context.Float(fields, "density", density);

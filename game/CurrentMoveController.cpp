@@ -36,7 +36,8 @@ void CurrentMoveController::Dispose() { disposables.Dispose(); }
 
 void CurrentMoveController::UpdateStepsForLevelOnStart() {
   Player& player = *_playerManager->LocalPlayer();
-  const AllLevelsInfo* info = _gameManager->GameController()->LevelController()->AllLevels()->Find(player.CurrentLevel());
+  const AllLevelsInfo* info =
+      _gameManager->GameController()->LevelController()->AllLevels()->Find(player.CurrentLevel());
   StartLevelSteps(info ? info->numOfMoveForWinLevel : 0);
   _currentAdditionalSteps = player.ExtraMovesCount();
   OnUpdateGetMoreSteps(_currentAdditionalSteps, false);

@@ -28,7 +28,8 @@ void GameController::Init() {
   Engine::SceneObject* playfield = Engine::SceneObject::Find(kPlayfieldObject);
   _liquidCompressible = playfield ? playfield->GetComponent<::LiquidCompressible>() : nullptr;
   if (!_liquidCompressible)
-    throw std::runtime_error(std::string("The game scene has no object \"") + kPlayfieldObject + "\" with a LiquidCompressible");
+    throw std::runtime_error(std::string("The game scene has no object \"") + kPlayfieldObject +
+                             "\" with a LiquidCompressible");
   _levelController = std::make_unique<Tovik::Pigmora::LevelController>(_liquidCompressible);
   _levelController->Init();
   _currentMoveController = std::make_unique<Tovik::Pigmora::CurrentMoveController>();

@@ -21,7 +21,8 @@ void GameManager::Init() {
   disposables += Engine::Frames::EveryUpdate([this] { OnUpdate(); });
   disposables += Engine::Frames::EveryLateUpdate([this] { OnLateUpdate(); });
   disposables += Engine::Frames::EveryFixedUpdate([this] { OnFixedUpdate(); });
-  disposables += GameDump::AddSection(LevelDump::kSection, [this](nlohmann::ordered_json& out) { LevelDump::Write(*this, out); });
+  disposables +=
+      GameDump::AddSection(LevelDump::kSection, [this](nlohmann::ordered_json& out) { LevelDump::Write(*this, out); });
 }
 
 void GameManager::AfterInit() { _gameController->AfterInit(); }

@@ -107,13 +107,15 @@ void HintController::StartLevelHint() {
     _hintIsNowShowing = false;
     return;
   }
-  auto hintTemplate = GameClient::Get<ILoadObjectsManager>()->GetObjectByPath<const Engine::Template>(hint->templatePath);
+  auto hintTemplate =
+      GameClient::Get<ILoadObjectsManager>()->GetObjectByPath<const Engine::Template>(hint->templatePath);
   if (!hintTemplate) throw Engine::AssetError(hint->templatePath + ".json", "the hint template does not exist");
   if (Engine::SceneObject* previous = _hintGameobject.Get()) Engine::SceneObject::Destroy(previous);
   Engine::SceneObject* copy = hintTemplate->Instantiate(&handParent->Object());
   _hintGameobject = Engine::ObjectHandle(copy);
   _currentHintComponent = copy->GetComponent<HintComponent>();
-  if (!_currentHintComponent) throw Engine::AssetError(hint->templatePath + ".json", "the hint template has no HintComponent");
+  if (!_currentHintComponent)
+    throw Engine::AssetError(hint->templatePath + ".json", "the hint template has no HintComponent");
   StartHand();
 }
 
@@ -135,7 +137,8 @@ bool HintController::CheckHintExecution(Engine::Vector3 mousePos, bool isMouseDo
   // A showing hint without a step to follow leaves the field in free play.
   if (!step) return true;
   if (isMouseDown)
-    return Engine::Vector3::Distance(mousePos, step->posStart->Position()) < _distFromMousePosForHintExecution || tutorial;
+    return Engine::Vector3::Distance(mousePos, step->posStart->Position()) < _distFromMousePosForHintExecution ||
+           tutorial;
   if (Engine::Vector3::Distance(mousePos, step->posEnd->Position()) < _distFromMousePosForHintExecution) return true;
   if (tutorial) {
     Engine::Log::Info("isBaseHintPlay");
@@ -187,7 +190,8 @@ Engine::Routine HintController::HintCoroutine() {
   }
   while (_currentHint < StepCount()) {
     // A step whose two points coincide has no way to go: the hand is already there.
-    const float f = _journeyLength > 0 ? static_cast<float>(Engine::Frames::Time() - _startTime) * _speed / _journeyLength : 1.f;
+    const float f =
+        _journeyLength > 0 ? static_cast<float>(Engine::Frames::Time() - _startTime) * _speed / _journeyLength : 1.f;
     _hintHand->SetPosition(Engine::Vector3::Lerp(origin(), target(), Engine::Mathf::Clamp01(f)));
     if (f < 1) {
       co_await Engine::NextFrame{};

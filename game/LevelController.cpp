@@ -45,7 +45,8 @@ void LevelController::Init() {
   _menuManager = GameClient::Get<IMenuManager>();
   _tutorialManager = GameClient::Get<Tutorial::ITutorialManager>();
   _allLevels = _loadObjectsManager->GetObjectByPath<Tovik::Pigmora::AllLevels>(kAllLevelsPath);
-  if (!_allLevels) throw Engine::AssetError(std::string(kAllLevelsPath) + ".json", "the level catalogue does not exist");
+  if (!_allLevels)
+    throw Engine::AssetError(std::string(kAllLevelsPath) + ".json", "the level catalogue does not exist");
   _levelChanger = std::make_unique<LevelChanger>(_allLevels, _liquid);
   _levelChanger->Init();
   _starsControll = std::make_unique<Tovik::Pigmora::StarsControll>(_allLevels);
@@ -141,7 +142,8 @@ void LevelController::WinActions() {
 }
 
 void LevelController::SendLastLevelAnalytics(int curLevel, const std::string& analyticsResult) {
-  if (curLevel == _allLevels->LastLevelNumber()) GameAnalytics::ThrowLastLevel(*_analyticsManager, curLevel, analyticsResult);
+  if (curLevel == _allLevels->LastLevelNumber())
+    GameAnalytics::ThrowLastLevel(*_analyticsManager, curLevel, analyticsResult);
 }
 
 // Refreshes which level packs are open, so that a pack the last win opened has its first level open.

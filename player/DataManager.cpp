@@ -48,7 +48,8 @@ void DataManager::FillCacheDataPathes() {
     _userDataFile = std::make_unique<UserDataFile>(path);
   } catch (const std::exception& e) {
     // The game goes on as a new player whose progress cannot be kept.
-    Engine::Log::Error(std::string("The storage folder cannot be used, so the player record will not be saved: ") + e.what());
+    Engine::Log::Error(std::string("The storage folder cannot be used, so the player record will not be saved: ") +
+                       e.what());
   }
 }
 

@@ -134,7 +134,8 @@ void Player::SetCurrentActiveGround(int value) {
 void Player::SetStarsLevelData(int level, int starCount) {
   LevelData* entry = FindLevel(level);
   if (!entry) {
-    Engine::Log::Warning("SetStarsLevelData: no progress entry for level " + std::to_string(level) + "; nothing stored");
+    Engine::Log::Warning("SetStarsLevelData: no progress entry for level " + std::to_string(level) +
+                         "; nothing stored");
     return;
   }
   if (starCount < entry->starsCount) return;
@@ -169,7 +170,8 @@ bool Player::IsLevelOpen(int currentLevel) const {
 void Player::SaveLevelOpen(int currentLevel, bool isNeedCheckOnLastLevelInPack) {
   LevelData* entry = FindLevel(currentLevel);
   if (!entry) {
-    Engine::Log::Warning("SaveLevelOpen: no progress entry for level " + std::to_string(currentLevel) + "; nothing opened");
+    Engine::Log::Warning("SaveLevelOpen: no progress entry for level " + std::to_string(currentLevel) +
+                         "; nothing opened");
     return;
   }
   if (isNeedCheckOnLastLevelInPack) {
@@ -189,7 +191,8 @@ bool Player::IsNextLevelIsInSamePack(int currentLevel, int nextLevel) const {
 void Player::SetShopSkinBought(int dropID) {
   ShopSkinData* entry = FindById(Data().shopSkinData, dropID);
   if (!entry) {
-    Engine::Log::Warning("SetShopSkinBought: no shop entry for drop shape " + std::to_string(dropID) + "; nothing bought");
+    Engine::Log::Warning("SetShopSkinBought: no shop entry for drop shape " + std::to_string(dropID) +
+                         "; nothing bought");
     return;
   }
   entry->isBought = true;
@@ -204,7 +207,8 @@ bool Player::IsShopScinBought(int dropID) const {
 void Player::SetShopGroundBought(int id) {
   ShopGroundData* entry = FindById(Data().shopGroundData, id);
   if (!entry) {
-    Engine::Log::Warning("SetShopGroundBought: no shop entry for background " + std::to_string(id) + "; nothing bought");
+    Engine::Log::Warning("SetShopGroundBought: no shop entry for background " + std::to_string(id) +
+                         "; nothing bought");
     return;
   }
   entry->isBought = true;

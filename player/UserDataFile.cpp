@@ -99,7 +99,8 @@ bool UserDataFile::Save(const UserLocalData& record) {
     Engine::Storage::WriteAllText(_file, UserLocalDataFormat::Write(record));
     return true;
   } catch (const std::exception& e) {
-    Engine::Log::Error("Could not save the player record: " + std::string(e.what()) + "; the previous file is unchanged");
+    Engine::Log::Error("Could not save the player record: " + std::string(e.what()) +
+                       "; the previous file is unchanged");
     return false;
   }
 }

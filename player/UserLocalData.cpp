@@ -8,13 +8,15 @@ namespace Tovik::Pigmora {
 
 UserLocalData::UserLocalData() { Reset(); }
 
-UserLocalData::UserLocalData(const AllLevels& levels, const AllDropShapeTypes& shapes, const DataBackgroundTypes& grounds) {
+UserLocalData::UserLocalData(const AllLevels& levels, const AllDropShapeTypes& shapes,
+                             const DataBackgroundTypes& grounds) {
   Reset(levels, shapes, grounds);
 }
 
 void UserLocalData::Reset() { Reset(*AllLevels::Load(), *AllDropShapeTypes::Load(), *DataBackgroundTypes::Load()); }
 
-void UserLocalData::Reset(const AllLevels& levels, const AllDropShapeTypes& shapes, const DataBackgroundTypes& grounds) {
+void UserLocalData::Reset(const AllLevels& levels, const AllDropShapeTypes& shapes,
+                          const DataBackgroundTypes& grounds) {
   appLanguage = Enumerators::Language::NONE;
   currentLevel = 0;
   lastLevel = 0;

@@ -157,14 +157,17 @@ UserLocalData Read(std::string_view text, UserLocalData r) {
             [&](const json& v, const std::string& m) { r.tutorialBaseFinished = ReadBool(v, m); });
   IfPresent(j, "tutorialExtraMovesFinished", top,
             [&](const json& v, const std::string& m) { r.tutorialExtraMovesFinished = ReadBool(v, m); });
-  IfPresent(j, "levelsData", top, [&](const json& v, const std::string& m) { ReadArray(v, m, r.levelsData, ReadLevelData); });
-  IfPresent(j, "currentActiveSkin", top, [&](const json& v, const std::string& m) { r.currentActiveSkin = ReadInt(v, m); });
+  IfPresent(j, "levelsData", top,
+            [&](const json& v, const std::string& m) { ReadArray(v, m, r.levelsData, ReadLevelData); });
+  IfPresent(j, "currentActiveSkin", top,
+            [&](const json& v, const std::string& m) { r.currentActiveSkin = ReadInt(v, m); });
   IfPresent(j, "shopSkinData", top,
             [&](const json& v, const std::string& m) { ReadArray(v, m, r.shopSkinData, ReadShopData<ShopSkinData>); });
   IfPresent(j, "currentActiveGround", top,
             [&](const json& v, const std::string& m) { r.currentActiveGround = ReadInt(v, m); });
-  IfPresent(j, "shopGroundData", top,
-            [&](const json& v, const std::string& m) { ReadArray(v, m, r.shopGroundData, ReadShopData<ShopGroundData>); });
+  IfPresent(j, "shopGroundData", top, [&](const json& v, const std::string& m) {
+    ReadArray(v, m, r.shopGroundData, ReadShopData<ShopGroundData>);
+  });
   return r;
 }
 

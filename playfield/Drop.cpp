@@ -120,7 +120,8 @@ void Drop::Load(const nlohmann::json& fields, Engine::TemplateContext& context) 
       if (!list->is_array()) context.Fail("effects", "'particleEffects' must be an array of object paths");
       for (const auto& path : *list) {
         if (!path.is_string()) context.Fail("effects", "'particleEffects' must be an array of object paths");
-        effects.particleEffects.push_back(context.ComponentAt<Engine::ParticleSystem>("effects", path.get<std::string>()));
+        effects.particleEffects.push_back(
+            context.ComponentAt<Engine::ParticleSystem>("effects", path.get<std::string>()));
       }
     }
   }

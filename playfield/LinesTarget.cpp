@@ -43,15 +43,18 @@ void LinesTarget::UpdateLine() {
 }
 
 void LinesTarget::OnEnable() {
-  if (Engine::Runtime::HasCurrent() && !_frames.IsActive()) _frames = Engine::Frames::EveryUpdate([this] { UpdateLine(); });
+  if (Engine::Runtime::HasCurrent() && !_frames.IsActive())
+    _frames = Engine::Frames::EveryUpdate([this] { UpdateLine(); });
 }
 
 void LinesTarget::OnDisable() { _frames.Dispose(); }
 
 void LinesTarget::Load(const nlohmann::json& fields, Engine::TemplateContext& context) {
   target = EffectFields::TransformAt(fields, "target", context);
-  if (fields.contains("aim")) aim = context.ComponentAt<Engine::ParticleForceField>("aim", context.String(fields, "aim", ""));
-  if (fields.contains("tube")) tube = context.ComponentAt<Engine::ParticleForceField>("tube", context.String(fields, "tube", ""));
+  if (fields.contains("aim"))
+    aim = context.ComponentAt<Engine::ParticleForceField>("aim", context.String(fields, "aim", ""));
+  if (fields.contains("tube"))
+    tube = context.ComponentAt<Engine::ParticleForceField>("tube", context.String(fields, "tube", ""));
   aimForcePerUnit = context.Float(fields, "aimForcePerUnit", aimForcePerUnit);
   aimSizePerUnit = context.Float(fields, "aimSizePerUnit", aimSizePerUnit);
   tubeForcePerUnit = context.Float(fields, "tubeForcePerUnit", tubeForcePerUnit);

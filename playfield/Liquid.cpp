@@ -65,7 +65,8 @@ void Liquid::CheckInput() {
 
   if (!editMode) {
     // Press.
-    if (input.GetMouseButtonDown(kPrimaryButton) && !IsGameRuning() && !drops.empty() && !_currentMoveController->IsStepsEnd()) {
+    if (input.GetMouseButtonDown(kPrimaryButton) && !IsGameRuning() && !drops.empty() &&
+        !_currentMoveController->IsStepsEnd()) {
       _hintMouseDownCheck = _hintController->CheckHintExecution(pointer, true);
       if (_hintMouseDownCheck) {
         const Drop* nearest = GetClosest(pointer);
@@ -103,8 +104,8 @@ void Liquid::CheckInput() {
         }
       }
       if (due) {
-        const bool facing = input.GetMouseButton(kPrimaryButton) && !_currentMoveController->IsStepsEnd() && !IsGameRuning() &&
-                            IsGroupIsNear();
+        const bool facing = input.GetMouseButton(kPrimaryButton) && !_currentMoveController->IsStepsEnd() &&
+                            !IsGameRuning() && IsGroupIsNear();
         if (painterFX) painterFX->Activate(facing, facing ? recolor : kOff);
         _timerCheckGroup.isCanCheckGroup = false;
       }
@@ -129,8 +130,8 @@ void Liquid::CheckInput() {
         OnMakeMove();
         Colorize();
         Vibrate();
-        _soundManager->PlaySound(Tovik::Pigmora::Enumerators::SoundType::COLORIZE, 128, 1.0f, nullptr, false, false, false,
-                                 false, false);
+        _soundManager->PlaySound(Tovik::Pigmora::Enumerators::SoundType::COLORIZE, 128, 1.0f, nullptr, false, false,
+                                 false, false, false);
       }
     }
 
@@ -237,7 +238,8 @@ Vector3 Liquid::GetMousePos() const {
 int Liquid::DistinctColourCount() {
   _distinct.clear();
   for (const Drop* drop : drops)
-    if (std::find(_distinct.begin(), _distinct.end(), drop->colour) == _distinct.end()) _distinct.push_back(drop->colour);
+    if (std::find(_distinct.begin(), _distinct.end(), drop->colour) == _distinct.end())
+      _distinct.push_back(drop->colour);
   return static_cast<int>(_distinct.size());
 }
 
@@ -252,9 +254,11 @@ bool Liquid::IsGroupIsNear() {
   _nearGroupColors.assign(1, colour);
   const Vector3 pointer = GetMousePos();
   auto note = [this](int c) {
-    if (std::find(_nearGroupColors.begin(), _nearGroupColors.end(), c) == _nearGroupColors.end()) _nearGroupColors.push_back(c);
+    if (std::find(_nearGroupColors.begin(), _nearGroupColors.end(), c) == _nearGroupColors.end())
+      _nearGroupColors.push_back(c);
   };
-  if (Engine::Physics2D::LinecastAll({_startTapPos.x, _startTapPos.y}, {pointer.x, pointer.y}, _hits) == 0) return false;
+  if (Engine::Physics2D::LinecastAll({_startTapPos.x, _startTapPos.y}, {pointer.x, pointer.y}, _hits) == 0)
+    return false;
   for (const auto& hit : _hits)
     if (const Drop* drop = DropOf(hit)) note(drop->colour);
   if (const Drop* nearest = GetClosest(pointer)) note(nearest->colour);
@@ -278,7 +282,8 @@ bool Liquid::TestWithRayCastsNear() {
   }
   for (Drop* a : _groupA)
     for (Drop* b : _groupB)
-      if (Vector3::Distance(a->Transf()->Position(), b->Transf()->Position()) < kFacingPairDistance) _facing.push_back(a);
+      if (Vector3::Distance(a->Transf()->Position(), b->Transf()->Position()) < kFacingPairDistance)
+        _facing.push_back(a);
   for (Drop* drop : _facing) {
     const Vector3 from = drop->Transf()->Position();
     Engine::Physics2D::RaycastAll({from.x, from.y}, dir, kFacingRayLength, _hits);
@@ -303,7 +308,8 @@ void Liquid::Load(const nlohmann::json& fields, Engine::TemplateContext& context
     groundColorsSettings = GroundColorsSettings::Load(path);
   if (auto path = context.String(fields, "groundMeshRend", ""); !path.empty())
     groundMeshRend = context.ComponentAt<Engine::MeshRenderer>("groundMeshRend", path);
-  if (auto path = context.String(fields, "cursor", ""); !path.empty()) cursor = context.ComponentAt<Cursor>("cursor", path);
+  if (auto path = context.String(fields, "cursor", ""); !path.empty())
+    cursor = context.ComponentAt<Cursor>("cursor", path);
   if (auto path = context.String(fields, "painterFX", ""); !path.empty())
     painterFX = context.ComponentAt<LinesTarget>("painterFX", path);
   if (auto path = context.String(fields, "painterTarget", ""); !path.empty())
@@ -312,7 +318,8 @@ void Liquid::Load(const nlohmann::json& fields, Engine::TemplateContext& context
     dropTemplate = Engine::Resources::LoadTemplate(path);
     if (!dropTemplate) context.Fail("dropTemplate", "no template '" + path + "'");
   }
-  if (auto path = context.String(fields, "cam", ""); !path.empty()) cam = context.ComponentAt<Engine::Camera>("cam", path);
+  if (auto path = context.String(fields, "cam", ""); !path.empty())
+    cam = context.ComponentAt<Engine::Camera>("cam", path);
   eraseRadius = context.Float(fields, "eraseRadius", eraseRadius);
   density = context.Float(fields, "density", density);
   repelForce = context.Float(fields, "repelForce", repelForce);

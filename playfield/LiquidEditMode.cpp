@@ -6,7 +6,6 @@
 #include <exception>
 #include <string>
 
-
 #include "engine/platform/Input.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/SceneObject.h"

@@ -15,8 +15,8 @@ using Enumerators::AnalyticType;
 
 void AnalyticsManager::Init() {
   _facebookManager = GameClient::Get<IFacebookManager>();
-  _facebookInitHandle =
-      _facebookManager->OnFaceboolInitEvent().Add([this](bool initialized) { FacebookManager_OnFaceboolInitEvent(initialized); });
+  _facebookInitHandle = _facebookManager->OnFaceboolInitEvent().Add(
+      [this](bool initialized) { FacebookManager_OnFaceboolInitEvent(initialized); });
   // The Facebook SDK is still starting: its copy is held back until it has.
   for (AnalyticType route : {AnalyticType::FACEBOOK_ANAlYTICS, AnalyticType::FIREBASE})
     ThrowAnalyticsEvent(Enumerators::AnalyticEventType::PRELOADER_COMPLETE, route, GameAnalytics::kAppStartedData);

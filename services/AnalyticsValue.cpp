@@ -53,7 +53,8 @@ std::string Shortest(T number) {
 }
 
 [[noreturn]] void Unsupported(const std::string& parameter, const std::any& value) {
-  throw std::invalid_argument("Analytics parameter \"" + parameter + "\" holds a value of a kind the channels do not take (" +
+  throw std::invalid_argument("Analytics parameter \"" + parameter +
+                              "\" holds a value of a kind the channels do not take (" +
                               (value.has_value() ? value.type().name() : "empty") + ")");
 }
 

@@ -34,7 +34,8 @@ void FacebookManager::InitFacebook() {
   if (sdk.IsInitialized()) return;
   _facebookReadPermissions = {"public_profile", "email", "user_friends"};
   _facebookPublicPermissions = {"publish_actions"};
-  sdk.Init(WhileAlive([this] { OnInitComplete(); }), WhileAlive([this](bool isGameShown) { OnHideUnity(isGameShown); }));
+  sdk.Init(WhileAlive([this] { OnInitComplete(); }),
+           WhileAlive([this](bool isGameShown) { OnHideUnity(isGameShown); }));
 }
 
 void FacebookManager::OnInitComplete() { _onFaceboolInitEvent.Invoke(true); }
@@ -53,7 +54,8 @@ void FacebookManager::Login() {
     return;
   }
   Engine::FacebookSdk::Current().LogInWithReadPermissions(
-      _facebookReadPermissions, WhileAlive([this](const Engine::FacebookResult& result) { LoginResponse(result, true); }));
+      _facebookReadPermissions,
+      WhileAlive([this](const Engine::FacebookResult& result) { LoginResponse(result, true); }));
 }
 
 void FacebookManager::LoginResponse(const Engine::FacebookResult& result, bool withReadPermissions) {
@@ -73,8 +75,9 @@ void FacebookManager::LoginResponse(const Engine::FacebookResult& result, bool w
 }
 
 void FacebookManager::GetUserInfo() {
-  Engine::FacebookSdk::Current().API("/me?fields=first_name,last_name,email,id", Engine::HttpMethod::GET,
-                                     WhileAlive([this](const Engine::FacebookResult& result) { GetUserInfoResponse(result); }));
+  Engine::FacebookSdk::Current().API(
+      "/me?fields=first_name,last_name,email,id", Engine::HttpMethod::GET,
+      WhileAlive([this](const Engine::FacebookResult& result) { GetUserInfoResponse(result); }));
 }
 
 void FacebookManager::GetUserInfoResponse(const Engine::FacebookResult& result) {
@@ -88,8 +91,9 @@ void FacebookManager::GetUserInfoResponse(const Engine::FacebookResult& result) 
 }
 
 void FacebookManager::GetUserAvatar() {
-  Engine::FacebookSdk::Current().API("/me/picture?type=large", Engine::HttpMethod::GET,
-                                     WhileAlive([this](const Engine::FacebookResult& result) { GetUserAvatarResponse(result); }));
+  Engine::FacebookSdk::Current().API(
+      "/me/picture?type=large", Engine::HttpMethod::GET,
+      WhileAlive([this](const Engine::FacebookResult& result) { GetUserAvatarResponse(result); }));
 }
 
 void FacebookManager::GetUserAvatarResponse(const Engine::FacebookResult& result) {
@@ -104,8 +108,9 @@ void FacebookManager::Logout() {
 void FacebookManager::FeedShare(const std::string& title, const std::string& /*caption*/,
                                 const std::string& description, const std::string& uri, const std::string& imageUri) {
   if (!IsInitialized()) return;
-  Engine::FacebookSdk::Current().ShareLink(uri, title, description, imageUri,
-                                           WhileAlive([this](const Engine::FacebookResult& result) { FeedShareResponse(result); }));
+  Engine::FacebookSdk::Current().ShareLink(
+      uri, title, description, imageUri,
+      WhileAlive([this](const Engine::FacebookResult& result) { FeedShareResponse(result); }));
 }
 
 void FacebookManager::FeedShareResponse(const Engine::FacebookResult& result) { IsResponseSuccessfull(&result); }

@@ -36,8 +36,9 @@ void ThrowToBoth(IAnalyticsManager& analytics, AnalyticEventType eventType, cons
 
 void ThrowLevelStart(IAnalyticsManager& analytics, int level) {
   const std::string n = std::to_string(level + 1);
-  ThrowLevelEvents(analytics, AnalyticEventType::LEVEL_START, "Start", level,
-                   [&n] { return ObjectDictionary{{kLevelNumber, std::any(n)}}; });
+  ThrowLevelEvents(analytics, AnalyticEventType::LEVEL_START, "Start", level, [&n] {
+    return ObjectDictionary{{kLevelNumber, std::any(n)}};
+  });
 }
 
 void ThrowLevelComplete(IAnalyticsManager& analytics, int level, int starsEarned, int movesLeft) {
@@ -45,7 +46,8 @@ void ThrowLevelComplete(IAnalyticsManager& analytics, int level, int starsEarned
   const std::string stars = std::to_string(starsEarned);
   const std::string moves = std::to_string(movesLeft);
   ThrowLevelEvents(analytics, AnalyticEventType::LEVEL_COMPLETE, "Complete", level, [&] {
-    return ObjectDictionary{{kLevelNumber, std::any(n)}, {kStarsEarned, std::any(stars)}, {kMovesLeft, std::any(moves)}};
+    return ObjectDictionary{
+        {kLevelNumber, std::any(n)}, {kStarsEarned, std::any(stars)}, {kMovesLeft, std::any(moves)}};
   });
 }
 
@@ -63,8 +65,9 @@ void ThrowLastLevel(IAnalyticsManager& analytics, int level, const std::string& 
 }
 
 void ThrowLevelRestarted(IAnalyticsManager& analytics, const std::string& reason) {
-  ThrowMultiToBoth(analytics, AnalyticEventType::LEVEL_RESTARTED,
-                   [&reason] { return ObjectDictionary{{kReason, std::any(reason)}}; });
+  ThrowMultiToBoth(analytics, AnalyticEventType::LEVEL_RESTARTED, [&reason] {
+    return ObjectDictionary{{kReason, std::any(reason)}};
+  });
 }
 
 void ThrowSwitchState(IAnalyticsManager& analytics, Switch which, bool isOn) {

@@ -22,10 +22,14 @@ constexpr std::size_t kRemovalCapacity = 32;
 
 std::string SoundManager::SoundFolder(SoundType soundType) {
   switch (soundType) {
-    case SoundType::CLICK: return "Sounds/CLICK/";
-    case SoundType::BACKGROUND: return "Sounds/BACKGROUND/";
-    case SoundType::COLORIZE: return "Sounds/COLORIZE/";
-    default: return "Sounds/" + Enumerators::ToString(soundType) + "/";
+    case SoundType::CLICK:
+      return "Sounds/CLICK/";
+    case SoundType::BACKGROUND:
+      return "Sounds/BACKGROUND/";
+    case SoundType::COLORIZE:
+      return "Sounds/COLORIZE/";
+    default:
+      return "Sounds/" + Enumerators::ToString(soundType) + "/";
   }
 }
 
@@ -49,7 +53,8 @@ void SoundManager::Init() {
     const auto type = static_cast<SoundType>(value);
     SoundTypeList list;
     list.soundType = type;
-    list.audioTypeClips = std::make_shared<const AudioClipList>(Engine::Resources::LoadAll<Engine::AudioClip>(SoundFolder(type)));
+    list.audioTypeClips =
+        std::make_shared<const AudioClipList>(Engine::Resources::LoadAll<Engine::AudioClip>(SoundFolder(type)));
     _gameSounds.push_back(std::move(list));
   }
 
@@ -94,9 +99,8 @@ SoundParam SoundManager::Parameters(SoundType soundType, std::shared_ptr<const A
   return parameters;
 }
 
-int SoundManager::PlaySound(SoundType soundType, int /*priority*/, float volume, Engine::Transform* parent,
-                            bool isLoop, bool isPlaylist, bool dropOldBackgroundMusic, bool /*returnHashCode*/,
-                            bool isRandom) {
+int SoundManager::PlaySound(SoundType soundType, int /*priority*/, float volume, Engine::Transform* parent, bool isLoop,
+                            bool isPlaylist, bool dropOldBackgroundMusic, bool /*returnHashCode*/, bool isRandom) {
   if (dropOldBackgroundMusic) DropBackgroundMusic();
   const auto list = std::find_if(_gameSounds.begin(), _gameSounds.end(),
                                  [soundType](const SoundTypeList& l) { return l.soundType == soundType; });

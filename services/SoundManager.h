@@ -64,7 +64,7 @@ class SoundManager : public IService, public ISoundManager {
 
  private:
   SoundContainer* Start(Enumerators::SoundType soundType, SoundParam parameters, Engine::Transform* parent,
-                     bool isPlaylist, bool isRandom, const void* clipList);
+                        bool isPlaylist, bool isRandom, const void* clipList);
   SoundParam Parameters(Enumerators::SoundType soundType, std::shared_ptr<const AudioClipList> clips, bool isLoop,
                         bool isRandom, float volume) const;
   void DropBackgroundMusic();

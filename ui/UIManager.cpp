@@ -33,7 +33,8 @@ UIManager::~UIManager() = default;
 
 void UIManager::Init() {
   _canvas = Engine::SceneObject::Find(kCanvasObject);
-  if (!_canvas) throw std::runtime_error("UIManager: the scene has no object named \"Canvas\" to place the screens under");
+  if (!_canvas)
+    throw std::runtime_error("UIManager: the scene has no object named \"Canvas\" to place the screens under");
   _canvasScaler = _canvas->GetComponent<Engine::UI::CanvasScaler>();
 
   _uiPages.clear();

@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
   int levelToOpen = 0;
   Engine::GameHooks hooks;
   hooks.programName = "pigmora-designer";
-  hooks.programOptions.push_back({"--level", "N", "Level of the catalogue to open (0 when not given)",
-                                  [&levelToOpen](const std::string& value) { return DesignerProgram::ParseLevelOption(value, levelToOpen); }});
+  hooks.programOptions.push_back(
+      {"--level", "N", "Level of the catalogue to open (0 when not given)",
+       [&levelToOpen](const std::string& value) { return DesignerProgram::ParseLevelOption(value, levelToOpen); }});
   hooks.setup = [&levelToOpen](Engine::HostContext& host) {
     DesignerProgram::Register(host.scenes, levelToOpen);
     DesignerProgram::LoadFirst(host.scenes);

@@ -8,7 +8,8 @@
 //   pigmora-levels --assets DIR <command> ...        with another packaged resources root
 //
 // Exit codes: 0 done, 1 the check failed (no plan in time, a broken rule, a level its hint
-// does not win within its budget, fewer levels generated than asked), 2 a bad command line or a level not in the catalogue.
+// does not win within its budget, fewer levels generated than asked), 2 a bad command line or a level not in the
+// catalogue.
 
 #include <iostream>
 #include <optional>
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
   solve->add_option("--level", level, "level number (from 0)")->required();
   solve->add_option("--seconds", seconds, "time limit of the search")->check(CLI::PositiveNumber);
   std::string assets;
-  app.add_option("--assets", assets, "packaged resources root (default: the source tree's assets/)")->check(CLI::ExistingDirectory);
+  app.add_option("--assets", assets, "packaged resources root (default: the source tree's assets/)")
+      ->check(CLI::ExistingDirectory);
   std::vector<int> verifyLevels;
   CLI::App* verify = app.add_subcommand("verify", "check the asset rules and play each level by its hint");
   verify->add_option("--level", verifyLevels, "only these levels (from 0; repeat the option for more)");
@@ -46,19 +48,26 @@ int main(int argc, char** argv) {
   generate->add_option("--pack", generation.pack, "pack number (0 to 9)")->required()->check(CLI::Range(0, 9));
   generate->add_option("--count", generation.count, "levels to keep")->required()->check(CLI::PositiveNumber);
   generate->add_option("--seed", generation.seed, "first seed of the candidates")->required();
-  generate->add_option("--moves", generation.moves, "the intended fewest moves (default: the pack's)")->check(CLI::PositiveNumber);
-  generate->add_option("--first", generation.first, "number of the first level kept (default: after the last shipped level)")
+  generate->add_option("--moves", generation.moves, "the intended fewest moves (default: the pack's)")
+      ->check(CLI::PositiveNumber);
+  generate
+      ->add_option("--first", generation.first,
+                   "number of the first level kept (default: after the last shipped level)")
       ->check(CLI::NonNegativeNumber);
-  generate->add_option("--solve-seconds", generation.solveSeconds,
-                       "time limit of each candidate's search (default 5; the catalogue must stay quick to prove)")
+  generate
+      ->add_option("--solve-seconds", generation.solveSeconds,
+                   "time limit of each candidate's search (default 5; the catalogue must stay quick to prove)")
       ->check(CLI::PositiveNumber);
   generate->add_option("--out", generateOut, "folder the kept levels are written under")->required();
   std::string catalogueFrom;
   CLI::App* catalogue = app.add_subcommand("catalogue", "gather the generated packs into the level catalogues");
-  catalogue->add_option("--from", catalogueFrom, "folder the packs were generated under")->required()->check(CLI::ExistingDirectory);
-  if (argc > 1 && argv[1][0] != '-' && argv[1] != solve->get_name() && argv[1] != verify->get_name() && argv[1] != generate->get_name() &&
-      argv[1] != catalogue->get_name()) {
-    std::cerr << "pigmora-levels: unknown command '" << argv[1] << "' (the commands are solve, verify, generate and catalogue)\n";
+  catalogue->add_option("--from", catalogueFrom, "folder the packs were generated under")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  if (argc > 1 && argv[1][0] != '-' && argv[1] != solve->get_name() && argv[1] != verify->get_name() &&
+      argv[1] != generate->get_name() && argv[1] != catalogue->get_name()) {
+    std::cerr << "pigmora-levels: unknown command '" << argv[1]
+              << "' (the commands are solve, verify, generate and catalogue)\n";
     return 2;
   }
   try {
@@ -75,7 +84,8 @@ int main(int argc, char** argv) {
   try {
     if (catalogue->parsed()) return LevelTools::CatalogueCommand::Run(catalogueFrom, std::cout);
     const auto levels = AllLevels::Load();
-    if (solve->parsed()) return LevelTools::SolveCommand::Run(LevelTools::ChooseLevel(*levels, level), seconds, std::cout);
+    if (solve->parsed())
+      return LevelTools::SolveCommand::Run(LevelTools::ChooseLevel(*levels, level), seconds, std::cout);
     if (verify->parsed()) return LevelTools::VerifyCommand::Run(verifyLevels, std::cout);
     if (generate->parsed()) {
       generation.out = generateOut;

@@ -9,7 +9,9 @@
 namespace SaveTorture {
 
 inline int HintsFor(int coins) { return static_cast<int>(static_cast<std::int64_t>(coins) * 7919 % 100003); }
-inline int StarsFor(int coins, std::size_t level) { return static_cast<int>((static_cast<std::size_t>(coins) + level) % 4); }
+inline int StarsFor(int coins, std::size_t level) {
+  return static_cast<int>((static_cast<std::size_t>(coins) + level) % 4);
+}
 
 inline void Fill(Tovik::Pigmora::UserLocalData& record, int coins) {
   record.coins = coins;

@@ -41,7 +41,9 @@ class Quiet : public IService, public IAppStateManager, public ILocalizationMana
   void SetAppState(Enumerators::AppState value) override { _state = value; }
   void ChangeAppState(Enumerators::AppState stateTo) override { _state = stateTo; }
   Engine::Event<Enumerators::Language>& LanguageWasChangedEvent() override { return _changed; }
-  const std::map<Engine::SystemLanguage, Enumerators::Language>& SupportedLanguages() const override { return _languages; }
+  const std::map<Engine::SystemLanguage, Enumerators::Language>& SupportedLanguages() const override {
+    return _languages;
+  }
   Enumerators::Language CurrentLanguage() const override { return Enumerators::Language::EN; }
   void ApplyLocalization() override {}
   void SetLanguage(Enumerators::Language, bool) override {}

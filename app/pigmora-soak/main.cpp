@@ -134,16 +134,18 @@ int main(int argc, char** argv) {
     if (!soak.quitAsked) break;  // the frames ran out
   }
 
-  std::printf("pigmora-soak: input seed %lld, %lld frames in %d starts: %lld taps, %lld drags, %lld clicks, %lld escapes; "
-              "%lld versions of the save file read back",
-              *seed, static_cast<long long>(soak.played), starts, static_cast<long long>(soak.input->Taps()),
-              static_cast<long long>(soak.input->Drags()), static_cast<long long>(soak.input->Clicks()),
-              static_cast<long long>(soak.input->Escapes()), static_cast<long long>(soak.save ? soak.save->VersionsRead() : 0));
+  std::printf(
+      "pigmora-soak: input seed %lld, %lld frames in %d starts: %lld taps, %lld drags, %lld clicks, %lld escapes; "
+      "%lld versions of the save file read back",
+      *seed, static_cast<long long>(soak.played), starts, static_cast<long long>(soak.input->Taps()),
+      static_cast<long long>(soak.input->Drags()), static_cast<long long>(soak.input->Clicks()),
+      static_cast<long long>(soak.input->Escapes()), static_cast<long long>(soak.save ? soak.save->VersionsRead() : 0));
   if (!kJudgeMemory)
     std::printf("; resident memory not judged under AddressSanitizer\n");
   else if (soak.memory.Settled())
     std::printf("; resident memory %.1f MB after the first minute, at most %.1f MB after\n",
-                static_cast<double>(soak.memory.SettledBytes()) / (1 << 20), static_cast<double>(soak.memory.LargestBytes()) / (1 << 20));
+                static_cast<double>(soak.memory.SettledBytes()) / (1 << 20),
+                static_cast<double>(soak.memory.LargestBytes()) / (1 << 20));
   else
     std::printf("; too short to judge resident memory (under a minute)\n");
   std::fflush(stdout);

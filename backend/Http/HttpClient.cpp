@@ -44,8 +44,7 @@ HttpClient::HttpClient() {
 
 HttpClient::~HttpClient() { curl_multi_cleanup(_multi); }
 
-std::shared_ptr<HttpTransfer> HttpClient::PostForm(const std::string& url, const Fields& fields,
-                                                   float timeoutSeconds) {
+std::shared_ptr<HttpTransfer> HttpClient::PostForm(const std::string& url, const Fields& fields, float timeoutSeconds) {
   // Encoded with a scratch handle: the transfer's own handle is made in Start.
   CURL* scratch = curl_easy_init();
   if (scratch == nullptr) throw std::runtime_error("libcurl could not create a transfer");
@@ -86,7 +85,8 @@ std::shared_ptr<HttpTransfer> HttpClient::Start(const std::string& url, float ti
   // Longer than a day is as good as no limit, and a float that large has no value as a long.
   constexpr float kLongestTimeoutSeconds = 24 * 60 * 60;
   if (timeoutSeconds > 0)
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::min(timeoutSeconds, kLongestTimeoutSeconds) * 1000.0f));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                     static_cast<long>(std::min(timeoutSeconds, kLongestTimeoutSeconds) * 1000.0f));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
@@ -101,7 +101,8 @@ std::shared_ptr<HttpTransfer> HttpClient::Start(const std::string& url, float ti
     curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, formBody->c_str());
   }
   const CURLMcode added = curl_multi_add_handle(_multi, easy);
-  if (added != CURLM_OK) throw std::runtime_error(std::string("libcurl could not start ") + url + ": " + curl_multi_strerror(added));
+  if (added != CURLM_OK)
+    throw std::runtime_error(std::string("libcurl could not start ") + url + ": " + curl_multi_strerror(added));
   transfer->_inFlight = true;
   ++_inFlight;
   return transfer;

@@ -43,7 +43,8 @@ nlohmann::ordered_json VisiblePopups(UIManager& ui) {
   for (const auto& popup : ui.Popups()) {
     Engine::SceneObject* self = popup->Self();
     const auto* screen = dynamic_cast<const IScreen*>(popup.get());
-    if (self && screen && self->ActiveInHierarchy()) shown.emplace_back(self->SiblingIndex(), std::string(screen->ScreenName()));
+    if (self && screen && self->ActiveInHierarchy())
+      shown.emplace_back(self->SiblingIndex(), std::string(screen->ScreenName()));
   }
   std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   nlohmann::ordered_json out = nlohmann::ordered_json::array();
@@ -58,7 +59,8 @@ void FillScreens(nlohmann::ordered_json& game, UIManager& ui) {
   game["isMenuPageOpen"] = GameClient::Get<IMenuManager>()->IsMenuPageOpen();
   game["sceneName"] = ScenesManager::CurrentSceneName();
   const UserLocalData* record = GameClient::Get<IDataManager>()->CachedUserLocalData();
-  game["profile"] = record ? nlohmann::ordered_json::parse(UserLocalDataFormat::Write(*record)) : nlohmann::ordered_json();
+  game["profile"] =
+      record ? nlohmann::ordered_json::parse(UserLocalDataFormat::Write(*record)) : nlohmann::ordered_json();
   game["screens"] = ScreenAutomation::DumpScreens(ui);
 }
 

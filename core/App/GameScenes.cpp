@@ -26,7 +26,8 @@ void Register(Engine::SceneManager& scenes) {
     // The playfield and the screen-space canvas (every page and popup is placed under it)
     // exist before the entry object starts the services that look them up.
     auto playfield = Engine::Resources::LoadTemplate(kPlayfieldTemplate);
-    if (!playfield) throw Engine::AssetError(std::string(kPlayfieldTemplate) + ".json", "the playfield template does not exist");
+    if (!playfield)
+      throw Engine::AssetError(std::string(kPlayfieldTemplate) + ".json", "the playfield template does not exist");
     playfield->Instantiate();
     auto canvas = Engine::Resources::LoadTemplate(kCanvasTemplate);
     if (!canvas) throw Engine::AssetError(kCanvasTemplate, "no such template among the resources");

@@ -16,7 +16,16 @@ enum class ScreenOrientationMode : int { PORTRAIT = 0, LANDSCAPE = 1 };
 enum class CacheDataType : int { USER_LOCAL_DATA = 0 };
 enum class NotificationButtonState : int { ACTIVE = 0, INACTIVE = 1 };
 enum class LevelPackTypes : int {
-  FIRST = 0, SECOND = 1, THIRD = 2, FOURTH = 3, FIVE = 4, SIX = 5, SEVEN = 6, EIGHT = 7, NINE = 8, TEN = 9
+  FIRST = 0,
+  SECOND = 1,
+  THIRD = 2,
+  FOURTH = 3,
+  FIVE = 4,
+  SIX = 5,
+  SEVEN = 6,
+  EIGHT = 7,
+  NINE = 8,
+  TEN = 9
 };
 // The Facebook channel's name is spelled with a lower-case l in the middle.
 enum class AnalyticType : int { FACEBOOK_ANAlYTICS = 0, FIREBASE = 1 };

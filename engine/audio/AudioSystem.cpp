@@ -38,7 +38,8 @@ AudioSystem::~AudioSystem() {
 }
 
 AudioSystem& AudioSystem::Current() {
-  if (g_current == nullptr) throw std::logic_error("No audio system exists: create an Engine::AudioSystem for the runtime first");
+  if (g_current == nullptr)
+    throw std::logic_error("No audio system exists: create an Engine::AudioSystem for the runtime first");
   return *g_current;
 }
 

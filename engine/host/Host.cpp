@@ -56,7 +56,8 @@ class ScriptRunner {
 
   bool ScreenshotAt(std::int64_t frame) const {
     for (std::size_t i = _next; i < _script.commands.size() && _script.commands[i].frame <= frame; ++i)
-      if (_script.commands[i].frame == frame && _script.commands[i].kind == ScriptCommand::Kind::Screenshot) return true;
+      if (_script.commands[i].frame == frame && _script.commands[i].kind == ScriptCommand::Kind::Screenshot)
+        return true;
     return false;
   }
 
@@ -101,7 +102,8 @@ class ScriptRunner {
           Vector2 p;
           if (!ToScreen(c, p, error)) return false;
           input.QueuePointer(p);
-          if (c.kind != ScriptCommand::Kind::Move) input.QueueMouseButton(c.button, c.kind == ScriptCommand::Kind::Press);
+          if (c.kind != ScriptCommand::Kind::Move)
+            input.QueueMouseButton(c.button, c.kind == ScriptCommand::Kind::Press);
           break;
         }
         case ScriptCommand::Kind::Key:
@@ -190,8 +192,9 @@ class ScriptRunner {
 
   bool ToScreen(const ScriptCommand& c, Vector2& out, std::string& error) const {
     if (c.space == ScriptCommand::Space::Screen) {
-      out = {c.point.x * static_cast<float>(Screen::Width()) / kReferenceWidth,
-             static_cast<float>(Screen::Height()) - c.point.y * static_cast<float>(Screen::Height()) / kReferenceHeight};
+      out = {
+          c.point.x * static_cast<float>(Screen::Width()) / kReferenceWidth,
+          static_cast<float>(Screen::Height()) - c.point.y * static_cast<float>(Screen::Height()) / kReferenceHeight};
       return true;
     }
     const Camera* camera = Camera::Main();
@@ -221,16 +224,17 @@ struct SdlSession {
 };
 
 std::string NoDisplayLine(const std::string& program, const std::string& why) {
-  return program + ": cannot open a display (" + why + "); run it with --headless, or under a virtual display: xvfb-run -a " +
-         program;
+  return program + ": cannot open a display (" + why +
+         "); run it with --headless, or under a virtual display: xvfb-run -a " + program;
 }
 
 }  // namespace
 
 std::string HostUsage(const std::string& program, const std::vector<ProgramOption>& programOptions) {
-  std::string usage = "Usage: " + program +
-                      " [--headless] [--frames N] [--seed N] [--data-dir DIR] [--assets DIR] [--events-log FILE] [--log FILE]"
-                      " [--language CODE] [--script FILE] [--render]";
+  std::string usage =
+      "Usage: " + program +
+      " [--headless] [--frames N] [--seed N] [--data-dir DIR] [--assets DIR] [--events-log FILE] [--log FILE]"
+      " [--language CODE] [--script FILE] [--render]";
   for (const ProgramOption& option : programOptions) usage += " [" + option.name + " " + option.valueName + "]";
   return usage;
 }
@@ -268,8 +272,8 @@ HostParseResult ParseHostOptions(int argc, const char* const* argv, const std::s
   }
   if (framesOpt->count() > 0) {
     if (frames < 0) {
-      result.message =
-          program + ": --frames: must be 0 or more, not " + std::to_string(frames) + "\n" + HostUsage(program, programOptions);
+      result.message = program + ": --frames: must be 0 or more, not " + std::to_string(frames) + "\n" +
+                       HostUsage(program, programOptions);
       return result;
     }
     o.frames = frames;
@@ -307,7 +311,8 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
   if (!options.assetsDir.empty()) {
     std::error_code ec;
     if (!fs::is_directory(options.assetsDir, ec)) {
-      PrintLine(program + ": --assets: no folder " + options.assetsDir + "\n" + HostUsage(program, hooks.programOptions));
+      PrintLine(program + ": --assets: no folder " + options.assetsDir + "\n" +
+                HostUsage(program, hooks.programOptions));
       return kHostUsage;
     }
     Resources::SetRoot(options.assetsDir);
@@ -347,7 +352,8 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
   }
 #endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    PrintLine(options.headless ? program + ": cannot start SDL: " + SDL_GetError() : NoDisplayLine(program, SDL_GetError()));
+    PrintLine(options.headless ? program + ": cannot start SDL: " + SDL_GetError()
+                               : NoDisplayLine(program, SDL_GetError()));
     return kHostFailure;
   }
   sdl.started = true;
@@ -392,8 +398,8 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
     Runtime& runtime = modules.runtime;
     SceneManager& scenes = modules.scenes;
     std::string error;
-    std::unique_ptr<RenderSystem> render =
-        options.headless ? RenderSystem::CreateHeadless(&error) : RenderSystem::CreateForWindow(sdl.window, false, &error);
+    std::unique_ptr<RenderSystem> render = options.headless ? RenderSystem::CreateHeadless(&error)
+                                                            : RenderSystem::CreateForWindow(sdl.window, false, &error);
     if (!render) {
       PrintLine(program + ": " + error);
       return kHostFailure;

@@ -97,7 +97,8 @@ struct HostParseResult {
 HostParseResult ParseHostOptions(int argc, const char* const* argv, const std::string& programName = "pigmora",
                                  const std::vector<ProgramOption>& programOptions = {});
 // The usage line.
-std::string HostUsage(const std::string& programName = "pigmora", const std::vector<ProgramOption>& programOptions = {});
+std::string HostUsage(const std::string& programName = "pigmora",
+                      const std::vector<ProgramOption>& programOptions = {});
 
 int RunHost(int argc, char** argv, const GameHooks& hooks);
 

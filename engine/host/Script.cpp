@@ -71,7 +71,8 @@ bool ParseLine(const nlohmann::json& j, ScriptCommand& c, std::string& problem, 
     return true;
   };
   const bool pointer = cmd == "press" || cmd == "move" || cmd == "release";
-  if (!modifierAllowed("space", pointer) || !modifierAllowed("button", pointer) || !modifierAllowed("action", cmd == "key"))
+  if (!modifierAllowed("space", pointer) || !modifierAllowed("button", pointer) ||
+      !modifierAllowed("action", cmd == "key"))
     return false;
 
   if (custom) {
@@ -100,7 +101,9 @@ bool ParseLine(const nlohmann::json& j, ScriptCommand& c, std::string& problem, 
     c.screen = s.substr(0, dot);
     c.field = s.substr(dot + 1);
   } else if (pointer) {
-    c.kind = cmd == "press" ? ScriptCommand::Kind::Press : cmd == "move" ? ScriptCommand::Kind::Move : ScriptCommand::Kind::Release;
+    c.kind = cmd == "press"  ? ScriptCommand::Kind::Press
+             : cmd == "move" ? ScriptCommand::Kind::Move
+                             : ScriptCommand::Kind::Release;
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
       problem = "\"" + cmd + "\" must be [x, y]";
       return false;
@@ -209,7 +212,8 @@ bool Script::Parse(const std::string& text, const std::string& file, Script& out
   return true;
 }
 
-bool Script::Load(const std::filesystem::path& file, Script& out, std::string& error, const CustomScriptCommands* custom) {
+bool Script::Load(const std::filesystem::path& file, Script& out, std::string& error,
+                  const CustomScriptCommands* custom) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot read script " + file.string();

@@ -65,9 +65,9 @@ struct ScriptCommand {
   int button = 0;
   KeyCode key = KeyCode::None;
   KeyAction action = KeyAction::Down;
-  std::string path;  // screenshot, dump
-  std::string custom;     // a custom command's name
-  nlohmann::json value;   // and its value
+  std::string path;      // screenshot, dump
+  std::string custom;    // a custom command's name
+  nlohmann::json value;  // and its value
 };
 
 struct Script {

@@ -38,7 +38,8 @@ void Collider2D::SetBounciness(float bounciness) {
 
 bool Collider2D::OverlapPoint(Vector2 point) const { return _fixture && _fixture->TestPoint(b2Vec2(point.x, point.y)); }
 
-Vector2 Collider2D::ReadVector2(const nlohmann::json& fields, const std::string& name, Vector2 fallback, TemplateContext& context) {
+Vector2 Collider2D::ReadVector2(const nlohmann::json& fields, const std::string& name, Vector2 fallback,
+                                TemplateContext& context) {
   auto it = fields.find(name);
   if (it == fields.end()) return fallback;
   if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())

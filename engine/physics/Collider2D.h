@@ -60,7 +60,8 @@ class Collider2D : public Component, public BodyOwner {
   // After a shape field changed.
   void Rebuild();
   // [x, y] of a template field; a clear error naming the field otherwise.
-  static Vector2 ReadVector2(const nlohmann::json& fields, const std::string& name, Vector2 fallback, TemplateContext& context);
+  static Vector2 ReadVector2(const nlohmann::json& fields, const std::string& name, Vector2 fallback,
+                             TemplateContext& context);
 
  private:
   void Attach();

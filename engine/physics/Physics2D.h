@@ -15,14 +15,17 @@ inline void SetGravity(Vector2 gravity) { PhysicsWorld::Current().SetGravity(gra
 inline RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = PhysicsWorld::kInfinity) {
   return PhysicsWorld::Current().Raycast(origin, direction, distance);
 }
-inline std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = PhysicsWorld::kInfinity) {
+inline std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction,
+                                            float distance = PhysicsWorld::kInfinity) {
   return PhysicsWorld::Current().RaycastAll(origin, direction, distance);
 }
 inline int RaycastAll(Vector2 origin, Vector2 direction, float distance, std::vector<RaycastHit2D>& hits) {
   return PhysicsWorld::Current().RaycastAll(origin, direction, distance, hits);
 }
 inline RaycastHit2D Linecast(Vector2 start, Vector2 end) { return PhysicsWorld::Current().Linecast(start, end); }
-inline std::vector<RaycastHit2D> LinecastAll(Vector2 start, Vector2 end) { return PhysicsWorld::Current().LinecastAll(start, end); }
+inline std::vector<RaycastHit2D> LinecastAll(Vector2 start, Vector2 end) {
+  return PhysicsWorld::Current().LinecastAll(start, end);
+}
 inline int LinecastAll(Vector2 start, Vector2 end, std::vector<RaycastHit2D>& hits) {
   return PhysicsWorld::Current().LinecastAll(start, end, hits);
 }

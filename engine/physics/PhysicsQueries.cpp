@@ -37,10 +37,10 @@ bool AlreadyHit(const std::vector<RaycastHit2D>& hits, std::size_t count, const 
 // Every fixture the query box touches whose shape contains the point.
 class PointQuery : public b2QueryCallback {
  public:
-  PointQuery(b2Vec2 point, Vector2 normal, std::vector<RaycastHit2D>& hits) : _point(point), _normal(normal), _hits(hits) {}
+  PointQuery(b2Vec2 point, Vector2 normal, std::vector<RaycastHit2D>& hits)
+      : _point(point), _normal(normal), _hits(hits) {}
   bool ReportFixture(b2Fixture* fixture) override {
-    if (fixture->TestPoint(_point))
-      _hits.push_back(MakeHit(ColliderOf(fixture), {_point.x, _point.y}, _normal, 0, 0));
+    if (fixture->TestPoint(_point)) _hits.push_back(MakeHit(ColliderOf(fixture), {_point.x, _point.y}, _normal, 0, 0));
     return true;
   }
 
@@ -154,8 +154,6 @@ int PhysicsWorld::OverlapPointAll(Vector2 point, std::vector<RaycastHit2D>& hits
   return static_cast<int>(hits.size());
 }
 
-Collider2D* PhysicsWorld::OverlapPoint(Vector2 point) {
-  return Raycast(point, {}, 0).collider;
-}
+Collider2D* PhysicsWorld::OverlapPoint(Vector2 point) { return Raycast(point, {}, 0).collider; }
 
 }  // namespace Engine

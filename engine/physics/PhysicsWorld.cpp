@@ -54,7 +54,8 @@ Vector2 PhysicsWorld::Gravity() const {
 
 void PhysicsWorld::SetGravity(Vector2 gravity) { _world.SetGravity(b2Vec2(gravity.x, gravity.y)); }
 
-b2Body* PhysicsWorld::CreateBody(const b2BodyDef& definition, BodyOwner& owner, Transform& transform, bool followsBody) {
+b2Body* PhysicsWorld::CreateBody(const b2BodyDef& definition, BodyOwner& owner, Transform& transform,
+                                 bool followsBody) {
   if (_world.IsLocked()) throw std::logic_error("A physics body cannot be created during the physics step");
   b2BodyDef placed = definition;
   const Vector3 p = transform.Position();

@@ -48,8 +48,8 @@ class Rigidbody2D : public Component, public BodyOwner {
   void SetVelocity(Vector2 velocity);
   float AngularVelocity() const;  // degrees per second
   void SetAngularVelocity(float degreesPerSecond);
-  Vector2 Position() const;       // the body's world position
-  float Rotation() const;         // degrees
+  Vector2 Position() const;  // the body's world position
+  float Rotation() const;    // degrees
   bool IsAwake() const;
 
   void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);

@@ -22,8 +22,8 @@ std::string TemporaryPrefix(const std::filesystem::path& target) { return "." + 
 constexpr std::size_t kUniqueLength = 6;
 
 // Removes the temporary file and reports the failure; the target was never touched.
-[[noreturn]] void Fail(FileSystem& fs, const std::filesystem::path& target, const std::filesystem::path& temporary, int fd,
-                       int error) {
+[[noreturn]] void Fail(FileSystem& fs, const std::filesystem::path& target, const std::filesystem::path& temporary,
+                       int fd, int error) {
   if (fd >= 0) fs.Close(fd);
   if (!temporary.empty()) fs.Remove(temporary);
   throw StorageError(target.string(), "write file", Reason(error));
@@ -38,8 +38,8 @@ void Replace(const std::filesystem::path& target, std::string_view text, FileSys
   struct stat existing {};
   const mode_t mode = ::stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
   std::filesystem::path temporary;
-  const int fd = fs.CreateTemporary(folder.empty() ? std::filesystem::path(".") : folder,
-                                    TemporaryPrefix(target), mode, temporary);
+  const int fd = fs.CreateTemporary(folder.empty() ? std::filesystem::path(".") : folder, TemporaryPrefix(target), mode,
+                                    temporary);
   if (fd < 0) Fail(fs, target, {}, -1, errno);
 
   const char* data = text.data();
@@ -61,7 +61,8 @@ void Replace(const std::filesystem::path& target, std::string_view text, FileSys
   // The new content is complete and in place; only the durability of the rename is in
   // question (some file systems refuse to sync a folder). Worth a line, not a failed save.
   if (fs.SyncFolder(folder) != 0)
-    Log::Warning("Could not sync folder \"" + folder.string() + "\" after replacing \"" + target.string() + "\": " + Reason(errno));
+    Log::Warning("Could not sync folder \"" + folder.string() + "\" after replacing \"" + target.string() +
+                 "\": " + Reason(errno));
 }
 
 void ReplaceKeepingBackup(const std::filesystem::path& target, std::string_view text, FileSystem& fs) {

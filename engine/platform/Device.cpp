@@ -22,7 +22,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 SystemLanguage PlatformLanguage() {
   SDL_Locale* locales = SDL_GetPreferredLocales();
   if (locales == nullptr) return SystemLanguage::Unknown;
-  const SystemLanguage language = locales[0].language ? SystemLanguageFromCode(locales[0].language) : SystemLanguage::Unknown;
+  const SystemLanguage language =
+      locales[0].language ? SystemLanguageFromCode(locales[0].language) : SystemLanguage::Unknown;
   SDL_free(locales);
   return language;
 }
@@ -70,7 +71,9 @@ void Device::SetLanguageOverride(SystemLanguage language) {
   _hasOverride = true;
 }
 
-void Device::SetLanguageOverride(std::string_view code) { SetLanguageOverride(SystemLanguageFromCode(std::string(code).c_str())); }
+void Device::SetLanguageOverride(std::string_view code) {
+  SetLanguageOverride(SystemLanguageFromCode(std::string(code).c_str()));
+}
 
 void Device::Vibrate() {
   ++_record.vibrations;

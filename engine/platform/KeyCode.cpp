@@ -6,10 +6,11 @@ namespace Engine {
 
 namespace {
 constexpr const char* kNames[] = {
-    "None", "Escape", "LeftShift", "LeftArrow", "RightArrow", "UpArrow", "DownArrow", "Return", "Space", "Backspace",
-    "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V",
-    "W", "X", "Y", "Z", "Mouse0", "Mouse1"};
+    "None",   "Escape", "LeftShift", "LeftArrow", "RightArrow", "UpArrow", "DownArrow", "Return", "Space",  "Backspace",
+    "Alpha0", "Alpha1", "Alpha2",    "Alpha3",    "Alpha4",     "Alpha5",  "Alpha6",    "Alpha7", "Alpha8", "Alpha9",
+    "A",      "B",      "C",         "D",         "E",          "F",       "G",         "H",      "I",      "J",
+    "K",      "L",      "M",         "N",         "O",          "P",       "Q",         "R",      "S",      "T",
+    "U",      "V",      "W",         "X",         "Y",          "Z",       "Mouse0",    "Mouse1"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<int>(KeyCode::Count));
 }  // namespace
 

@@ -15,12 +15,19 @@ bool FeedSdlTextInputEvent(const SDL_Event& e) {
       return true;
     case SDL_KEYDOWN:
       switch (e.key.keysym.sym) {
-        case SDLK_BACKSPACE: input.FeedBackspace(); return false;
+        case SDLK_BACKSPACE:
+          input.FeedBackspace();
+          return false;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: input.FeedEnter(); return false;
+        case SDLK_KP_ENTER:
+          input.FeedEnter();
+          return false;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: input.FeedCancel(); return false;
-        default: return false;
+        case SDLK_AC_BACK:
+          input.FeedCancel();
+          return false;
+        default:
+          return false;
       }
     default:
       return false;

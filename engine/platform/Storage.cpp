@@ -44,7 +44,8 @@ fs::path DataDir() {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) throw StorageError(folder.string(), "create the storage folder", error.message());
-  if (!fs::is_directory(folder, error)) throw StorageError(folder.string(), "use the storage folder", "it is not a folder");
+  if (!fs::is_directory(folder, error))
+    throw StorageError(folder.string(), "use the storage folder", "it is not a folder");
   return folder;
 }
 

@@ -12,10 +12,10 @@ struct Entry {
   const char* name;
 };
 constexpr Entry kLanguages[] = {
-    {"en", SystemLanguage::English, "English"},     {"de", SystemLanguage::German, "German"},
-    {"uk", SystemLanguage::Ukrainian, "Ukrainian"}, {"ru", SystemLanguage::Russian, "Russian"},
-    {"fr", SystemLanguage::French, "French"},       {"es", SystemLanguage::Spanish, "Spanish"},
-    {"it", SystemLanguage::Italian, "Italian"},     {"pl", SystemLanguage::Polish, "Polish"},
+    {"en", SystemLanguage::English, "English"},      {"de", SystemLanguage::German, "German"},
+    {"uk", SystemLanguage::Ukrainian, "Ukrainian"},  {"ru", SystemLanguage::Russian, "Russian"},
+    {"fr", SystemLanguage::French, "French"},        {"es", SystemLanguage::Spanish, "Spanish"},
+    {"it", SystemLanguage::Italian, "Italian"},      {"pl", SystemLanguage::Polish, "Polish"},
     {"pt", SystemLanguage::Portuguese, "Portuguese"}};
 }  // namespace
 

@@ -44,9 +44,7 @@ void TouchScreenKeyboard::End() {
   _session = 0;
 }
 
-bool TouchScreenKeyboard::Active() const {
-  return _session != 0 && TextInput::Current().Session() == _session;
-}
+bool TouchScreenKeyboard::Active() const { return _session != 0 && TextInput::Current().Session() == _session; }
 
 void TouchScreenKeyboard::SetActive(bool active) {
   if (!active) {

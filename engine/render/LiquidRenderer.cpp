@@ -109,7 +109,8 @@ void LiquidRenderer::Render(RenderContext& ctx, const Camera& camera) {
 
   _field.Begin(w, h);
   for (const Blob& b : _blobs)
-    _field.AddBlob(_field.ChannelFor(b.color), (b.position.x - x0) / cell, (top - b.position.y) / cell, b.radius / cell);
+    _field.AddBlob(_field.ChannelFor(b.color), (b.position.x - x0) / cell, (top - b.position.y) / cell,
+                   b.radius / cell);
   MetaballField::Look shaded = look;
   shaded.blobRadius = radiusSum / static_cast<float>(_blobs.size()) / cell;
   shaded.shadowAlpha = shadowAlpha;
@@ -126,7 +127,8 @@ void LiquidRenderer::Render(RenderContext& ctx, const Camera& camera) {
     const int rows = std::min(kBandRows, h - band);
     int first = w, end = 0;
     for (int j = band; j < band + rows; ++j)
-      if (_field.RowEnd(j) > _field.RowFirst(j)) first = std::min(first, _field.RowFirst(j)), end = std::max(end, _field.RowEnd(j));
+      if (_field.RowEnd(j) > _field.RowFirst(j))
+        first = std::min(first, _field.RowFirst(j)), end = std::max(end, _field.RowEnd(j));
     if (end <= first) continue;
     // One transparent cell more on each side, so the smooth filter fades the edge out.
     first = std::max(0, first - 1), end = std::min(w, end + 1);

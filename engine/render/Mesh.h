@@ -12,8 +12,8 @@ namespace Engine {
 class Mesh {
  public:
   std::vector<Vector3> vertices;
-  std::vector<Color> colors;   // empty: white
-  std::vector<Vector2> uv;     // empty: (0, 0)
+  std::vector<Color> colors;  // empty: white
+  std::vector<Vector2> uv;    // empty: (0, 0)
   std::vector<int> triangles;
 
   // A width x height quad centred on the origin (vertices bottom-left, bottom-right, top-right, top-left).

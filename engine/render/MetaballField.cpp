@@ -64,8 +64,10 @@ int MetaballField::ChannelFor(Color color) {
 
 void MetaballField::AddBlob(int channel, float x, float y, float radius) {
   if (channel < 0 || channel >= _channels || radius <= 0) return;
-  const int i0 = std::max(0, static_cast<int>(std::floor(x - radius))), i1 = std::min(_width - 1, static_cast<int>(std::ceil(x + radius)));
-  const int j0 = std::max(0, static_cast<int>(std::floor(y - radius))), j1 = std::min(_height - 1, static_cast<int>(std::ceil(y + radius)));
+  const int i0 = std::max(0, static_cast<int>(std::floor(x - radius))),
+            i1 = std::min(_width - 1, static_cast<int>(std::ceil(x + radius)));
+  const int j0 = std::max(0, static_cast<int>(std::floor(y - radius))),
+            j1 = std::min(_height - 1, static_cast<int>(std::ceil(y + radius)));
   const float inv = 1.f / (radius * radius);
   float* values = _values[channel].data();
   for (int j = j0; j <= j1; ++j) {

@@ -46,7 +46,8 @@ void ParticleForceField::Apply(ParticleSystem& system, Particle* particles, int 
   const Affine2 toSystem = systemMatrix.Inverse();
   for (int i = 0; i < count; ++i) {
     Particle& p = particles[i];
-    const Vector2 world = local ? systemMatrix.Apply({p.position.x, p.position.y}) : Vector2{p.position.x, p.position.y};
+    const Vector2 world =
+        local ? systemMatrix.Apply({p.position.x, p.position.y}) : Vector2{p.position.x, p.position.y};
     const Vector2 l = toField.Apply(world);
     Vector2 pullTo;
     float share;  // distance from the centre or axis as a fraction of the radius

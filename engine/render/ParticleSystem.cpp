@@ -261,8 +261,10 @@ void ParticleSystem::Render(RenderContext& ctx, const Camera& camera) {
     if (!camera.Sees(z)) continue;
     const Vector2 center = camera.WorldToTarget({w.x, w.y, z});
     const float half = size * 0.5f * camera.PixelsPerUnitAt(z);
-    const Vector2 corners[4] = {{center.x - half, center.y + half}, {center.x + half, center.y + half},
-                                {center.x + half, center.y - half}, {center.x - half, center.y - half}};
+    const Vector2 corners[4] = {{center.x - half, center.y + half},
+                                {center.x + half, center.y + half},
+                                {center.x + half, center.y - half},
+                                {center.x - half, center.y - half}};
     const Color colors[4] = {c, c, c, c};
     ctx.DrawQuadTarget(tex, corners, uvs, colors, mode);
   }
@@ -307,7 +309,10 @@ void ParticleSystem::Load(const nlohmann::json& f, TemplateContext& ctx) {
       bursts.push_back(burst);
     }
   }
-  const std::string s = ctx.String(f, "shape", shape == Shape::Point ? "point" : shape == Shape::Cone ? "cone" : "circle");
+  const std::string s = ctx.String(f, "shape",
+                                   shape == Shape::Point  ? "point"
+                                   : shape == Shape::Cone ? "cone"
+                                                          : "circle");
   if (s == "point")
     shape = Shape::Point;
   else if (s == "circle")

@@ -38,7 +38,8 @@ std::shared_ptr<Sprite> LoadSprite(const fs::path& file) {
     auto nums = [&](const char* key, std::size_t n) -> const nlohmann::json* {
       auto it = j.find(key);
       if (it == j.end()) return nullptr;
-      if (!it->is_array() || it->size() != n) throw AssetError(sidecar.string(), std::string("field '") + key + "' has the wrong size");
+      if (!it->is_array() || it->size() != n)
+        throw AssetError(sidecar.string(), std::string("field '") + key + "' has the wrong size");
       for (const auto& v : *it)
         if (!v.is_number()) throw AssetError(sidecar.string(), std::string("field '") + key + "' must hold numbers");
       return &*it;
@@ -49,7 +50,8 @@ std::shared_ptr<Sprite> LoadSprite(const fs::path& file) {
     if (auto* b = nums("border", 4))
       sprite->border = {(*b)[0].get<float>(), (*b)[1].get<float>(), (*b)[2].get<float>(), (*b)[3].get<float>()};
     if (auto it = j.find("pixelsPerUnit"); it != j.end()) {
-      if (!it->is_number() || it->get<float>() <= 0) throw AssetError(sidecar.string(), "field 'pixelsPerUnit' must be a positive number");
+      if (!it->is_number() || it->get<float>() <= 0)
+        throw AssetError(sidecar.string(), "field 'pixelsPerUnit' must be a positive number");
       sprite->pixelsPerUnit = it->get<float>();
     }
     if (auto it = j.find("filter"); it != j.end() && it->is_string() && it->get<std::string>() == "nearest")

@@ -16,10 +16,14 @@ constexpr int kMaxBatchVertices = 1 << 15;
 
 SDL_BlendMode ToSdl(BlendMode blend) {
   switch (blend) {
-    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
-    case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
-    case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
-    case BlendMode::Alpha: break;
+    case BlendMode::Additive:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+      return SDL_BLENDMODE_MOD;
+    case BlendMode::Opaque:
+      return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha:
+      break;
   }
   return SDL_BLENDMODE_BLEND;
 }
@@ -40,7 +44,9 @@ RenderContext::RenderContext(SDL_Renderer* renderer) : _renderer(renderer) {
 }
 
 namespace {
-bool AxisAligned(const Vector2 c[4]) { return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x; }
+bool AxisAligned(const Vector2 c[4]) {
+  return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+}
 std::uint8_t Channel8(float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f)); }
 }  // namespace
 
@@ -65,7 +71,8 @@ bool RenderContext::TryGradientRows(const Vector2 c[4], const Color col[4], Blen
   };
   auto emit = [&](int from, int to) {
     // An opaque colour blends to itself: skip the per-pixel blend.
-    SDL_SetRenderDrawBlendMode(_renderer, run[3] == 255 && blend == BlendMode::Alpha ? SDL_BLENDMODE_NONE : ToSdl(blend));
+    SDL_SetRenderDrawBlendMode(_renderer,
+                               run[3] == 255 && blend == BlendMode::Alpha ? SDL_BLENDMODE_NONE : ToSdl(blend));
     SDL_SetRenderDrawColor(_renderer, run[0], run[1], run[2], run[3]);
     const SDL_Rect r{px0, from, px1 - px0, to - from};
     SDL_RenderFillRect(_renderer, &r);
@@ -154,7 +161,8 @@ void RenderContext::DrawTriangles(const Texture* texture, const Vertex* vertices
   if (!vertices || vertexCount < 3) return;
   SDL_Texture* native = Resolve(texture);
   if (texture && !native) return;
-  if (_software && !native && vertexCount == 4 && indices && indexCount == 6 && TryQuadMesh(vertices, indices, blend)) return;
+  if (_software && !native && vertexCount == 4 && indices && indexCount == 6 && TryQuadMesh(vertices, indices, blend))
+    return;
   Begin(native, blend, vertexCount);
   const int base = static_cast<int>(_vertices.size());
   for (int i = 0; i < vertexCount; ++i) Push(_transform.Apply(vertices[i].position), vertices[i].color, vertices[i].uv);
@@ -217,7 +225,8 @@ void RenderContext::DrawQuadTarget(const Texture* texture, const Vector2 corners
                                    const Color colors[4], BlendMode blend) {
   SDL_Texture* native = Resolve(texture);
   if (texture && !native) return;
-  if (_software && (native ? TryCopy(native, corners, uvs, colors, blend) : TryGradientRows(corners, colors, blend))) return;
+  if (_software && (native ? TryCopy(native, corners, uvs, colors, blend) : TryGradientRows(corners, colors, blend)))
+    return;
   Begin(native, blend, 4);
   const int base = static_cast<int>(_vertices.size());
   for (int i = 0; i < 4; ++i) Push(corners[i], colors[i], uvs[i]);
@@ -243,8 +252,8 @@ void RenderContext::DrawTexture(const Texture* texture, Rect dst, Rect uv, Color
 
 void RenderContext::DrawSprite(const Sprite& sprite, Rect dst, Color tint, BlendMode blend) {
   if (!sprite.texture) return;
-  DrawTexture(sprite.texture.get(), dst, Rect{sprite.U0(), sprite.V0(), sprite.U1() - sprite.U0(), sprite.V1() - sprite.V0()},
-              tint, blend);
+  DrawTexture(sprite.texture.get(), dst,
+              Rect{sprite.U0(), sprite.V0(), sprite.U1() - sprite.U0(), sprite.V1() - sprite.V0()}, tint, blend);
 }
 
 void RenderContext::DrawSpriteSliced(const Sprite& sprite, Rect dst, Color tint, float borderScale, BlendMode blend) {
@@ -287,7 +296,8 @@ void RenderContext::FillRect(Rect rect, Color color) { FillRectGradient(rect, co
 
 void RenderContext::FillRectGradient(Rect rect, Color bottom, Color top) {
   if (rect.width == 0 || rect.height == 0) return;
-  const Vector2 corners[4] = {{rect.x, rect.y}, {rect.XMax(), rect.y}, {rect.XMax(), rect.YMax()}, {rect.x, rect.YMax()}};
+  const Vector2 corners[4] = {
+      {rect.x, rect.y}, {rect.XMax(), rect.y}, {rect.XMax(), rect.YMax()}, {rect.x, rect.YMax()}};
   const Vector2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   const Color colors[4] = {bottom, bottom, top, top};
   DrawQuad(nullptr, corners, uvs, colors, BlendMode::Alpha);

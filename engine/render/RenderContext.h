@@ -44,8 +44,8 @@ class RenderContext {
 
   // Triangles: `indices` (may be null: vertices taken three at a time). `texture` null draws
   // untextured. Positions in the current space.
-  void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                     BlendMode blend = BlendMode::Alpha);
+  void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount, BlendMode blend = BlendMode::Alpha);
   // A quad: corners bottom-left, bottom-right, top-right, top-left; uvs and colours per corner.
   void DrawQuad(const Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], const Color colors[4],
                 BlendMode blend = BlendMode::Alpha);
@@ -95,7 +95,8 @@ class RenderContext {
   // slow): a vertical gradient as rows of rectangles, a uniformly tinted texture as a copy.
   bool TryGradientRows(const Vector2 corners[4], const Color colors[4], BlendMode blend);
   bool TryQuadMesh(const Vertex* vertices, const int* indices, BlendMode blend);
-  bool TryCopy(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], const Color colors[4], BlendMode blend);
+  bool TryCopy(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], const Color colors[4],
+               BlendMode blend);
   SDL_Texture* Resolve(const Texture* texture);
   void Push(Vector2 targetPos, Color color, Vector2 uv);
   void ApplyClip();

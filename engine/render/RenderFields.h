@@ -23,12 +23,13 @@ Vector2 ReadVector2(const nlohmann::json& fields, const std::string& name, Vecto
 Vector3 ReadVector3(const nlohmann::json& fields, const std::string& name, Vector3 fallback, TemplateContext& context);
 // A sprite by resource path ("Images/Drop"); absent field: `fallback`; a path that does not
 // resolve fails naming the field.
-std::shared_ptr<Sprite> ReadSprite(const nlohmann::json& fields, const std::string& name, std::shared_ptr<Sprite> fallback,
-                                   TemplateContext& context);
+std::shared_ptr<Sprite> ReadSprite(const nlohmann::json& fields, const std::string& name,
+                                   std::shared_ptr<Sprite> fallback, TemplateContext& context);
 // A material by resource path ("Materials/Ground", a .mat JSON file) or inline object
 // ({ "shader": "Gradient", "colors": { "_Color": "#..." } }).
 std::shared_ptr<Material> ReadMaterial(const nlohmann::json& fields, const std::string& name,
                                        std::shared_ptr<Material> fallback, TemplateContext& context);
-BlendMode ReadBlendMode(const nlohmann::json& fields, const std::string& name, BlendMode fallback, TemplateContext& context);
+BlendMode ReadBlendMode(const nlohmann::json& fields, const std::string& name, BlendMode fallback,
+                        TemplateContext& context);
 
 }  // namespace Engine

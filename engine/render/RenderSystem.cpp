@@ -56,15 +56,16 @@ std::unique_ptr<RenderSystem> RenderSystem::CreateForWindow(SDL_Window* window, 
   rs->_window = window;
   rs->_width = Screen::Width();
   rs->_height = Screen::Height();
-  if (!software)
-    rs->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!rs->_renderer) rs->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!software) rs->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!rs->_renderer)
+    rs->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!rs->_renderer) {
     if (error) *error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  rs->_target = SDL_CreateTexture(rs->_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rs->_width, rs->_height);
+  rs->_target =
+      SDL_CreateTexture(rs->_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rs->_width, rs->_height);
   if (!rs->_target) {
     if (error) *error = std::string("cannot create the frame texture: ") + SDL_GetError();
     SDL_DestroyRenderer(rs->_renderer);
@@ -116,8 +117,7 @@ void RenderSystem::Collect(SceneObject& object) {
   if (!object.ActiveSelf()) return;
   for (const auto& c : object.Components()) {
     auto* r = dynamic_cast<Renderer*>(c.get());
-    if (r && r->Enabled())
-      _items.push_back({r, r->sortingOrder, r->SortDepth(), static_cast<int>(_items.size())});
+    if (r && r->Enabled()) _items.push_back({r, r->sortingOrder, r->SortDepth(), static_cast<int>(_items.size())});
   }
   for (const auto& child : object.Children()) Collect(*child);
 }
@@ -159,7 +159,8 @@ void RenderSystem::RenderFrame() {
     if (c->IsActiveAndEnabled()) _cameras.push_back(c);
   // Stable by depth (insertion sort: few cameras, no allocation).
   for (std::size_t i = 1; i < _cameras.size(); ++i)
-    for (std::size_t j = i; j > 0 && _cameras[j - 1]->depth > _cameras[j]->depth; --j) std::swap(_cameras[j - 1], _cameras[j]);
+    for (std::size_t j = i; j > 0 && _cameras[j - 1]->depth > _cameras[j]->depth; --j)
+      std::swap(_cameras[j - 1], _cameras[j]);
 
   if (_cameras.empty() || !_cameras.front()->clearWithBackground) ctx.Clear(Color::Black());
   for (Camera* camera : _cameras) {

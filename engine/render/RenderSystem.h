@@ -112,7 +112,7 @@ class RenderSystem {
   SDL_Window* _window = nullptr;
   SDL_Surface* _surface = nullptr;  // headless
   SDL_Renderer* _renderer = nullptr;
-  SDL_Texture* _target = nullptr;   // windowed
+  SDL_Texture* _target = nullptr;  // windowed
   std::unique_ptr<RenderContext> _context;
   int _width = 0, _height = 0;
   bool _everyFrame = false;

@@ -50,9 +50,12 @@ struct Affine2 {
   // Translation * rotation * scale.
   static Affine2 TRS(Vector2 t, float degrees, Vector2 s) {
     Affine2 m = degrees == 0 ? Affine2{} : Rotation(degrees);
-    m.a *= s.x; m.c *= s.x;
-    m.b *= s.y; m.d *= s.y;
-    m.tx = t.x; m.ty = t.y;
+    m.a *= s.x;
+    m.c *= s.x;
+    m.b *= s.y;
+    m.d *= s.y;
+    m.tx = t.x;
+    m.ty = t.y;
     return m;
   }
 };

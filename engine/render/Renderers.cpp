@@ -38,7 +38,8 @@ namespace {
 // A local-space rectangle of an object, projected, with its texture region.
 void DrawLocalRect(RenderContext& ctx, const Camera& camera, const Affine2& m, float z, Rect local, float u0, float v0,
                    float u1, float v1, const Texture* tex, Color tint, BlendMode blend) {
-  const Vector2 lc[4] = {{local.x, local.y}, {local.XMax(), local.y}, {local.XMax(), local.YMax()}, {local.x, local.YMax()}};
+  const Vector2 lc[4] = {
+      {local.x, local.y}, {local.XMax(), local.y}, {local.XMax(), local.YMax()}, {local.x, local.YMax()}};
   Vector2 corners[4];
   for (int i = 0; i < 4; ++i) {
     const Vector2 w = m.Apply(lc[i]);

@@ -153,12 +153,16 @@ void RoutineScheduler::Cancel(const std::shared_ptr<RoutineState>& state) {
 
 bool RoutineScheduler::IsReady(const RoutineState& s) const {
   switch (s.wait) {
-    case RoutineState::Wait::None: return true;
-    case RoutineState::Wait::Frame: return _clock.FrameCount() > s.waitFrame;
+    case RoutineState::Wait::None:
+      return true;
+    case RoutineState::Wait::Frame:
+      return _clock.FrameCount() > s.waitFrame;
     case RoutineState::Wait::Seconds:
       return _clock.Time() - s.waitStart > static_cast<double>(s.waitSeconds) + Clock::kTimeEpsilon;
-    case RoutineState::Wait::Until: return s.until && s.until();
-    case RoutineState::Wait::Child: return false;  // resumed by the child's completion
+    case RoutineState::Wait::Until:
+      return s.until && s.until();
+    case RoutineState::Wait::Child:
+      return false;  // resumed by the child's completion
   }
   return false;
 }

@@ -88,6 +88,6 @@ struct WaitUntil {
 namespace Routines {
 // Starts a routine on the current runtime; the returned subscription ends it.
 Subscription Start(Routine routine);
-}
+}  // namespace Routines
 
 }  // namespace Engine

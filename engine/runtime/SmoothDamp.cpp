@@ -31,7 +31,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return out;
 }
 
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
+                   float maxSpeed) {
   smoothTime = std::max(0.0001f, smoothTime);
   const float omega = 2.f / smoothTime;
   const float decay = Decay(omega, deltaTime);

@@ -114,7 +114,8 @@ std::vector<std::shared_ptr<void>> Resources::LoadAllErased(std::type_index type
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
     if (!entry.is_regular_file()) continue;
     const auto& exts = loader->second.first;
-    if (std::find(exts.begin(), exts.end(), entry.path().extension().string()) != exts.end()) files.push_back(entry.path());
+    if (std::find(exts.begin(), exts.end(), entry.path().extension().string()) != exts.end())
+      files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
   for (const auto& f : files) {

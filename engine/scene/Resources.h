@@ -42,7 +42,8 @@ class Resources {
 
   // The file for a resource path with one of the extensions, if it exists. Paths with ".."
   // or an absolute start are refused.
-  static std::optional<std::filesystem::path> Resolve(const std::string& path, const std::vector<std::string>& extensions);
+  static std::optional<std::filesystem::path> Resolve(const std::string& path,
+                                                      const std::vector<std::string>& extensions);
 
   // Whole text of "<path><extension>"; nullopt when missing.
   static std::optional<std::string> LoadText(const std::string& path, const std::string& extension = ".json");
@@ -52,7 +53,8 @@ class Resources {
   static std::shared_ptr<const Template> LoadTemplate(const std::string& path);
 
   template <class T>
-  static void RegisterLoader(std::vector<std::string> extensions, std::function<std::shared_ptr<T>(const std::filesystem::path&)> loader) {
+  static void RegisterLoader(std::vector<std::string> extensions,
+                             std::function<std::shared_ptr<T>(const std::filesystem::path&)> loader) {
     RegisterLoaderErased(typeid(T), std::move(extensions),
                          [loader](const std::filesystem::path& f) -> std::shared_ptr<void> { return loader(f); });
   }

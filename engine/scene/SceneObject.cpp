@@ -170,9 +170,7 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
   return nullptr;
 }
 
-std::string SceneObject::Path() const {
-  return _parent ? _parent->Path() + "/" + _name : _name;
-}
+std::string SceneObject::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
 
 SceneObject* SceneObject::Find(std::string_view nameOrPath) {
   SceneObject* found = nullptr;

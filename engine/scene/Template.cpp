@@ -148,7 +148,8 @@ bool TemplateContext::Bool(const nlohmann::json& f, const std::string& name, boo
   return it->get<bool>();
 }
 
-std::string TemplateContext::String(const nlohmann::json& f, const std::string& name, const std::string& fallback) const {
+std::string TemplateContext::String(const nlohmann::json& f, const std::string& name,
+                                    const std::string& fallback) const {
   auto it = f.find(name);
   if (it == f.end()) return fallback;
   if (!it->is_string()) Fail(name, "must be a string");

@@ -20,12 +20,21 @@ class Transform {
   Transform* Parent() const;
 
   Vector3 LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(Vector3 p) { _localPosition = p; Touch(); }
+  void SetLocalPosition(Vector3 p) {
+    _localPosition = p;
+    Touch();
+  }
   Vector3 LocalScale() const { return _localScale; }
-  void SetLocalScale(Vector3 s) { _localScale = s; Touch(); }
+  void SetLocalScale(Vector3 s) {
+    _localScale = s;
+    Touch();
+  }
   // Z rotation in degrees.
   float LocalRotation() const { return _localRotation; }
-  void SetLocalRotation(float degrees) { _localRotation = degrees; Touch(); }
+  void SetLocalRotation(float degrees) {
+    _localRotation = degrees;
+    Touch();
+  }
 
   Vector3 Position() const;
   void SetPosition(Vector3 world);

@@ -21,11 +21,11 @@ struct TweenState {
   LoopType loopType = LoopType::Restart;
   EaseCurve curve;
 
-  std::function<void()> begin;        // takes the start value, once the delay is over
-  std::function<void(float)> apply;   // writes the value at an eased fraction
+  std::function<void()> begin;       // takes the start value, once the delay is over
+  std::function<void(float)> apply;  // writes the value at an eased fraction
   std::function<void()> onComplete;
 
-  double elapsed = 0;                 // seconds since the first advance, delay included
+  double elapsed = 0;  // seconds since the first advance, delay included
   std::int64_t createdInFrame = -1;
   bool started = false;
   bool finished = false;

@@ -88,7 +88,9 @@ void Canvas::ForceUpdateCanvases() {
   WalkCanvases([](const WidgetNode&) { return true; });
 }
 
-void Canvas::Load(const nlohmann::json& f, TemplateContext& ctx) { _sortingOrder = ctx.Int(f, "sortingOrder", _sortingOrder); }
+void Canvas::Load(const nlohmann::json& f, TemplateContext& ctx) {
+  _sortingOrder = ctx.Int(f, "sortingOrder", _sortingOrder);
+}
 
 void Canvas::Awake() { Refresh(); }
 

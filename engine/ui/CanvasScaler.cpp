@@ -26,9 +26,9 @@ float CanvasScaler::FactorFor(Vector2 screen) const {
 }
 
 void CanvasScaler::Load(const nlohmann::json& f, TemplateContext& ctx) {
-  _mode = Fields::ReadEnum(ctx, f, "uiScaleMode", _mode,
-                           {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
-                            {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+  _mode = Fields::ReadEnum(
+      ctx, f, "uiScaleMode", _mode,
+      {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
   const Vector2 reference = Fields::ReadVector2(ctx, f, "referenceResolution", _referenceResolution);
   if (reference.x <= 0 || reference.y <= 0) ctx.Fail("referenceResolution", "must be positive");
   _referenceResolution = reference;

@@ -106,7 +106,8 @@ void EventSystem::EndPress(bool allowClick) {
   SceneObject* pressed = _pressed.Get();  // an up handler may have destroyed it
   if (allowClick && pressed && _eligibleForClick) {
     SceneObject* owner = nullptr;
-    if (auto* click = FindHandler<IPointerClickHandler>(RaycastTopmost(_data.position), &owner); click && owner == pressed)
+    if (auto* click = FindHandler<IPointerClickHandler>(RaycastTopmost(_data.position), &owner);
+        click && owner == pressed)
       click->OnPointerClick(_data);
   }
   if (_data.dragging) {

@@ -13,10 +13,16 @@ FillPolygon StripFill(const Engine::Rect& r, float amount, bool vertical, bool f
   float x0 = r.x, x1 = r.XMax(), y0 = r.y, y1 = r.YMax();
   if (!vertical) {
     const float w = r.width * amount;
-    if (fromEnd) x0 = x1 - w; else x1 = x0 + w;
+    if (fromEnd)
+      x0 = x1 - w;
+    else
+      x1 = x0 + w;
   } else {
     const float h = r.height * amount;
-    if (fromEnd) y0 = y1 - h; else y1 = y0 + h;
+    if (fromEnd)
+      y0 = y1 - h;
+    else
+      y1 = y0 + h;
   }
   poly.points[0] = {x0, y0};
   poly.points[1] = {x1, y0};
@@ -31,8 +37,8 @@ FillPolygon RadialFill(const Engine::Rect& r, float amount, FillSweepStart start
   amount = Mathf::Clamp01(amount);
   if (amount <= 0) return poly;
   constexpr float kTurn = 2 * Mathf::PI;
-  const float startAngle = start == FillSweepStart::Right ? 0.f
-                           : start == FillSweepStart::Top ? kTurn / 4
+  const float startAngle = start == FillSweepStart::Right  ? 0.f
+                           : start == FillSweepStart::Top  ? kTurn / 4
                            : start == FillSweepStart::Left ? kTurn / 2
                                                            : 3 * kTurn / 4;
   const float sign = clockwise ? -1.f : 1.f;

@@ -31,7 +31,8 @@ TTF_Font* Get(const std::string& path, int pixelSize) {
   auto key = std::make_pair(path, pixelSize);
   auto& fonts = Fonts();
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-  if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
+  if (!TTF_WasInit() && TTF_Init() != 0)
+    throw std::runtime_error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
   const auto file = Resources::Resolve(path, {".ttf", ".otf"});
   if (!file) throw AssetError(path + ".ttf", "no such font among the resources");
   TTF_Font* font = TTF_OpenFont(file->string().c_str(), pixelSize);

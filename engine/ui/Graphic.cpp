@@ -9,7 +9,8 @@ namespace Engine::UI {
 
 Engine::Color Graphic::DrawColor(float groupAlpha) const {
   const Engine::Color c = _color * _tint;
-  return {Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a) * Mathf::Clamp01(groupAlpha)};
+  return {Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b),
+          Mathf::Clamp01(c.a) * Mathf::Clamp01(groupAlpha)};
 }
 
 RectTransform& Graphic::GetRectTransform() {

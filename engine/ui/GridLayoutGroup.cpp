@@ -55,7 +55,8 @@ Vector2 GridLayoutGroup::PreferredSize(Vector2 size) {
   Shape(CountLayoutChildren(), size, columns, rows);
   const Padding& p = GetPadding();
   auto span = [](int n, float cell, float spacing) { return n <= 0 ? 0.f : n * cell + (n - 1) * spacing; };
-  return {p.left + p.right + span(columns, _cellSize.x, _spacing.x), p.top + p.bottom + span(rows, _cellSize.y, _spacing.y)};
+  return {p.left + p.right + span(columns, _cellSize.x, _spacing.x),
+          p.top + p.bottom + span(rows, _cellSize.y, _spacing.y)};
 }
 
 void GridLayoutGroup::Arrange(RectTransform&, Vector2 size) {
@@ -78,7 +79,8 @@ void GridLayoutGroup::Arrange(RectTransform&, Vector2 size) {
     int row = _startAxis == Axis::Horizontal ? i / columns : i % rows;
     if (fromRight) column = columns - 1 - column;
     if (fromBottom) row = rows - 1 - row;
-    PlaceChild(child, {origin.x + column * (_cellSize.x + _spacing.x), origin.y + row * (_cellSize.y + _spacing.y)}, _cellSize);
+    PlaceChild(child, {origin.x + column * (_cellSize.x + _spacing.x), origin.y + row * (_cellSize.y + _spacing.y)},
+               _cellSize);
     ++i;
   });
 }
@@ -92,7 +94,8 @@ void GridLayoutGroup::Load(const nlohmann::json& f, TemplateContext& ctx) {
                                    {"UpperRight", Corner::UpperRight},
                                    {"LowerLeft", Corner::LowerLeft},
                                    {"LowerRight", Corner::LowerRight}});
-  _startAxis = Fields::ReadEnum(ctx, f, "startAxis", _startAxis, {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}});
+  _startAxis = Fields::ReadEnum(ctx, f, "startAxis", _startAxis,
+                                {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}});
   _constraint = Fields::ReadEnum(ctx, f, "constraint", _constraint,
                                  {{"Flexible", Constraint::Flexible},
                                   {"FixedColumnCount", Constraint::FixedColumnCount},

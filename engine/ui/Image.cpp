@@ -17,7 +17,8 @@ constexpr float kReferencePixelsPerUnit = 100.f;
 }  // namespace
 
 Engine::Rect Image::DrawRect(const Engine::Rect& r) const {
-  if (!_preserveAspect || !_sprite || _sprite->rect.width <= 0 || _sprite->rect.height <= 0 || r.width <= 0 || r.height <= 0)
+  if (!_preserveAspect || !_sprite || _sprite->rect.width <= 0 || _sprite->rect.height <= 0 || r.width <= 0 ||
+      r.height <= 0)
     return r;
   const float spriteAspect = _sprite->rect.width / _sprite->rect.height;
   const float rectAspect = r.width / r.height;
@@ -97,13 +98,17 @@ void Image::Load(const nlohmann::json& f, TemplateContext& ctx) {
     _sprite = Resources::Load<Sprite>(spritePath);
     if (!_sprite) ctx.Fail("sprite", "no sprite '" + spritePath + "' among the resources");
   }
-  _type = Fields::ReadEnum(ctx, f, "imageType", _type, {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}});
+  _type = Fields::ReadEnum(ctx, f, "imageType", _type,
+                           {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}});
   _fillMethod = Fields::ReadEnum(ctx, f, "fillMethod", _fillMethod,
                                  {{"Horizontal", FillMethod::Horizontal},
                                   {"Vertical", FillMethod::Vertical},
                                   {"Radial360", FillMethod::Radial360}});
   _fillOrigin = Fields::ReadEnum(ctx, f, "fillOrigin", _fillOrigin,
-                                 {{"Left", FillOrigin::Left}, {"Right", FillOrigin::Right}, {"Bottom", FillOrigin::Bottom}, {"Top", FillOrigin::Top}});
+                                 {{"Left", FillOrigin::Left},
+                                  {"Right", FillOrigin::Right},
+                                  {"Bottom", FillOrigin::Bottom},
+                                  {"Top", FillOrigin::Top}});
   _fillClockwise = ctx.Bool(f, "fillClockwise", _fillClockwise);
   const float amount = ctx.Float(f, "fillAmount", _fillAmount);
   if (amount < 0 || amount > 1) ctx.Fail("fillAmount", "must be between 0 and 1");

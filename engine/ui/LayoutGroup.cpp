@@ -50,14 +50,16 @@ void LayoutGroup::FitSelf(RectTransform& self, Vector2 parentSize) {
 
 void LayoutGroup::Load(const nlohmann::json& f, TemplateContext& ctx) {
   _alignment = ReadTextAnchor(ctx, f, "childAlignment", _alignment);
-  _fit = Fields::ReadEnum(ctx, f, "fitContent", _fit,
-                          {{"None", Fit::None}, {"Horizontal", Fit::Horizontal}, {"Vertical", Fit::Vertical}, {"Both", Fit::Both}});
+  _fit = Fields::ReadEnum(
+      ctx, f, "fitContent", _fit,
+      {{"None", Fit::None}, {"Horizontal", Fit::Horizontal}, {"Vertical", Fit::Vertical}, {"Both", Fit::Both}});
   if (auto it = f.find("padding"); it != f.end()) {
     // [left, right, top, bottom] or one number for all four.
     if (it->is_number()) {
       const float p = it->get<float>();
       _padding = {p, p, p, p};
-    } else if (it->is_array() && it->size() == 4 && std::all_of(it->begin(), it->end(), [](const auto& v) { return v.is_number(); })) {
+    } else if (it->is_array() && it->size() == 4 &&
+               std::all_of(it->begin(), it->end(), [](const auto& v) { return v.is_number(); })) {
       _padding = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
     } else {
       ctx.Fail("padding", "must be a number or [left, right, top, bottom]");

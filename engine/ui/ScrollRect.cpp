@@ -18,7 +18,8 @@ namespace {
 constexpr float kStopSpeed = 1.f;
 
 Engine::Rect MappedBounds(const Affine2& m, const Engine::Rect& r) {
-  const Vector2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.XMax(), r.y}), m.Apply({r.XMax(), r.YMax()}), m.Apply({r.x, r.YMax()})};
+  const Vector2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.XMax(), r.y}), m.Apply({r.XMax(), r.YMax()}),
+                        m.Apply({r.x, r.YMax()})};
   float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
   for (const auto& p : c) {
     x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
@@ -36,7 +37,8 @@ void ScrollRect::SetViewport(RectTransform* viewport) {
 bool ScrollRect::Bounds(Engine::Rect& content, Engine::Rect& view) {
   if (!_content || !_viewport) return false;
   Affine2 viewToScreen, contentToScreen;
-  if (!LocalToScreen(_viewport->Object(), viewToScreen) || !LocalToScreen(_content->Object(), contentToScreen)) return false;
+  if (!LocalToScreen(_viewport->Object(), viewToScreen) || !LocalToScreen(_content->Object(), contentToScreen))
+    return false;
   if (IsDegenerate(viewToScreen)) return false;
   view = _viewport->LocalRect();
   content = MappedBounds(viewToScreen.Inverse() * contentToScreen, _content->LocalRect());

@@ -43,7 +43,8 @@ void Selectable::UpdateTint() {
     return;
   }
   const bool interactable = _interactable && CanvasGroup::AllowsInteraction(Object());
-  _targetGraphic->SetTint(!interactable ? _colors.disabledColor : (_pressed ? _colors.pressedColor : _colors.normalColor));
+  _targetGraphic->SetTint(!interactable ? _colors.disabledColor
+                                        : (_pressed ? _colors.pressedColor : _colors.normalColor));
 }
 
 void Selectable::OnPointerDown(const PointerEventData&) {

@@ -64,7 +64,9 @@ void Text::Rasterize(float scale, int wrapPixels) {
     return;
   }
   const int column = static_cast<int>(_alignment) % 3;
-  TTF_SetFontWrappedAlign(font, column == 0 ? TTF_WRAPPED_ALIGN_LEFT : column == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
+  TTF_SetFontWrappedAlign(font, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                              : TTF_WRAPPED_ALIGN_RIGHT);
   const SDL_Color white{255, 255, 255, 255};
   const bool multiline = wrapPixels > 0 || _text.find('\n') != std::string::npos;
   SDL_Surface* surface = multiline ? TTF_RenderUTF8_Blended_Wrapped(font, _text.c_str(), white, std::max(0, wrapPixels))
@@ -88,7 +90,8 @@ void Text::Paint(RenderContext& ctx, const WidgetNode& node) {
   const Vector2 align = AnchorFraction(_alignment);
   Vector2 corner{r.x + (r.width - w) * align.x, r.YMax() - h - (r.height - h) * align.y};
   const Affine2& m = node.toScreen;
-  if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && std::fabs(m.a - scale) < 1e-4f && std::fabs(m.d - scale) < 1e-4f) {
+  if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && std::fabs(m.a - scale) < 1e-4f &&
+      std::fabs(m.d - scale) < 1e-4f) {
     // Unscaled and unrotated: put the glyphs on whole pixels so they stay sharp.
     const Vector2 s = m.Apply(corner);
     corner = m.Inverse().Apply({std::round(s.x), std::round(s.y)});

@@ -4,7 +4,8 @@
 
 namespace Engine::UI {
 
-TextAnchor ReadTextAnchor(const TemplateContext& ctx, const nlohmann::json& f, const std::string& name, TextAnchor fallback) {
+TextAnchor ReadTextAnchor(const TemplateContext& ctx, const nlohmann::json& f, const std::string& name,
+                          TextAnchor fallback) {
   return Fields::ReadEnum(ctx, f, name, fallback,
                           {{"UpperLeft", TextAnchor::UpperLeft},
                            {"UpperCenter", TextAnchor::UpperCenter},

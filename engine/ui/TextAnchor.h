@@ -13,7 +13,17 @@ class TemplateContext;
 
 namespace Engine::UI {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 // As fractions of the free space: x from the left, y from the top.
 inline Vector2 AnchorFraction(TextAnchor anchor) {
@@ -21,6 +31,7 @@ inline Vector2 AnchorFraction(TextAnchor anchor) {
   return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
 }
 
-TextAnchor ReadTextAnchor(const TemplateContext& ctx, const nlohmann::json& fields, const std::string& name, TextAnchor fallback);
+TextAnchor ReadTextAnchor(const TemplateContext& ctx, const nlohmann::json& fields, const std::string& name,
+                          TextAnchor fallback);
 
 }  // namespace Engine::UI

@@ -2,7 +2,8 @@
 
 namespace Engine::UI::Fields {
 
-Vector2 ReadVector2(const TemplateContext& ctx, const nlohmann::json& fields, const std::string& name, Vector2 fallback) {
+Vector2 ReadVector2(const TemplateContext& ctx, const nlohmann::json& fields, const std::string& name,
+                    Vector2 fallback) {
   auto it = fields.find(name);
   if (it == fields.end()) return fallback;
   if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())

@@ -13,7 +13,8 @@
 namespace Engine::UI::Fields {
 
 // [x, y]
-Vector2 ReadVector2(const TemplateContext& ctx, const nlohmann::json& fields, const std::string& name, Vector2 fallback);
+Vector2 ReadVector2(const TemplateContext& ctx, const nlohmann::json& fields, const std::string& name,
+                    Vector2 fallback);
 // "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] with components 0..1.
 Color ReadColor(const TemplateContext& ctx, const nlohmann::json& fields, const std::string& name, Color fallback);
 

@@ -22,15 +22,15 @@ struct WidgetNode {
   SceneObject* object = nullptr;
   RectTransform* rect = nullptr;  // null for a plain object inside a canvas
   const RectTransform::Parts* parts = nullptr;
-  Affine2 toScreen;              // the object's local space to screen pixels
-  Engine::Rect localRect;         // its rectangle in local space (empty without a RectTransform)
+  Affine2 toScreen;        // the object's local space to screen pixels
+  Engine::Rect localRect;  // its rectangle in local space (empty without a RectTransform)
   Vector2 pivot;
-  float alpha = 1;                // product of the enclosing canvas groups
+  float alpha = 1;  // product of the enclosing canvas groups
   bool interactable = true;
   bool blocksRaycasts = true;
-  bool clipped = false;           // true when an enclosing mask limits drawing and hits to `clip`
-  Engine::Rect clip;              // in screen pixels
-  float canvasScale = 1;          // screen pixels per canvas unit
+  bool clipped = false;   // true when an enclosing mask limits drawing and hits to `clip`
+  Engine::Rect clip;      // in screen pixels
+  float canvasScale = 1;  // screen pixels per canvas unit
 
   // The rectangle's corners on screen: bottom-left, bottom-right, top-right, top-left.
   void Corners(Vector2 out[4]) const {

@@ -23,7 +23,8 @@ void PointAt(const Engine::Camera& camera, Engine::Vector3 world) {
 }
 
 Engine::CustomScriptCommand::Step Start() {
-  const GameController* controller = GameClient::HasInstance() ? GameClient::Get<IGameManager>()->GameController() : nullptr;
+  const GameController* controller =
+      GameClient::HasInstance() ? GameClient::Get<IGameManager>()->GameController() : nullptr;
   const HintInfo* step = controller ? controller->HintController()->CurrentStep() : nullptr;
   if (!step) {
     Engine::Log::Info(kNoHintLine);

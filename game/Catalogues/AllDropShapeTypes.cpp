@@ -17,7 +17,9 @@ std::shared_ptr<const Engine::Template> AllDropShapeTypes::GetDropTemplate(int i
   for (const auto& info : allDropShapeInfos) {
     if (info.Id != id) continue;
     auto drop = Engine::Resources::LoadTemplate(info.objTemplate);
-    if (!drop) throw Engine::AssetError(info.objTemplate + ".json", "the drop template of shape " + std::to_string(id) + " does not exist");
+    if (!drop)
+      throw Engine::AssetError(info.objTemplate + ".json",
+                               "the drop template of shape " + std::to_string(id) + " does not exist");
     return drop;
   }
   throw std::invalid_argument("Sequence contains no matching element");

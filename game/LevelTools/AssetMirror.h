@@ -10,6 +10,7 @@
 
 namespace Tovik::Pigmora::LevelTools {
 
-void MirrorAssets(const std::filesystem::path& source, const std::filesystem::path& root, const std::vector<std::filesystem::path>& own);
+void MirrorAssets(const std::filesystem::path& source, const std::filesystem::path& root,
+                  const std::vector<std::filesystem::path>& own);
 
 }  // namespace Tovik::Pigmora::LevelTools

@@ -18,10 +18,12 @@ std::vector<std::string> AssetRules::CheckCatalogue(const AllLevels& catalogue, 
     ++seen[info.levelNumber];
     packsWithLevels.insert(info.packType);
     if (info.levelNumber < 0 || info.levelNumber >= count)
-      problems.push_back("level " + std::to_string(info.levelNumber) + ": number outside 0 to " + std::to_string(count - 1));
+      problems.push_back("level " + std::to_string(info.levelNumber) + ": number outside 0 to " +
+                         std::to_string(count - 1));
   }
   for (const auto& [number, times] : seen)
-    if (times > 1) problems.push_back("level " + std::to_string(number) + ": listed " + std::to_string(times) + " times");
+    if (times > 1)
+      problems.push_back("level " + std::to_string(number) + ": listed " + std::to_string(times) + " times");
   for (int number = 0; number < count; ++number)
     if (!seen.count(number)) problems.push_back("level " + std::to_string(number) + ": missing from the catalogue");
   for (const AllUILevelsInfo& pack : packs.Info())
@@ -45,8 +47,8 @@ std::vector<std::string> AssetRules::CheckLevel(const AllLevelsInfo& info, const
     }
     const int colours = static_cast<int>(colourSets.itemsInfos[drop.colourSetNum].itemInfos.size());
     if (drop.colour < 0 || drop.colour >= colours)
-      problems.push_back(name + ": drop " + std::to_string(i) + " has colour " + std::to_string(drop.colour) + ", but colour set " +
-                         std::to_string(drop.colourSetNum) + " has " + std::to_string(colours));
+      problems.push_back(name + ": drop " + std::to_string(i) + " has colour " + std::to_string(drop.colour) +
+                         ", but colour set " + std::to_string(drop.colourSetNum) + " has " + std::to_string(colours));
   }
   if (level.hint.IsEmpty())
     problems.push_back(name + ": has no hint");

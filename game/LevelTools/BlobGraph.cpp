@@ -30,7 +30,8 @@ BlobGraph BlobGraph::FromBlobs(const std::vector<int>& colours, const std::vecto
   const int n = graph.Count();
   for (const auto& [a, b] : touching) {
     if (a < 0 || b < 0 || a >= n || b >= n || a == b)
-      throw std::invalid_argument("touching pair (" + std::to_string(a) + ", " + std::to_string(b) + ") is not a pair of blobs");
+      throw std::invalid_argument("touching pair (" + std::to_string(a) + ", " + std::to_string(b) +
+                                  ") is not a pair of blobs");
     graph._blobs[a].neighbours.push_back(b);
     graph._blobs[b].neighbours.push_back(a);
   }

@@ -32,7 +32,8 @@ nlohmann::ordered_json Read(const fs::path& file) {
 std::string Spaced(const nlohmann::ordered_json& value) {
   std::string text;
   if (value.is_object()) {
-    for (const auto& [key, member] : value.items()) text += (text.empty() ? "" : ", ") + nlohmann::json(key).dump() + ": " + Spaced(member);
+    for (const auto& [key, member] : value.items())
+      text += (text.empty() ? "" : ", ") + nlohmann::json(key).dump() + ": " + Spaced(member);
     return "{" + text + "}";
   }
   if (value.is_array()) {
@@ -55,7 +56,8 @@ void Write(const fs::path& file, const nlohmann::ordered_json& json) {
       continue;
     }
     out << "[\n";
-    for (std::size_t i = 0; i < value.size(); ++i) out << "    " << Spaced(value[i]) << (i + 1 < value.size() ? ",\n" : "\n");
+    for (std::size_t i = 0; i < value.size(); ++i)
+      out << "    " << Spaced(value[i]) << (i + 1 < value.size() ? ",\n" : "\n");
     out << "  ]";
   }
   out << "\n}\n";
@@ -84,8 +86,8 @@ int CatalogueCommand::Run(const fs::path& from, std::ostream& out) {
     for (const auto& record : records) {
       const int expected = static_cast<int>(levels["allLevelsInfos"].size());
       if (!record.contains("levelNumber") || record["levelNumber"] != expected || record["packType"] != pack) {
-        out << file.string() << ": level " << record.value("levelNumber", -1) << " of pack " << record.value("packType", -1)
-            << " where level " << expected << " of pack " << pack << " comes next\n";
+        out << file.string() << ": level " << record.value("levelNumber", -1) << " of pack "
+            << record.value("packType", -1) << " where level " << expected << " of pack " << pack << " comes next\n";
         return 1;
       }
       levels["allLevelsInfos"].push_back(record);

@@ -2,7 +2,8 @@
 
 namespace Tovik::Pigmora::LevelTools {
 
-FieldPlan FieldPlan::Make(const std::vector<FieldDrop>& field, float linkRadius, std::chrono::duration<double> timeLimit) {
+FieldPlan FieldPlan::Make(const std::vector<FieldDrop>& field, float linkRadius,
+                          std::chrono::duration<double> timeLimit) {
   FieldPlan plan;
   plan.graph = BlobGraph::FromField(field, linkRadius);
   const SolveResult result = MoveSolver(plan.graph).Solve(timeLimit);

@@ -62,7 +62,8 @@ void WriteJson(const fs::path& file, const nlohmann::ordered_json& json) {
 // copied so a candidate can be put in them.
 class ScratchAssets {
  public:
-  explicit ScratchAssets(const fs::path& packaged) : _root(fs::temp_directory_path() / ("pigmora-generate-" + std::to_string(::getpid()))) {
+  explicit ScratchAssets(const fs::path& packaged)
+      : _root(fs::temp_directory_path() / ("pigmora-generate-" + std::to_string(::getpid()))) {
     fs::remove_all(_root);
     MirrorAssets(packaged, _root, {kLevels, kHints});
     fs::copy(packaged / kLevels, _root / kLevels, fs::copy_options::recursive);
@@ -101,17 +102,23 @@ std::string AssetName(int number) {
 
 // Star times from the time the hint took to win: a player thinks about two seconds a move more
 // for three stars, and gets half that again plus two seconds a move for two.
-int ThreeStarSeconds(double hintSeconds, int moves) { return static_cast<int>(std::ceil(hintSeconds + 2.0 * moves + 3.0)); }
-int TwoStarSeconds(int threeStarSeconds, int moves) { return static_cast<int>(std::ceil(0.5 * threeStarSeconds + 2.0 * moves)); }
+int ThreeStarSeconds(double hintSeconds, int moves) {
+  return static_cast<int>(std::ceil(hintSeconds + 2.0 * moves + 3.0));
+}
+int TwoStarSeconds(int threeStarSeconds, int moves) {
+  return static_cast<int>(std::ceil(0.5 * threeStarSeconds + 2.0 * moves));
+}
 
 // A candidate of pack `pack` from `seed`: its layout and the pack's force scale.
 Level CandidateLevel(const PackDifficulty& difficulty, int pack, std::uint32_t seed, std::ostream& out) {
   std::mt19937 shape(seed);
   LayoutRequest layout;
-  layout.drops = static_cast<int>(std::lround(difficulty.drops * std::uniform_real_distribution<float>(0.9f, 1.1f)(shape)));
+  layout.drops =
+      static_cast<int>(std::lround(difficulty.drops * std::uniform_real_distribution<float>(0.9f, 1.1f)(shape)));
   layout.rings = std::bernoulli_distribution(0.5)(shape);
-  layout.regions = layout.rings ? std::uniform_int_distribution<int>(difficulty.fewestRings, difficulty.mostRings)(shape)
-                                : std::uniform_int_distribution<int>(difficulty.fewestRegions, difficulty.mostRegions)(shape);
+  layout.regions = layout.rings
+                       ? std::uniform_int_distribution<int>(difficulty.fewestRings, difficulty.mostRings)(shape)
+                       : std::uniform_int_distribution<int>(difficulty.fewestRegions, difficulty.mostRegions)(shape);
   layout.colours = difficulty.colours;
   layout.colourSet = pack % kColourSets;
   Level level;
@@ -122,7 +129,8 @@ Level CandidateLevel(const PackDifficulty& difficulty, int pack, std::uint32_t s
   layout.spacing *= scale;
   layout.linkRadius = level.foeRadius.y;
   level.drops = LayoutGenerator::Make(layout, seed);
-  out << "seed " << seed << " (" << layout.drops << " drops, " << layout.regions << (layout.rings ? " rings): " : " regions): ");
+  out << "seed " << seed << " (" << layout.drops << " drops, " << layout.regions
+      << (layout.rings ? " rings): " : " regions): ");
   return level;
 }
 
@@ -142,7 +150,8 @@ nlohmann::ordered_json CatalogueRecord(int number, int pack, const std::string& 
 
 // The scratch catalogue holding only the candidate, as level 0 of the first pack, with the
 // budget given and the first shipped level's picture (the candidate's is not drawn yet).
-void PutAlone(const fs::path& catalogueFile, const nlohmann::ordered_json& shipped, nlohmann::ordered_json record, int budget) {
+void PutAlone(const fs::path& catalogueFile, const nlohmann::ordered_json& shipped, nlohmann::ordered_json record,
+              int budget) {
   record["levelNumber"] = 0;
   record["packType"] = 0;
   record["timeForTwoStars"] = record["timeForThreeStars"] = 600;
@@ -161,7 +170,8 @@ struct SettledCandidate {
 
 // Level 0 of the scratch catalogue settled in the headless game and solved; when its fewest
 // moves are in [fewest, most], its picture is drawn to `picture`.
-SettledCandidate SettleAndSolve(const Level& level, int colours, int fewest, int most, double seconds, const fs::path& picture) {
+SettledCandidate SettleAndSolve(const Level& level, int colours, int fewest, int most, double seconds,
+                                const fs::path& picture) {
   SettledCandidate settled;
   HeadlessSession session;
   session.EnterLevel(0, false);
@@ -200,8 +210,8 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
   } rootBack{packaged};
 
   int tried = 0;
-  for (std::uint32_t seed = request.seed; static_cast<int>(records.size()) < request.count && tried < kTriesPerLevel * request.count;
-       ++seed, ++tried) {
+  for (std::uint32_t seed = request.seed;
+       static_cast<int>(records.size()) < request.count && tried < kTriesPerLevel * request.count; ++seed, ++tried) {
     Level level = CandidateLevel(difficulty, request.pack, seed, out);
     const int number = first + static_cast<int>(records.size());
     const std::string asset = AssetName(number);
@@ -210,16 +220,17 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
     WriteText(scratch.Root() / kLevels / (asset + ".json"), LevelAssetFile::Format(level));
 
     const auto solveStart = std::chrono::steady_clock::now();
-    const SettledCandidate settled = SettleAndSolve(level, difficulty.colours, fewestMoves, mostMoves, request.solveSeconds,
-                                                    scratch.Root() / kDrawn / (asset + ".png"));
+    const SettledCandidate settled = SettleAndSolve(level, difficulty.colours, fewestMoves, mostMoves,
+                                                    request.solveSeconds, scratch.Root() / kDrawn / (asset + ".png"));
     const double solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - solveStart).count();
     if (settled.colours != difficulty.colours) {
       out << settled.colours << " colours settled, not kept\n";
       continue;
     }
     const FieldPlan& plan = settled.plan;
-    out << plan.graph.Count() << " blobs, " << (plan.solved ? std::to_string(plan.moves.size()) + " moves" : "no plan in time")
-        << " (" << plan.statesSeen << " colourings, " << std::lround(solveSeconds * 1000) << " ms)";
+    out << plan.graph.Count() << " blobs, "
+        << (plan.solved ? std::to_string(plan.moves.size()) + " moves" : "no plan in time") << " (" << plan.statesSeen
+        << " colourings, " << std::lround(solveSeconds * 1000) << " ms)";
     const int moves = static_cast<int>(plan.moves.size());
     if (!plan.solved || moves < fewestMoves || moves > mostMoves) {
       out << ", not kept\n";
@@ -241,9 +252,11 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
     }
     record["timeForThreeStars"] = ThreeStarSeconds(play.seconds, moves);
     record["timeForTwoStars"] = TwoStarSeconds(record["timeForThreeStars"].get<int>(), moves);
-    out << ", won by its hint in " << play.movesUsed << " of " << budget << " (" << play.seconds << " s), kept as " << asset << "\n";
-    for (const auto& [from, to, extension] : {std::tuple{kLevels, kLevels, ".json"}, std::tuple{kHints, kHints, ".json"},
-                                              std::tuple{kDrawn, kPictures, ".png"}}) {
+    out << ", won by its hint in " << play.movesUsed << " of " << budget << " (" << play.seconds << " s), kept as "
+        << asset << "\n";
+    for (const auto& [from, to, extension] :
+         {std::tuple{kLevels, kLevels, ".json"}, std::tuple{kHints, kHints, ".json"},
+          std::tuple{kDrawn, kPictures, ".png"}}) {
       fs::create_directories(request.out / to);
       fs::copy_file(scratch.Root() / from / (asset + extension), request.out / to / (asset + extension),
                     fs::copy_options::overwrite_existing);
@@ -251,7 +264,8 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
     records.push_back(record);
     out.flush();
   }
-  if (!records.empty()) WriteJson(request.out / kLevels / ("Generated_Pack_" + std::to_string(request.pack) + ".json"), records);
+  if (!records.empty())
+    WriteJson(request.out / kLevels / ("Generated_Pack_" + std::to_string(request.pack) + ".json"), records);
   out << records.size() << " of " << request.count << " levels kept after " << tried << " candidates\n";
   return static_cast<int>(records.size()) == request.count ? 0 : 1;
 }

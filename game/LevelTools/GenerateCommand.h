@@ -23,8 +23,8 @@ struct GenerateRequest {
   int pack = 0;
   int count = 1;
   std::uint32_t seed = 1;
-  int moves = 0;   // 0: the pack's
-  int first = -1;  // -1: the shipped catalogue's size
+  int moves = 0;            // 0: the pack's
+  int first = -1;           // -1: the shipped catalogue's size
   double solveSeconds = 5;  // candidates the search cannot settle in this are left
   std::filesystem::path out;
 };

@@ -29,7 +29,8 @@ HintPlayResult HintPlay::Play(const AllLevelsInfo& level) {
   const LevelController& rules = *session.Controller().LevelController();
   // A swipe the game no longer takes (the level is over) leaves the hint where it was.
   const int steps = static_cast<int>(level.level->hint.steps.size());
-  while (result.steps < steps && hints.IsHintNowShowing() && !rules.IsWin() && !rules.IsLose() && session.FollowHintStep()) {
+  while (result.steps < steps && hints.IsHintNowShowing() && !rules.IsWin() && !rules.IsLose() &&
+         session.FollowHintStep()) {
     ++result.steps;
     session.RunFrames(kStepFrames);
   }

@@ -14,11 +14,11 @@ namespace Tovik::Pigmora::LevelTools {
 struct HintPlayResult {
   int level = 0;
   bool won = false;
-  int steps = 0;        // hint steps followed
-  int movesUsed = 0;    // moves the budget lost
+  int steps = 0;      // hint steps followed
+  int movesUsed = 0;  // moves the budget lost
   int budget = 0;
-  double seconds = 0;   // game time from the level's start to the win (or to the end of the watch)
-  int stars = 0;        // stars of the play when it ended
+  double seconds = 0;  // game time from the level's start to the win (or to the end of the watch)
+  int stars = 0;       // stars of the play when it ended
   bool WonWithinBudget() const { return won && movesUsed <= budget; }
 };
 

@@ -33,10 +33,10 @@ float SquaredDistance(const Engine::Vector3& a, const Engine::Vector3& b) {
   return dx * dx + dy * dy;
 }
 
-
 // Splits the disc into `rings` rings of equal width around the middle, ring k (from 1) into
 // 1 to 2k + 1 arcs from a random start angle; fills `region` and returns the regions made.
-int RingsAndArcs(const std::vector<Engine::Vector3>& points, int rings, std::mt19937& random, std::vector<int>& region) {
+int RingsAndArcs(const std::vector<Engine::Vector3>& points, int rings, std::mt19937& random,
+                 std::vector<int>& region) {
   float radius = 0;
   for (const Engine::Vector3& p : points) radius = std::max(radius, std::hypot(p.x, p.y));
   const float width = radius / rings + 1e-4f;
@@ -53,7 +53,7 @@ int RingsAndArcs(const std::vector<Engine::Vector3>& points, int rings, std::mt1
     const int k = std::min(rings - 1, static_cast<int>(std::hypot(points[i].x, points[i].y) / width));
     float angle = std::atan2(points[i].y, points[i].x) - start[k];
     while (angle < 0) angle += 2.f * std::numbers::pi_v<float>;
-    const int arc = std::min(arcs[k] - 1, static_cast<int>(angle / (2.f * std::numbers::pi_v<float>) * arcs[k]));
+    const int arc = std::min(arcs[k] - 1, static_cast<int>(angle / (2.f * std::numbers::pi_v<float>)*arcs[k]));
     region[i] = first[k] + arc;
   }
   return regions;
@@ -97,7 +97,8 @@ std::vector<DropInfo> LayoutGenerator::Make(const LayoutRequest& request, std::u
   for (int r : order) {
     std::vector<int> allowed;
     for (int c = 0; c < request.colours; ++c)
-      if (std::none_of(touching[r].begin(), touching[r].end(), [&](int other) { return colour[other] == c; })) allowed.push_back(c);
+      if (std::none_of(touching[r].begin(), touching[r].end(), [&](int other) { return colour[other] == c; }))
+        allowed.push_back(c);
     if (allowed.empty()) {
       // Every colour touches it: it joins a neighbour's blob of a colour drawn at random.
       for (int c = 0; c < request.colours; ++c) allowed.push_back(c);

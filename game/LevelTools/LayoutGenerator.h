@@ -14,13 +14,13 @@
 namespace Tovik::Pigmora::LevelTools {
 
 struct LayoutRequest {
-  int drops = 100;         // drops in the disc
-  int regions = 5;         // blobs wanted (rings: rings wanted, the middle disc counted)
-  int colours = 3;         // colours available (at most this many are used)
-  float spacing = 0.8f;    // distance between neighbouring grid points
-  float linkRadius = 2.2f; // the level's foeRadius.y
+  int drops = 100;          // drops in the disc
+  int regions = 5;          // blobs wanted (rings: rings wanted, the middle disc counted)
+  int colours = 3;          // colours available (at most this many are used)
+  float spacing = 0.8f;     // distance between neighbouring grid points
+  float linkRadius = 2.2f;  // the level's foeRadius.y
   int colourSet = 0;
-  bool rings = false;      // regions as rings around the middle, each cut into arcs
+  bool rings = false;  // regions as rings around the middle, each cut into arcs
 };
 
 class LayoutGenerator {

@@ -1,5 +1,6 @@
 #pragma once
-// The catalogue records a level tool works on: the levels named, in the order named, or every level by number when none is.
+// The catalogue records a level tool works on: the levels named, in the order named, or every level by number when none
+// is.
 
 #include <stdexcept>
 #include <string>

@@ -29,8 +29,8 @@ float Coverage(int x, int y, int size) {
 
 }  // namespace
 
-void LevelPicture::Write(const std::vector<FieldDrop>& field, const Engine::Camera& camera, const std::filesystem::path& file,
-                         int size) {
+void LevelPicture::Write(const std::vector<FieldDrop>& field, const Engine::Camera& camera,
+                         const std::filesystem::path& file, int size) {
   if (field.empty()) throw std::runtime_error("cannot draw " + file.string() + ": the level has no drops");
   std::string error;
   auto render = Engine::RenderSystem::Current() ? nullptr : Engine::RenderSystem::CreateHeadless(&error);
@@ -38,13 +38,15 @@ void LevelPicture::Write(const std::vector<FieldDrop>& field, const Engine::Came
   if (!system) throw std::runtime_error("cannot draw " + file.string() + ": " + error);
   system->RenderFrame();
   Engine::Image screen;
-  if (!system->ReadPixels(screen)) throw std::runtime_error("cannot draw " + file.string() + ": the frame cannot be read back");
+  if (!system->ReadPixels(screen))
+    throw std::runtime_error("cannot draw " + file.string() + ": the frame cannot be read back");
 
   // The square around the drops, in screen pixels (rows top first).
   Engine::Vector3 centre{};
   for (const FieldDrop& drop : field) centre = centre + drop.position * (1.f / field.size());
   float reach = 0;
-  for (const FieldDrop& drop : field) reach = std::max(reach, std::hypot(drop.position.x - centre.x, drop.position.y - centre.y));
+  for (const FieldDrop& drop : field)
+    reach = std::max(reach, std::hypot(drop.position.x - centre.x, drop.position.y - centre.y));
   reach += kMarginUnits;
   const Engine::Vector3 middle = camera.WorldToScreenPoint(centre);
   const Engine::Vector3 edge = camera.WorldToScreenPoint(centre + Engine::Vector3{reach, 0, 0});
@@ -58,13 +60,16 @@ void LevelPicture::Write(const std::vector<FieldDrop>& field, const Engine::Came
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       // The mean of the screen pixels this picture pixel covers.
-      const int x0 = static_cast<int>(std::floor(left + x * step)), x1 = std::max(x0 + 1, static_cast<int>(std::floor(left + (x + 1) * step)));
-      const int y0 = static_cast<int>(std::floor(top + y * step)), y1 = std::max(y0 + 1, static_cast<int>(std::floor(top + (y + 1) * step)));
+      const int x0 = static_cast<int>(std::floor(left + x * step)),
+                x1 = std::max(x0 + 1, static_cast<int>(std::floor(left + (x + 1) * step)));
+      const int y0 = static_cast<int>(std::floor(top + y * step)),
+                y1 = std::max(y0 + 1, static_cast<int>(std::floor(top + (y + 1) * step)));
       float sum[4] = {};
       int count = 0;
       for (int sy = y0; sy < y1; ++sy)
         for (int sx = x0; sx < x1; ++sx) {
-          const Engine::Color32 c = screen.At(std::clamp(sx, 0, screen.width - 1), std::clamp(sy, 0, screen.height - 1));
+          const Engine::Color32 c =
+              screen.At(std::clamp(sx, 0, screen.width - 1), std::clamp(sy, 0, screen.height - 1));
           sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
           ++count;
         }

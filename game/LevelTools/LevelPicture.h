@@ -17,8 +17,8 @@ class LevelPicture {
  public:
   static constexpr int kSize = 128;
   // Throws std::runtime_error naming the file when it cannot be drawn or written.
-  static void Write(const std::vector<FieldDrop>& field, const Engine::Camera& camera, const std::filesystem::path& file,
-                    int size = kSize);
+  static void Write(const std::vector<FieldDrop>& field, const Engine::Camera& camera,
+                    const std::filesystem::path& file, int size = kSize);
 };
 
 }  // namespace Tovik::Pigmora::LevelTools

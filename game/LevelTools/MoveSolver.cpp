@@ -38,7 +38,14 @@ struct Open {
 class LowerBound {
  public:
   explicit LowerBound(const BlobGraph& graph)
-      : _graph(graph), _n(graph.Count()), _region(_n), _distance(_n), _queue(_n), _piece(_n), _pieceFarthest(_n), _regionNeighbours(_n) {}
+      : _graph(graph),
+        _n(graph.Count()),
+        _region(_n),
+        _distance(_n),
+        _queue(_n),
+        _piece(_n),
+        _pieceFarthest(_n),
+        _regionNeighbours(_n) {}
 
   int Of(const Key& key) {
     const int regions = FindRegions(key);
@@ -138,14 +145,17 @@ std::vector<int> MoveSolver::Apply(const std::vector<int>& colours, const Solver
 }
 
 SolveResult MoveSolver::Solve(std::chrono::duration<double> timeLimit) const {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(timeLimit);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(timeLimit);
   SolveResult result;
   const int n = _graph.Count();
   std::vector<int> palette;
   for (const Blob& blob : _graph.Blobs()) palette.push_back(blob.colour);
   std::sort(palette.begin(), palette.end());
   palette.erase(std::unique(palette.begin(), palette.end()), palette.end());
-  auto rank = [&](int colour) { return static_cast<char>(std::lower_bound(palette.begin(), palette.end(), colour) - palette.begin()); };
+  auto rank = [&](int colour) {
+    return static_cast<char>(std::lower_bound(palette.begin(), palette.end(), colour) - palette.begin());
+  };
 
   Key start(n, 0);
   for (int i = 0; i < n; ++i) start[i] = rank(_graph.Blobs()[i].colour);

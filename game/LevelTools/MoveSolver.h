@@ -15,9 +15,9 @@
 namespace Tovik::Pigmora::LevelTools {
 
 struct SolveResult {
-  bool solved = false;              // a shortest plan was found
-  std::vector<SolverMove> moves;    // the plan; empty when solved on a one-colour field
-  std::int64_t statesSeen = 0;      // colourings reached
+  bool solved = false;            // a shortest plan was found
+  std::vector<SolverMove> moves;  // the plan; empty when solved on a one-colour field
+  std::int64_t statesSeen = 0;    // colourings reached
 };
 
 class MoveSolver {

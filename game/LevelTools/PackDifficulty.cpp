@@ -26,7 +26,8 @@ constexpr std::array<PackDifficulty, PackDifficulty::kPacks> kTable{{
 
 const PackDifficulty& PackDifficulty::Of(int pack) {
   if (pack < 0 || pack >= kPacks)
-    throw std::out_of_range("pack " + std::to_string(pack) + " is not one of the packs 0 to " + std::to_string(kPacks - 1));
+    throw std::out_of_range("pack " + std::to_string(pack) + " is not one of the packs 0 to " +
+                            std::to_string(kPacks - 1));
   return kTable[pack];
 }
 

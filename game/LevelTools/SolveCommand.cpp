@@ -40,7 +40,8 @@ void SolveCommand::Print(const FieldPlan& plan, int drops, float linkRadius, dou
         << ": swipe from (" << step.press.x << ", " << step.press.y << ") to (" << step.position.x << ", "
         << step.position.y << ")\n";
   }
-  out << std::defaultfloat << "fewest moves: " << plan.moves.size() << " (" << plan.statesSeen << " colourings searched)\n";
+  out << std::defaultfloat << "fewest moves: " << plan.moves.size() << " (" << plan.statesSeen
+      << " colourings searched)\n";
 }
 
 }  // namespace Tovik::Pigmora::LevelTools

@@ -22,7 +22,8 @@ bool ToFloat(const nlohmann::json& number, float& out) {
 AssetFields::AssetFields(std::string file, const nlohmann::json& node, std::string path)
     : _file(std::move(file)), _node(node), _path(std::move(path)) {
   if (!_node.is_object())
-    throw Engine::AssetError(_file, (_path.empty() ? std::string("the asset") : "'" + _path + "'") + " must be a JSON object");
+    throw Engine::AssetError(_file,
+                             (_path.empty() ? std::string("the asset") : "'" + _path + "'") + " must be a JSON object");
 }
 
 bool AssetFields::Has(const std::string& name) const { return Find(name) != nullptr; }

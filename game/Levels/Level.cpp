@@ -8,7 +8,9 @@ namespace Tovik::Pigmora {
 
 namespace {
 
-nlohmann::ordered_json Vector(Engine::Vector2 v) { return nlohmann::ordered_json::array({JsonFloat(v.x), JsonFloat(v.y)}); }
+nlohmann::ordered_json Vector(Engine::Vector2 v) {
+  return nlohmann::ordered_json::array({JsonFloat(v.x), JsonFloat(v.y)});
+}
 nlohmann::ordered_json Vector(Engine::Vector3 v) {
   return nlohmann::ordered_json::array({JsonFloat(v.x), JsonFloat(v.y), JsonFloat(v.z)});
 }

@@ -22,15 +22,15 @@ namespace Tovik::Pigmora {
 
 class Level {
  public:
-  float density = 0.8f;                   // drops per unit area of the bound circle
-  float repelForse = 0.5f;                // same-colour push
-  float foeForce = 1.f;                   // different-colour push
-  float boundForce = 1.f;                 // inward push of the bound circle
+  float density = 0.8f;                    // drops per unit area of the bound circle
+  float repelForse = 0.5f;                 // same-colour push
+  float foeForce = 1.f;                    // different-colour push
+  float boundForce = 1.f;                  // inward push of the bound circle
   Engine::Vector2 repelRadius{1.f, 1.5f};  // same-colour force: x inner, y outer radius
   Engine::Vector2 foeRadius{1.5f, 2.2f};   // different-colour force: x inner, y outer radius
-  int dropShapeID = 0;                    // the shape the design tools show; play ignores it
-  LevelHint hint;                         // may be empty
-  std::vector<DropInfo> drops;            // in creation order
+  int dropShapeID = 0;                     // the shape the design tools show; play ignores it
+  LevelHint hint;                          // may be empty
+  std::vector<DropInfo> drops;             // in creation order
 
   // Reads a level from its JSON; `file` names it in errors. The hint template is read too.
   static Level FromJson(const std::string& file, const nlohmann::json& json);

@@ -43,7 +43,8 @@ int LevelChanger::ChosenDropShape() const {
     if (shape.Id == chosen) return chosen;
   // A saved choice the catalogue no longer has would stop every level from starting.
   if (shapes.empty()) return chosen;
-  Engine::Log::Warning("The chosen drop shape " + std::to_string(chosen) + " is not in the drop-shape catalogue; drawing the level with shape " +
+  Engine::Log::Warning("The chosen drop shape " + std::to_string(chosen) +
+                       " is not in the drop-shape catalogue; drawing the level with shape " +
                        std::to_string(shapes.front().Id));
   return shapes.front().Id;
 }
@@ -55,14 +56,17 @@ void LevelChanger::ChangeLevel(int levelNum) {
   }
   const AllLevelsInfo* info = _allLevels->Find(levelNum);
   if (!info) {
-    Engine::Log::Error("ChangeLevel: the level catalogue has no level " + std::to_string(levelNum) + "; the level is not changed");
+    Engine::Log::Error("ChangeLevel: the level catalogue has no level " + std::to_string(levelNum) +
+                       "; the level is not changed");
     return;
   }
   if (Engine::SceneObject* previous = _currentShape.Get()) Engine::SceneObject::Destroy(previous);
   _currentShape = {};
   if (!info->shape.empty()) {
     auto shape = Engine::Resources::LoadTemplate(info->shape);
-    if (!shape) throw Engine::AssetError(info->shape + ".json", "the shape object of level " + std::to_string(levelNum) + " does not exist");
+    if (!shape)
+      throw Engine::AssetError(info->shape + ".json",
+                               "the shape object of level " + std::to_string(levelNum) + " does not exist");
     Engine::SceneObject* copy = shape->Instantiate();
     copy->GetTransform().SetPosition({0, 0, 0});
     copy->GetTransform().SetRotation(0);

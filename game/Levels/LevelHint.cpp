@@ -80,7 +80,8 @@ Engine::Vector3 MarkerPosition(const AssetFields& root, const AssetFields& info,
     info.Fail(field, "names no marker object '" + path + "' of the template");
   // Innermost first: marker, its parents, then the template root.
   Engine::Vector3 p{};
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = ReadTransform(AssetFields(root.File(), **it, path)).Apply(p);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    p = ReadTransform(AssetFields(root.File(), **it, path)).Apply(p);
   return ReadTransform(root).Apply(p);
 }
 
@@ -97,7 +98,8 @@ std::vector<HintStep> LevelHint::ReadSteps(const std::string& file, const nlohma
       }
     }
   }
-  if (!component) throw Engine::AssetError(file, std::string("the root object has no ") + HINT_COMPONENT_TYPE + " component");
+  if (!component)
+    throw Engine::AssetError(file, std::string("the root object has no ") + HINT_COMPONENT_TYPE + " component");
   std::vector<HintStep> steps;
   for (const AssetFields& info : component->Objects("hintInfos"))
     steps.push_back({MarkerPosition(root, info, "posStart"), MarkerPosition(root, info, "posEnd")});

@@ -29,8 +29,8 @@ void PlayfieldBackground::Show(int groundId) {
     break;
   }
   if (ground->id != groundId)
-    Engine::Log::Warning("The active ground " + std::to_string(groundId) + " is not in the background catalogue; showing ground " +
-                         std::to_string(ground->id));
+    Engine::Log::Warning("The active ground " + std::to_string(groundId) +
+                         " is not in the background catalogue; showing ground " + std::to_string(ground->id));
   if (ground->id == _shownGround && _current) return;
   auto background = Engine::Resources::LoadTemplate(ground->objTemplate);
   if (!background)

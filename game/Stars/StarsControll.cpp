@@ -37,7 +37,8 @@ void StarsControll::InitForEachGame(int currentLevel) {
   _currentStar = 0;
   _starsCountForCurrenLevel = Constants::NUMBER_STARS_FOR_LEVEL;
   const AllLevelsInfo* info = _allLevels->Find(currentLevel);
-  _isNeedStarCount = _playerManager->LocalPlayer()->GetStarsForCurrentLevel(currentLevel) < Constants::NUMBER_STARS_FOR_LEVEL;
+  _isNeedStarCount =
+      _playerManager->LocalPlayer()->GetStarsForCurrentLevel(currentLevel) < Constants::NUMBER_STARS_FOR_LEVEL;
   _timeForThreeStars = info ? info->timeForThreeStars : 0;
   _timer = _maxTime = _timeForThreeStars;
   _timeForTwoStars = info ? info->timeForTwoStars : 0;

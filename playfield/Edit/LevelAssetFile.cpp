@@ -47,7 +47,8 @@ void RequireFinite(const Tovik::Pigmora::Level& level) {
   for (std::size_t i = 0; i < level.drops.size(); ++i) {
     const auto& p = level.drops[i].position;
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
-      throw std::runtime_error("drops[" + std::to_string(i) + "].position is not a finite number; the level is not written");
+      throw std::runtime_error("drops[" + std::to_string(i) +
+                               "].position is not a finite number; the level is not written");
   }
 }
 
@@ -66,16 +67,19 @@ std::string Format(const Tovik::Pigmora::Level& level) {
   const auto& drops = j.at("drops");
   if (drops.empty()) return out + "  \"drops\": []\n}\n";
   out += "  \"drops\": [\n";
-  for (std::size_t i = 0; i < drops.size(); ++i) out += "    " + Inline(drops[i]) + (i + 1 < drops.size() ? ",\n" : "\n");
+  for (std::size_t i = 0; i < drops.size(); ++i)
+    out += "    " + Inline(drops[i]) + (i + 1 < drops.size() ? ",\n" : "\n");
   return out + "  ]\n}\n";
 }
 
 std::filesystem::path Write(const Tovik::Pigmora::Level& level, const Tovik::Pigmora::AllLevels& catalogue) {
   const Tovik::Pigmora::AllLevelsInfo* info = catalogue.FindByLevel(&level);
-  if (!info) throw std::runtime_error("the level catalogue does not list the level to save, so it has no file to go to");
+  if (!info)
+    throw std::runtime_error("the level catalogue does not list the level to save, so it has no file to go to");
   // The catalogue's path resolves under the assets root only (no "..", nothing absolute).
   const auto file = Engine::Resources::Resolve(info->levelAsset, {".json"});
-  if (!file) throw std::runtime_error("no level file " + info->levelAsset + ".json under " + Engine::Resources::Root().string());
+  if (!file)
+    throw std::runtime_error("no level file " + info->levelAsset + ".json under " + Engine::Resources::Root().string());
   RequireFinite(level);
   const std::string text = Format(level);
   Engine::AtomicFile::ReplaceKeepingBackup(*file, text);

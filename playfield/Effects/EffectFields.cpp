@@ -10,7 +10,8 @@
 
 namespace EffectFields {
 
-Engine::Transform* TransformAt(const nlohmann::json& fields, const std::string& name, Engine::TemplateContext& context) {
+Engine::Transform* TransformAt(const nlohmann::json& fields, const std::string& name,
+                               Engine::TemplateContext& context) {
   if (!fields.contains(name)) return nullptr;
   return &context.Object(name, context.String(fields, name, ""))->GetTransform();
 }

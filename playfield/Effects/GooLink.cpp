@@ -28,7 +28,8 @@ void GooLink::LateFrame() {
 }
 
 void GooLink::OnEnable() {
-  if (Engine::Runtime::HasCurrent() && !_frames.IsActive()) _frames = Engine::Frames::EveryLateUpdate([this] { LateFrame(); });
+  if (Engine::Runtime::HasCurrent() && !_frames.IsActive())
+    _frames = Engine::Frames::EveryLateUpdate([this] { LateFrame(); });
 }
 
 void GooLink::OnDisable() { _frames.Dispose(); }

@@ -48,13 +48,13 @@ class DropGrid {
   float _cellSize = 0;
   int _width = 0, _height = 0;
   int _count = 0;
-  std::vector<int> _cellOf;         // cell of each drop
-  std::vector<int> _slotOf;         // place of each drop in the item list
-  std::vector<int> _cellStart;      // first item of each cell; one extra entry at the end
-  std::vector<int> _items;          // drop indices grouped by cell, ascending within a cell
+  std::vector<int> _cellOf;                     // cell of each drop
+  std::vector<int> _slotOf;                     // place of each drop in the item list
+  std::vector<int> _cellStart;                  // first item of each cell; one extra entry at the end
+  std::vector<int> _items;                      // drop indices grouped by cell, ascending within a cell
   std::vector<Engine::Vector2> _itemPositions;  // their positions in the same order, read in a row
-  std::vector<int> _found;          // scratch for EarlierNeighbours
-  std::vector<int> _pairLater, _pairEarlier;  // pairs as found, cell by cell: later drop's slot, earlier drop
-  std::vector<int> _pairStart;      // first partner of each slot; one extra entry at the end
-  std::vector<int> _partners;       // earlier partners grouped by the later drop's slot, ascending
+  std::vector<int> _found;                      // scratch for EarlierNeighbours
+  std::vector<int> _pairLater, _pairEarlier;    // pairs as found, cell by cell: later drop's slot, earlier drop
+  std::vector<int> _pairStart;                  // first partner of each slot; one extra entry at the end
+  std::vector<int> _partners;                   // earlier partners grouped by the later drop's slot, ascending
 };

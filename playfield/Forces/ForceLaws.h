@@ -42,7 +42,8 @@ inline bool PairPush(Engine::Vector3 a, Engine::Vector3 b, const PairLaw& law, E
 }
 
 // The constant inward push on a drop outside the bound circle (squared radius), none inside.
-inline bool BoundPush(Engine::Vector3 position, Engine::Vector3 center, float squaredRadius, float force, Engine::Vector2& push) {
+inline bool BoundPush(Engine::Vector3 position, Engine::Vector3 center, float squaredRadius, float force,
+                      Engine::Vector2& push) {
   const Engine::Vector3 v = position - center;
   if (!(v.SqrMagnitude() > squaredRadius)) return false;
   const Engine::Vector3 p = -v.Normalized() * force;

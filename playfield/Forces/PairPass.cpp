@@ -30,7 +30,8 @@ inline void PairStep(DropPairData& d, int i, Engine::Vector3 pi, int j, Engine::
 
 }  // namespace
 
-void PairPass::Run(PairPassKind kind, DropPairData& data, const PairLaws& laws, bool isCanBeColorized, IDropPairTarget& target) {
+void PairPass::Run(PairPassKind kind, DropPairData& data, const PairLaws& laws, bool isCanBeColorized,
+                   IDropPairTarget& target) {
   if (kind == PairPassKind::Literal)
     RunLiteral(data, laws, isCanBeColorized, target);
   else
@@ -56,6 +57,7 @@ void PairPass::RunGrid(DropPairData& data, const PairLaws& laws, bool isCanBeCol
   for (int i = 1; i < count; ++i) {
     const Engine::Vector3 pi = data.positions[i];
     const DropGrid::Span near = collected ? _grid.PairsOf(i) : _grid.EarlierNeighbours(i, outerSqr);
-    for (const int* j = near.begin; j != near.end; ++j) PairStep(data, i, pi, *j, data.positions[*j], laws, isCanBeColorized, target);
+    for (const int* j = near.begin; j != near.end; ++j)
+      PairStep(data, i, pi, *j, data.positions[*j], laws, isCanBeColorized, target);
   }
 }

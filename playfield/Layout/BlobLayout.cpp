@@ -16,8 +16,7 @@ std::vector<Engine::Vector2> HexDisc(int count, float spacing) {
   const int columns = static_cast<int>(radius / spacing) + 1;
   std::vector<Engine::Vector2> points;
   for (int r = -rows; r <= rows; ++r)
-    for (int c = -columns; c <= columns; ++c)
-      points.push_back({(c + (r & 1) * 0.5f) * spacing, r * rowHeight});
+    for (int c = -columns; c <= columns; ++c) points.push_back({(c + (r & 1) * 0.5f) * spacing, r * rowHeight});
   std::stable_sort(points.begin(), points.end(),
                    [](Engine::Vector2 a, Engine::Vector2 b) { return a.SqrMagnitude() < b.SqrMagnitude(); });
   points.resize(std::min<std::size_t>(points.size(), static_cast<std::size_t>(count)));
@@ -27,7 +26,8 @@ std::vector<Engine::Vector2> HexDisc(int count, float spacing) {
 }  // namespace
 
 std::vector<Tovik::Pigmora::DropInfo> Make(const Options& o) {
-  if (o.count < 0 || o.colours < 1) throw std::invalid_argument("BlobLayout needs a drop count of 0 or more and at least one colour");
+  if (o.count < 0 || o.colours < 1)
+    throw std::invalid_argument("BlobLayout needs a drop count of 0 or more and at least one colour");
   const int largest = (o.count + o.colours - 1) / o.colours;
   const auto disc = HexDisc(largest, o.spacing);
   const float blobRadius = disc.empty() ? 0 : disc.back().Magnitude() + o.spacing / 2;

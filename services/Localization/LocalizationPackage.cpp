@@ -48,7 +48,8 @@ std::string LocalizationPackage::GetLanguageFromCode(const std::string& code) {
 void LocalizationPackage::SetLanguageAndCode(const std::string& languageName, const std::string& code,
                                              bool rememberLanguage, bool force) {
   const Table* table = TableFor(code);
-  if (!table) throw Engine::AssetError(kFolder + code + ".json", "there is no term table for language code '" + code + "'");
+  if (!table)
+    throw Engine::AssetError(kFolder + code + ".json", "there is no term table for language code '" + code + "'");
   const bool changed = table != _current;
   _current = table;
   _languageName = languageName.empty() ? table->language : languageName;

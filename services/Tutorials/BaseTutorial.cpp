@@ -17,8 +17,8 @@
 
 namespace Tovik::Tutorial {
 
-using Pigmora::Enumerators::AnalyticEventType;
 using Pigmora::GameClient;
+using Pigmora::Enumerators::AnalyticEventType;
 
 BaseTutorial::BaseTutorial()
     : _playerManager(GameClient::Get<Pigmora::IPlayerManager>()),

@@ -18,8 +18,8 @@
 
 namespace Tovik::Tutorial {
 
-using Pigmora::Enumerators::AnalyticEventType;
 using Pigmora::GameClient;
+using Pigmora::Enumerators::AnalyticEventType;
 
 ExtraMovesTutorial::ExtraMovesTutorial()
     : _playerManager(GameClient::Get<Pigmora::IPlayerManager>()),

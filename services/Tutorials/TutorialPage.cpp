@@ -9,7 +9,8 @@
 namespace Tovik::Tutorial {
 
 Pigmora::GamePage& TakeGamePage() {
-  auto* page = dynamic_cast<Pigmora::GamePage*>(Pigmora::GameClient::Get<Pigmora::IUIManager>()->GetPage<Pigmora::GamePage>());
+  auto* page =
+      dynamic_cast<Pigmora::GamePage*>(Pigmora::GameClient::Get<Pigmora::IUIManager>()->GetPage<Pigmora::GamePage>());
   if (!page || !page->GamePageComponent()) throw std::logic_error("The tutorials need the game page");
   return *page;
 }

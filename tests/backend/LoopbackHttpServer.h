@@ -101,9 +101,10 @@ class LoopbackHttpServer {
         _silent.push_back(client);
         continue;
       }
-      const std::string answer = "HTTP/1.1 " + std::to_string(_reply.status) + " " + _reply.reason +
-                                 "\r\nContent-Type: application/json\r\nContent-Length: " +
-                                 std::to_string(_reply.body.size()) + "\r\nConnection: close\r\n\r\n" + _reply.body;
+      const std::string answer =
+          "HTTP/1.1 " + std::to_string(_reply.status) + " " + _reply.reason +
+          "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(_reply.body.size()) +
+          "\r\nConnection: close\r\n\r\n" + _reply.body;
       ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
       ::close(client);
     }

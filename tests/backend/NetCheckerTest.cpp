@@ -33,9 +33,7 @@ class NetCheckerTest : public BackendFixture {
     Engine::Log::SetEchoToStderr(true);
   }
 
-  NetChecker* AddChecker(const char* name) {
-    return Engine::SceneObject::Create(name)->AddComponent<NetChecker>();
-  }
+  NetChecker* AddChecker(const char* name) { return Engine::SceneObject::Create(name)->AddComponent<NetChecker>(); }
   bool WaitForLines(std::size_t count) {
     return RunUntil([&] { return lines.size() >= count; });
   }

@@ -20,10 +20,11 @@ namespace {
 class RecordingRequest : public Request {
  public:
   RecordingRequest(const Engine::Runtime& runtime, std::string url)
-      : Request(std::move(url), [this](const std::string& data) {
-          answers.push_back(data);
-          answerFrames.push_back(_runtime.GetClock().FrameCount());
-        }),
+      : Request(std::move(url),
+                [this](const std::string& data) {
+                  answers.push_back(data);
+                  answerFrames.push_back(_runtime.GetClock().FrameCount());
+                }),
         _runtime(runtime) {}
 
   bool GetResponse() override {
@@ -175,8 +176,8 @@ TEST_F(NetworkManagerTest, IsResponseFailedReadsTheValueAfterResultInEveryForm) 
       {R"({"result":true,"data":"ok"})", false},
       {"\"result\":\"false\",\"data\":\"Request timeout.\"", true},
       {"\"result\":\"false\",\"data\":\"404 Not Found\"", true},
-      {R"({"result":true})", false},   // 15 characters: long enough to read
-      {R"({"result":true)", true},     // 14: too short to hold the value, taken as failed
+      {R"({"result":true})", false},  // 15 characters: long enough to read
+      {R"({"result":true)", true},    // 14: too short to hold the value, taken as failed
       {"", true},
       {"false", true},
   };

@@ -89,12 +89,16 @@ TEST_P(AppStateSwitchTest, EachStateHidesThePopupsAndPicksItsPage) {
 INSTANTIATE_TEST_SUITE_P(
     States, AppStateSwitchTest,
     ::testing::Values(
-        Switch{AppState::MAIN_MENU, AppState::GAME,
+        Switch{AppState::MAIN_MENU,
+               AppState::GAME,
                {"IsMenuPageOpen = false", "StartGame", "HideAllPopups", "SetPage GamePage"}},
-        Switch{AppState::MAIN_MENU, AppState::LEVELS, {"IsMenuPageOpen = false", "HideAllPopups", "SetPage LevelPackPage"}},
+        Switch{AppState::MAIN_MENU,
+               AppState::LEVELS,
+               {"IsMenuPageOpen = false", "HideAllPopups", "SetPage LevelPackPage"}},
         Switch{AppState::GAME, AppState::MAIN_MENU, kMainMenu},
         Switch{AppState::GAME, AppState::LEVELS, {"IsMenuPageOpen = false", "HideAllPopups", "SetPage LevelPackPage"}},
-        Switch{AppState::LEVELS, AppState::GAME,
+        Switch{AppState::LEVELS,
+               AppState::GAME,
                {"IsMenuPageOpen = false", "StartGame", "HideAllPopups", "SetPage GamePage"}}));
 
 TEST_F(AppStateManagerTest, SwitchingToTheCurrentStateDoesNothingAtAll) {

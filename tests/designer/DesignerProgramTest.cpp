@@ -14,9 +14,13 @@ TEST(DesignerProgramTest, LevelOptionTakesALevelNumber) {
     int level;  // -1: refused
     const char* error;
   };
-  const Case cases[] = {{"0", 0, ""}, {"11", 11, ""}, {"40", 40, ""},  // the catalogue is asked later
-                        {"-1", -1, "must be 0 or more, not -1"},     {"two", -1, "must be a level number, not 'two'"},
-                        {"2x", -1, "must be a level number, not '2x'"}, {"", -1, "must be a level number, not ''"}};
+  const Case cases[] = {{"0", 0, ""},
+                        {"11", 11, ""},
+                        {"40", 40, ""},  // the catalogue is asked later
+                        {"-1", -1, "must be 0 or more, not -1"},
+                        {"two", -1, "must be a level number, not 'two'"},
+                        {"2x", -1, "must be a level number, not '2x'"},
+                        {"", -1, "must be a level number, not ''"}};
   for (const Case& c : cases) {
     int level = -7;
     EXPECT_EQ(Tovik::Designer::DesignerProgram::ParseLevelOption(c.value, level), c.error) << c.value;

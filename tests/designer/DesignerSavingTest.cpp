@@ -17,9 +17,9 @@
 #include "playfield/Drop.h"
 
 using DesignerTest::DesignerWorld;
-using Tovik::Pigmora::Level;
 using Engine::KeyCode;
 using Engine::Vector3;
+using Tovik::Pigmora::Level;
 
 namespace {
 
@@ -161,7 +161,8 @@ TEST(DesignerSavingTest, ALevelWithoutAHintGetsATemplateNamedAfterItAndNamesIt) 
   EXPECT_EQ(saved.hint.templatePath, "Prefabs/Hints/Level_07");
   ASSERT_EQ(saved.hint.steps.size(), 1u);
   EXPECT_EQ(saved.hint.steps[0].posEnd, (Vector3{2, 2, -1.5f}));
-  EXPECT_FALSE(std::filesystem::exists(world.Asset("Prefabs/Hints/Level_07.json.bak"))) << "a new file has nothing to keep";
+  EXPECT_FALSE(std::filesystem::exists(world.Asset("Prefabs/Hints/Level_07.json.bak")))
+      << "a new file has nothing to keep";
   EXPECT_EQ(info->level->hint.templatePath, "Prefabs/Hints/Level_07");
 }
 
@@ -173,14 +174,17 @@ TEST(DesignerSavingTest, TheHintTextIsTheLayoutOfThePackagedHints) {
   EXPECT_EQ(Tovik::Designer::HintTemplateText({}),
             "{\n  \"name\": \"HintLevel\", \"position\": [0, 0, 0],\n  \"components\": [\n"
             "    {\"type\": \"HintComponent\", \"hintInfos\": []}\n  ],\n  \"children\": []\n}\n");
-  EXPECT_TRUE(Tovik::Pigmora::LevelHint::ReadSteps("empty", nlohmann::json::parse(Tovik::Designer::HintTemplateText({}))).empty());
+  EXPECT_TRUE(
+      Tovik::Pigmora::LevelHint::ReadSteps("empty", nlohmann::json::parse(Tovik::Designer::HintTemplateText({})))
+          .empty());
   // A point that blew up is refused, not written as a file nothing can read.
   EXPECT_THROW(Tovik::Designer::HintTemplateText({{{0, 0, 0}, {std::nanf(""), 0, 0}}}), std::invalid_argument);
 }
 
 TEST(DesignerSavingTest, FilesAreOnlyEverUnderTheResourceRoot) {
   using Tovik::Designer::LevelAssetWriter;
-  EXPECT_EQ(LevelAssetWriter::FileOf("Prefabs/Hints/Level_03"), Engine::Resources::Root() / "Prefabs/Hints/Level_03.json");
+  EXPECT_EQ(LevelAssetWriter::FileOf("Prefabs/Hints/Level_03"),
+            Engine::Resources::Root() / "Prefabs/Hints/Level_03.json");
   for (const char* bad : {"", "/etc/passwd", "../outside", "Prefabs/../../outside", "Prefabs/Hints/.."})
     EXPECT_THROW(LevelAssetWriter::FileOf(bad), std::invalid_argument) << bad;
 }

@@ -45,7 +45,8 @@ class DesignerWorld {
     // The designer is tried on the starter levels, which stay put whatever the shipped catalogue becomes.
     if (writable) {
       _assets = std::make_unique<TestSupport::ScratchFolder>();
-      std::filesystem::copy(TestSupport::StarterLevels::Root(), _assets->Path() / "assets", std::filesystem::copy_options::recursive);
+      std::filesystem::copy(TestSupport::StarterLevels::Root(), _assets->Path() / "assets",
+                            std::filesystem::copy_options::recursive);
       Engine::Resources::SetRoot(_assets->Path() / "assets");
     } else {
       Engine::Resources::SetRoot(TestSupport::StarterLevels::Root());

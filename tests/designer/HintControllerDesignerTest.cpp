@@ -32,7 +32,8 @@ class HintControllerDesignerTest : public ::testing::Test {
 
 TEST_F(HintControllerDesignerTest, StepNamesContinueTheNumberingOfThePreviousComponent) {
   // Level 2's hint opened with two steps, numbered 0 and 1.
-  EXPECT_EQ(PointNames(), (std::vector<std::string>{"Hint_0_StartPoint", "Hint_0_EndPoint", "Hint_1_StartPoint", "Hint_1_EndPoint"}));
+  EXPECT_EQ(PointNames(),
+            (std::vector<std::string>{"Hint_0_StartPoint", "Hint_0_EndPoint", "Hint_1_StartPoint", "Hint_1_EndPoint"}));
   world.Click("btnCreateHint");
   EXPECT_TRUE(world.Logged("<color=blue>Delete last hintComponent object</color>"));
   EXPECT_TRUE(world.Logged("<color=blue>Create hintComponent object</color>"));
@@ -42,7 +43,8 @@ TEST_F(HintControllerDesignerTest, StepNamesContinueTheNumberingOfThePreviousCom
   EXPECT_TRUE(hints.AllHints().empty());
   world.Click("btnAddStep");
   world.Click("btnAddStep");
-  EXPECT_EQ(PointNames(), (std::vector<std::string>{"Hint_2_StartPoint", "Hint_2_EndPoint", "Hint_3_StartPoint", "Hint_3_EndPoint"}));
+  EXPECT_EQ(PointNames(),
+            (std::vector<std::string>{"Hint_2_StartPoint", "Hint_2_EndPoint", "Hint_3_StartPoint", "Hint_3_EndPoint"}));
   ASSERT_EQ(hints.HintObj()->HintInfos().size(), 2u);
   const auto& step = hints.HintObj()->HintInfos()[1];
   EXPECT_EQ(step.posStart, hints.AllHints()[2]);
@@ -85,8 +87,8 @@ TEST_F(HintControllerDesignerTest, TheHandSlidesAlongEachStepRestsAtItsEndAndHid
   world.Click("btnCreateHint");
   world.Click("btnAddStep");
   world.Click("btnAddStep");
-  Place(0, {0, 0, -1.5f}, {3, 0, -1.5f});   // 3 units: half a second at 6 a second
-  Place(1, {3, 2, -1.5f}, {3, 2, -1.5f});   // no length
+  Place(0, {0, 0, -1.5f}, {3, 0, -1.5f});  // 3 units: half a second at 6 a second
+  Place(1, {3, 2, -1.5f}, {3, 2, -1.5f});  // no length
   world.Click("btnShowHint");
   EXPECT_TRUE(world.Logged("Start hint"));
   EXPECT_TRUE(HandShown());
@@ -117,8 +119,9 @@ TEST_F(HintControllerDesignerTest, ShowHintsWhilePlayingOnlyLogsAndStopAllowsANe
   const Vector3 playing = Hand();
   world.log.clear();
   world.Click("btnShowHint");
-  EXPECT_EQ(world.log, (std::vector<std::string>{"_isHintCanShow False", "_hintObj HintLevel (Tovik::Pigmora::HintComponent)",
-                                                 "_hintObj.HintInfos.Count 1"}));
+  EXPECT_EQ(world.log,
+            (std::vector<std::string>{"_isHintCanShow False", "_hintObj HintLevel (Tovik::Pigmora::HintComponent)",
+                                      "_hintObj.HintInfos.Count 1"}));
   EXPECT_GT(Hand().x, playing.x) << "the play goes on where it was";
   world.Click("btnStopHint");
   EXPECT_FALSE(HandShown());

@@ -31,7 +31,8 @@ TEST(LevelChangerDesignerTest, OpensACatalogueLevelForEditingWithItsOwnDropShape
   EXPECT_FALSE(liquid.isCanBeColorized);
   world.Frames(1);
   EXPECT_EQ(world.Dump()["level"], 5);
-  EXPECT_EQ(world.Dump()["hint"]["steps"].size(), info->level->hint.steps.size()) << "the level's hint opens for editing";
+  EXPECT_EQ(world.Dump()["hint"]["steps"].size(), info->level->hint.steps.size())
+      << "the level's hint opens for editing";
 }
 
 TEST(LevelChangerDesignerTest, ANumberTheCatalogueLacksIsLoggedAndChangesNothing) {
@@ -42,7 +43,8 @@ TEST(LevelChangerDesignerTest, ANumberTheCatalogueLacksIsLoggedAndChangesNothing
   const std::size_t drops = liquid.Drops().size();
   for (int missing : {-1, 12, 400}) {
     changer.ChangeLevel(missing);
-    EXPECT_TRUE(world.Logged("ChangeLevel: the level catalogue has no level " + std::to_string(missing) + "; the level is not changed"));
+    EXPECT_TRUE(world.Logged("ChangeLevel: the level catalogue has no level " + std::to_string(missing) +
+                             "; the level is not changed"));
     EXPECT_EQ(changer.CurrentEditedLevel(), 2);
     EXPECT_EQ(liquid.level, level);
     EXPECT_EQ(liquid.Drops().size(), drops);
@@ -56,8 +58,9 @@ TEST(LevelChangerDesignerTest, ALevelWithAColourTheColourSetsLackIsRefusedNaming
   info->level->drops[4].colour = 40;
   const std::size_t drops = world.Liquid().Drops().size();
   changer.ChangeLevel(3);
-  EXPECT_TRUE(world.Logged("DataBase/Levels/Level_03.json: drops[4] has colour 40 of colour set 0, which the colour-set asset lacks; "
-                           "the level is not changed"));
+  EXPECT_TRUE(world.Logged(
+      "DataBase/Levels/Level_03.json: drops[4] has colour 40 of colour set 0, which the colour-set asset lacks; "
+      "the level is not changed"));
   EXPECT_EQ(changer.CurrentEditedLevel(), 2);
   EXPECT_EQ(world.Liquid().Drops().size(), drops);
 }

@@ -95,18 +95,18 @@ TEST_F(LiquidDesignerTest, GetClosestChangedPrefersEarlierDrops) {
     int expected;
   };
   const Case cases[] = {
-      {{{2, 0, 0}, {1.5f, 0.5f, 0}}, 0},                   // 4, 2.5: nearer, but not twice as near
-      {{{2, 0, 0}, {1.25f, 0.5f, 0}}, 1},                  // 4, 1.8125: more than twice as near
-      {{{2, 0, 0}, {-1, 1, 0}}, 0},                        // 4, 2: exactly twice: the first stays
+      {{{2, 0, 0}, {1.5f, 0.5f, 0}}, 0},                      // 4, 2.5: nearer, but not twice as near
+      {{{2, 0, 0}, {1.25f, 0.5f, 0}}, 1},                     // 4, 1.8125: more than twice as near
+      {{{2, 0, 0}, {-1, 1, 0}}, 0},                           // 4, 2: exactly twice: the first stays
       {{{0, 1, 0}, {-0.5f, 0.5f, 0}, {0.25f, -0.5f, 0}}, 2},  // 1, 0.5, 0.3125
-      {{{3, 0, 0}, {0, -2, 0}, {1, -1.25f, 0}}, 1},        // 9, 4, 2.5625: the last is not below 2
-      {{{0, 1, 0}, {0, -1, 0}}, 0},                        // a tie: the earlier
+      {{{3, 0, 0}, {0, -2, 0}, {1, -1.25f, 0}}, 1},           // 9, 4, 2.5625: the last is not below 2
+      {{{0, 1, 0}, {0, -1, 0}}, 0},                           // a tie: the earlier
   };
   for (const Case& c : cases) {
     liquid.ClearLevel();
     for (const Vector3& p : c.drops) liquid.AddDrop(0, 0, p);
-    EXPECT_EQ(liquid.GetClosestChanged({0, 0, 0}), liquid.Drops()[c.expected]) << "case with " << c.drops.size() << " drops, expected "
-                                                                                << c.expected;
+    EXPECT_EQ(liquid.GetClosestChanged({0, 0, 0}), liquid.Drops()[c.expected])
+        << "case with " << c.drops.size() << " drops, expected " << c.expected;
   }
   liquid.ClearLevel();
   EXPECT_EQ(liquid.GetClosestChanged({0, 0, 0}), nullptr);

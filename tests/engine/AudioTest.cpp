@@ -27,8 +27,13 @@ namespace {
 // A mono 8-bit PCM WAV file of `seconds` of a quiet square wave.
 void WriteWav(const fs::path& file, double seconds, int rate = 8000) {
   const auto samples = static_cast<std::uint32_t>(seconds * rate + 0.5);
-  auto u32 = [](std::ofstream& o, std::uint32_t v) { for (int i = 0; i < 4; ++i) o.put(static_cast<char>((v >> (8 * i)) & 0xff)); };
-  auto u16 = [](std::ofstream& o, std::uint16_t v) { o.put(static_cast<char>(v & 0xff)); o.put(static_cast<char>(v >> 8)); };
+  auto u32 = [](std::ofstream& o, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) o.put(static_cast<char>((v >> (8 * i)) & 0xff));
+  };
+  auto u16 = [](std::ofstream& o, std::uint16_t v) {
+    o.put(static_cast<char>(v & 0xff));
+    o.put(static_cast<char>(v >> 8));
+  };
   fs::create_directories(file.parent_path());
   std::ofstream o(file, std::ios::binary);
   o.write("RIFF", 4);
@@ -50,7 +55,8 @@ class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterAudio();
-    root = fs::path(PIGMORA_BINARY_DIR) / "test-assets" / ("Audio" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root = fs::path(PIGMORA_BINARY_DIR) / "test-assets" /
+           ("Audio" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root);
     WriteWav(root / "Sounds" / "CLICK" / "b_click.wav", 0.3);
     WriteWav(root / "Sounds" / "CLICK" / "a_click.wav", 0.1);
@@ -162,7 +168,8 @@ TEST_F(AudioTest, TemplateSourceLoadsItsClipAndPlaysOnAwake) {
   fs::create_directories(root / "Prefabs");
   std::ofstream(root / "Prefabs" / "Music.json")
       << R"({"components": [{"type": "AudioSource", "clip": "Sounds/CLICK/a_click", "loop": true, "volume": 0.5, "playOnAwake": true}]})";
-  std::ofstream(root / "Prefabs" / "Missing.json") << R"({"components": [{"type": "AudioSource", "clip": "Sounds/CLICK/none"}]})";
+  std::ofstream(root / "Prefabs" / "Missing.json")
+      << R"({"components": [{"type": "AudioSource", "clip": "Sounds/CLICK/none"}]})";
   auto* source = Resources::LoadTemplate("Prefabs/Music")->Instantiate()->GetComponent<AudioSource>();
   EXPECT_EQ(source->Clip()->Name(), "a_click");
   EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
@@ -212,7 +219,10 @@ TEST(AudioDevice, NoDeviceFallsBackToTheSilentMixerWithOneLogLine) {
     EXPECT_FALSE(audio.IsDevice());
   }
   Log::RemoveListener(listener);
-  if (previous) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+  if (previous)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("No audio device"), std::string::npos) << lines[0];
 }

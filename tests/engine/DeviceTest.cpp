@@ -37,8 +37,8 @@ TEST_F(DeviceTest, LanguageOverrideWinsOverThePlatform) {
   const struct {
     const char* code;
     SystemLanguage language;
-  } cases[] = {{"de", SystemLanguage::German},    {"en", SystemLanguage::English}, {"uk", SystemLanguage::Ukrainian},
-               {"fr", SystemLanguage::French},    {"de_AT", SystemLanguage::German}, {"xx", SystemLanguage::Unknown},
+  } cases[] = {{"de", SystemLanguage::German}, {"en", SystemLanguage::English},   {"uk", SystemLanguage::Ukrainian},
+               {"fr", SystemLanguage::French}, {"de_AT", SystemLanguage::German}, {"xx", SystemLanguage::Unknown},
                {"", SystemLanguage::Unknown}};
   for (const auto& c : cases) {
     device.SetLanguageOverride(c.code);

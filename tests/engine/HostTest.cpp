@@ -116,7 +116,9 @@ TEST(ScriptParse, ReadsEveryCommand) {
 {"frame":4,"screenshot":"out.png"}
 {"frame":4,"dump":"state.json"}
 {"frame":5,"quit":true}
-)", "s.jsonl", s, error)) << error;
+)",
+                            "s.jsonl", s, error))
+      << error;
   ASSERT_EQ(s.commands.size(), 9u);
   EXPECT_EQ(s.commands[0].kind, ScriptCommand::Kind::Click);
   EXPECT_EQ(s.commands[0].screen, "MenuPage");
@@ -166,8 +168,9 @@ TEST(ScriptParse, LinesOutOfFrameOrderAreRefused) {
 }
 
 TEST(HostOptionsParse, ReadsEveryOptionAndRefusesUnknownOnes) {
-  const char* argv[] = {"pigmora", "--headless", "--frames", "12", "--seed", "7", "--data-dir", "d", "--assets", "a",
-                        "--events-log", "e", "--log", "l", "--language", "de", "--script", "s", "--render"};
+  const char* argv[] = {"pigmora",  "--headless", "--frames",     "12", "--seed", "7", "--data-dir", "d",
+                        "--assets", "a",          "--events-log", "e",  "--log",  "l", "--language", "de",
+                        "--script", "s",          "--render"};
   auto r = ParseHostOptions(19, argv);
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_TRUE(r.options.headless);
@@ -296,7 +299,8 @@ TEST_F(HostTest, ScriptedPressAndReleaseReachInputOnTheirFrames) {
 TEST_F(HostTest, ClickOnAHiddenOrUnknownWidgetStopsTheRunWithExitCode3) {
   const fs::path script = WriteFile("hidden.jsonl", "{\"frame\":2,\"click\":\"MenuPage.btnHidden\"}\n");
   testing::internal::CaptureStderr();
-  EXPECT_EQ(RunPigmora({"--headless", "--frames", "10", "--script", script.string()}, RecordingGame()), kHostScriptFailed);
+  EXPECT_EQ(RunPigmora({"--headless", "--frames", "10", "--script", script.string()}, RecordingGame()),
+            kHostScriptFailed);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("line 1"), std::string::npos) << err;
   EXPECT_NE(err.find("MenuPage.btnHidden is hidden"), std::string::npos) << err;
@@ -307,8 +311,8 @@ TEST_F(HostTest, ClickOnAHiddenOrUnknownWidgetStopsTheRunWithExitCode3) {
 TEST_F(HostTest, DumpHasTheHostPartAndTheGamePart) {
   const fs::path dump = Dir() / "dump.json";
   fs::remove(dump);
-  const fs::path script = WriteFile("dump.jsonl", "{\"frame\":3,\"dump\":\"" + dump.generic_string() +
-                                                      "\"}\n{\"frame\":4,\"quit\":true}\n");
+  const fs::path script = WriteFile(
+      "dump.jsonl", "{\"frame\":3,\"dump\":\"" + dump.generic_string() + "\"}\n{\"frame\":4,\"quit\":true}\n");
   GameHooks hooks = RecordingGame();
   auto setup = hooks.setup;
   hooks.setup = [setup](HostContext& host) {
@@ -341,7 +345,8 @@ TEST_F(HostTest, DumpHasTheHostPartAndTheGamePart) {
   EXPECT_FALSE(holder["children"][0]["active"].get<bool>());
   EXPECT_EQ(holder["children"][0]["components"], nlohmann::ordered_json::array({"SpriteRenderer"}));
   EXPECT_EQ(j["game"]["level"], 3);
-  const std::vector<std::string> keys = {"frame", "time", "vibrations", "openedLinks", "quitRequested", "sceneObjects", "game"};
+  const std::vector<std::string> keys = {"frame",         "time",         "vibrations", "openedLinks",
+                                         "quitRequested", "sceneObjects", "game"};
   std::vector<std::string> got;
   for (auto it = j.begin(); it != j.end(); ++it) got.push_back(it.key());
   EXPECT_EQ(got, keys);
@@ -385,7 +390,9 @@ TEST_F(HostTest, HostOptionsAreReadableByOtherModules) {
     language = HostOptions::Current().language;
     eventsLog = HostOptions::Current().eventsLog;
   };
-  EXPECT_EQ(RunPigmora({"--headless", "--frames", "1", "--data-dir", "/tmp/x", "--language", "uk", "--events-log", "ev.jsonl"}, hooks),
+  EXPECT_EQ(RunPigmora(
+                {"--headless", "--frames", "1", "--data-dir", "/tmp/x", "--language", "uk", "--events-log", "ev.jsonl"},
+                hooks),
             kHostOk);
   EXPECT_EQ(dataDir, "/tmp/x");
   EXPECT_EQ(language, "uk");
@@ -459,9 +466,10 @@ TEST_F(HostTest, TwoIdenticalRunsWriteIdenticalDumpsAndScreenshots) {
   auto run = [&](const std::string& name, const std::string& seed, bool renderAll) {
     const fs::path dir = Dir() / name;
     fs::create_directories(dir);
-    const fs::path script = WriteFile(name + ".jsonl", "{\"frame\":40,\"screenshot\":\"" + (dir / "shot.png").generic_string() +
-                                                           "\"}\n{\"frame\":40,\"dump\":\"" + (dir / "dump.json").generic_string() +
-                                                           "\"}\n{\"frame\":41,\"quit\":true}\n");
+    const fs::path script =
+        WriteFile(name + ".jsonl", "{\"frame\":40,\"screenshot\":\"" + (dir / "shot.png").generic_string() +
+                                       "\"}\n{\"frame\":40,\"dump\":\"" + (dir / "dump.json").generic_string() +
+                                       "\"}\n{\"frame\":41,\"quit\":true}\n");
     SubscriptionSet subs;
     std::vector<std::string> args = {"--headless", "--seed", seed, "--script", script.string()};
     if (renderAll) args.push_back("--render");

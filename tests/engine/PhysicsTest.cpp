@@ -176,7 +176,7 @@ TEST_F(PhysicsTest, RayOfLengthThreePointFiveStopsThere) {
   SceneObject* near1 = Drop({1, 0});
   SceneObject* near2 = Drop({2.5f, 0});
   SceneObject* atEdge = Drop({3.8f, 0.3f});  // off-centre: entered at 3.4
-  Drop({4.5f, -0.3f});                        // entered at 4.1: beyond the ray
+  Drop({4.5f, -0.3f});                       // entered at 4.1: beyond the ray
   SceneObject* far = Drop({10, 0});
 
   std::vector<RaycastHit2D> hits;
@@ -268,8 +268,7 @@ TEST_F(PhysicsTest, TemplatesLoadBodiesAndCollidersInAnyOrder) {
   std::ofstream(root / "Prefabs" / "Drop.json") << R"({"name": "Drop", "position": [1, 2, 0], "components": [
       {"type": "CircleCollider2D", "radius": 0.25, "offset": [0.5, 0], "tag": "Ball"},
       {"type": "Rigidbody2D", "mass": 0.5, "linearDrag": 2, "gravityScale": 0, "simulated": false}]})";
-  std::ofstream(root / "Prefabs" / "Bad.json")
-      << R"({"components": [{"type": "BoxCollider2D", "size": [1]}]})";
+  std::ofstream(root / "Prefabs" / "Bad.json") << R"({"components": [{"type": "BoxCollider2D", "size": [1]}]})";
   Resources::SetRoot(root);
 
   SceneObject* drop = Resources::LoadTemplate("Prefabs/Drop")->Instantiate();

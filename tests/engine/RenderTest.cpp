@@ -148,9 +148,11 @@ TEST_F(RenderTest, SceneOfSpritesGradientParticlesAndLine) {
   EXPECT_TRUE(Near(AtWorld(-3, 5), {0, 255, 0}));
   // Half-transparent white over the gradient at y = 5 (t = (5 + 9.6) / 19.2).
   const float t = (5.f + 9.6f) / 19.2f;
-  const Color32 under{static_cast<std::uint8_t>(std::lround((1 - t) * 255)), 0, static_cast<std::uint8_t>(std::lround(t * 255))};
-  EXPECT_TRUE(Near(AtWorld(3, 5), {static_cast<std::uint8_t>((under.r + 255) / 2), 128,
-                                   static_cast<std::uint8_t>((under.b + 255) / 2)}, 4));
+  const Color32 under{static_cast<std::uint8_t>(std::lround((1 - t) * 255)), 0,
+                      static_cast<std::uint8_t>(std::lround(t * 255))};
+  EXPECT_TRUE(
+      Near(AtWorld(3, 5),
+           {static_cast<std::uint8_t>((under.r + 255) / 2), 128, static_cast<std::uint8_t>((under.b + 255) / 2)}, 4));
   // Edges: the sprite is exactly one unit (100 px) wide.
   EXPECT_TRUE(Near(AtWorld(-3.45f, 5), {0, 255, 0}));
   EXPECT_FALSE(Near(AtWorld(-3.55f, 5), {0, 255, 0}));
@@ -260,7 +262,8 @@ TEST_F(RenderTest, SpritesAndMaterialsLoadFromPngAndTemplates) {
   for (int i = 0; i < 50 * 20; ++i) png.rgba[i * 4 + 1] = 0;  // magenta
   ASSERT_TRUE(png.SavePng(root / "Images/Bar.png"));
   std::ofstream(root / "Images/Bar.sprite.json") << R"({"pivot": [0, 0], "pixelsPerUnit": 50})";
-  std::ofstream(root / "Materials/Ground.mat") << R"({"shader": "Gradient", "colors": {"_Color": "#0000FF", "_BottomColor": [0, 1, 0]}})";
+  std::ofstream(root / "Materials/Ground.mat")
+      << R"({"shader": "Gradient", "colors": {"_Color": "#0000FF", "_BottomColor": [0, 1, 0]}})";
   std::ofstream(root / "Scene.json") << R"({
     "name": "Root", "children": [
       { "name": "Cam", "position": [0, 0, -10], "components": [ { "type": "Camera", "orthographicSize": 9.6, "backgroundColor": "#000000" } ] },

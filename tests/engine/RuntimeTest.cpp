@@ -37,7 +37,8 @@ TEST_F(RuntimeTest, PhasesRunInFrameOrder) {
   };
   set += Routines::Start(routine());
   runtime.RunFrame();
-  EXPECT_EQ(order, (std::vector<std::string>{"input", "fixed", "world", "update", "routine", "late", "tweens", "render"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"input", "fixed", "world", "update", "routine", "late", "tweens", "render"}));
 }
 
 TEST_F(RuntimeTest, HalfSecondTimerFiresInFirstFrameWhoseSummedTimeExceedsIt) {

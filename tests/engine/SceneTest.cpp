@@ -35,8 +35,12 @@ struct PanelView : Component {
 
 struct Lifecycle : Component {
   std::vector<std::string>* log = nullptr;
-  void Start() override { if (log) log->push_back("start " + Object().Name()); }
-  void OnDestroy() override { if (log) log->push_back("destroy " + Object().Name()); }
+  void Start() override {
+    if (log) log->push_back("start " + Object().Name());
+  }
+  void OnDestroy() override {
+    if (log) log->push_back("destroy " + Object().Name());
+  }
 };
 
 class SceneTest : public ::testing::Test {
@@ -45,7 +49,8 @@ class SceneTest : public ::testing::Test {
     ComponentRegistry::Instance().Register<PanelView>("PanelView");
     ComponentRegistry::Instance().Register<Lifecycle>("Lifecycle");
     // One folder per test: CTest runs tests in parallel processes.
-    root = fs::path(PIGMORA_BINARY_DIR) / "test-assets" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    root =
+        fs::path(PIGMORA_BINARY_DIR) / "test-assets" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(root);
     fs::create_directories(root / "Prefabs");
     Resources::SetRoot(root);
@@ -54,9 +59,7 @@ class SceneTest : public ::testing::Test {
     scenes.LoadScene("Main");
   }
   void TearDown() override { Resources::SetRoot(PIGMORA_DEFAULT_ASSETS_DIR); }
-  void Write(const std::string& path, const std::string& text) {
-    std::ofstream(root / (path + ".json")) << text;
-  }
+  void Write(const std::string& path, const std::string& text) { std::ofstream(root / (path + ".json")) << text; }
   Runtime runtime;
   SceneManager scenes{runtime};
   fs::path root;
@@ -91,11 +94,16 @@ TEST_F(SceneTest, TemplateCopyBindsReferencesToItsOwnObjects) {
 }
 
 TEST_F(SceneTest, BrokenTemplatesNameTheFileAndTheField) {
-  struct Case { const char* text; const char* expected; };
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
   const Case cases[] = {
       {R"({"components":[{"type":"NoSuchThing"}]})", "unknown component type 'NoSuchThing'"},
-      {R"({"components":[{"type":"PanelView","title":"Missing","okButton":""}]})", "field 'title': no object 'Missing'"},
-      {R"({"components":[{"type":"PanelView","title":"","okButton":"","speed":"fast"}]})", "field 'speed': must be a number"},
+      {R"({"components":[{"type":"PanelView","title":"Missing","okButton":""}]})",
+       "field 'title': no object 'Missing'"},
+      {R"({"components":[{"type":"PanelView","title":"","okButton":"","speed":"fast"}]})",
+       "field 'speed': must be a number"},
       {R"({"position":"here"})", "field 'position'"},
       {R"({"children":[{"template":"Prefabs/Bad"}]})", "nest too deep"},
   };

@@ -44,7 +44,8 @@ TEST(CustomScriptCommandParse, TheGamesKeysAreCommandsAndTheirValuesAreChecked) 
   const CustomScriptCommands custom = DragCommand();
   Script s;
   std::string error;
-  ASSERT_TRUE(Script::Parse("{\"frame\":3,\"drag\":4}\n{\"frame\":9,\"quit\":true}", "s.jsonl", s, error, &custom)) << error;
+  ASSERT_TRUE(Script::Parse("{\"frame\":3,\"drag\":4}\n{\"frame\":9,\"quit\":true}", "s.jsonl", s, error, &custom))
+      << error;
   ASSERT_EQ(s.commands.size(), 2u);
   EXPECT_EQ(s.commands[0].kind, ScriptCommand::Kind::Custom);
   EXPECT_EQ(s.commands[0].custom, "drag");
@@ -73,7 +74,8 @@ class CustomScriptCommandRun : public ::testing::Test {
     // One file per test: ctest runs the tests of this program side by side.
     const fs::path dir = fs::path(PIGMORA_BINARY_DIR) / "test-output" / "script-commands";
     fs::create_directories(dir);
-    const fs::path file = dir / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".jsonl");
+    const fs::path file =
+        dir / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".jsonl");
     std::ofstream(file) << script;
     GameHooks hooks;
     hooks.scriptCommands = DragCommand(started);

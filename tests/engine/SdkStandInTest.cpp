@@ -22,7 +22,8 @@ namespace {
 
 fs::path TestFolder() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  fs::path folder = fs::path(PIGMORA_BINARY_DIR) / "test-sdk" / (std::string(test->test_suite_name()) + "." + test->name());
+  fs::path folder =
+      fs::path(PIGMORA_BINARY_DIR) / "test-sdk" / (std::string(test->test_suite_name()) + "." + test->name());
   fs::remove_all(folder);
   fs::create_directories(folder);
   return folder;
@@ -73,11 +74,14 @@ class SdkTest : public ::testing::Test {
 
 TEST_F(SdkTest, EachEventIsOneLineWithFrameChannelNameAndTypedParameters) {
   RunFrames(3);
-  EventsLog::Current().WriteEvent(EventsLog::kFacebook, "LEVEL_FAILED",
-                                  {{"level number", std::string("5")}, {"stars earned", std::int64_t{0}}, {"ratio", 0.5}});
+  EventsLog::Current().WriteEvent(
+      EventsLog::kFacebook, "LEVEL_FAILED",
+      {{"level number", std::string("5")}, {"stars earned", std::int64_t{0}}, {"ratio", 0.5}});
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].dump(), R"({"frame":2,"channel":"FACEBOOK","name":"LEVEL_FAILED","params":{"level number":"5","stars earned":0,"ratio":0.5}})");
+  EXPECT_EQ(
+      lines[0].dump(),
+      R"({"frame":2,"channel":"FACEBOOK","name":"LEVEL_FAILED","params":{"level number":"5","stars earned":0,"ratio":0.5}})");
 }
 
 TEST_F(SdkTest, WithoutAnOpenedFileTheLogGoesToTheHostsEventsLogOption) {
@@ -112,10 +116,10 @@ TEST(FirebaseNameTest, NamesFollowFirebasesRules) {
   for (const std::string& good : {std::string("LEVEL_START"), std::string("Level_1_Start"), std::string("a"), forty,
                                   std::string("LEVEL_LAST_12_COMPLETED")})
     EXPECT_EQ(FirebaseAnalytics::NameProblem(good), "") << good;
-  for (const std::string& bad : {std::string(""), std::string("level number"), std::string("1st_level"),
-                                 std::string("_private"), forty + "a", std::string("firebase_event"),
-                                 std::string("ga_session"), std::string("google_ads"), std::string("caf\xC3\xA9"),
-                                 std::string("a-b")})
+  for (const std::string& bad :
+       {std::string(""), std::string("level number"), std::string("1st_level"), std::string("_private"), forty + "a",
+        std::string("firebase_event"), std::string("ga_session"), std::string("google_ads"), std::string("caf\xC3\xA9"),
+        std::string("a-b")})
     EXPECT_NE(FirebaseAnalytics::NameProblem(bad), "") << bad;
 }
 
@@ -126,7 +130,8 @@ TEST_F(SdkTest, FirebaseWarnsOfEachNameItWouldRejectAndStillLogsTheEventAsSent) 
   FirebaseAnalytics::LogEvent("SHOP_OPEN", "data", "shop open");
 
   ASSERT_EQ(warnings.lines.size(), 4u);
-  EXPECT_NE(warnings.lines[0].find("\"level number\" of event \"LEVEL_COMPLETE\""), std::string::npos) << warnings.lines[0];
+  EXPECT_NE(warnings.lines[0].find("\"level number\" of event \"LEVEL_COMPLETE\""), std::string::npos)
+      << warnings.lines[0];
   EXPECT_NE(warnings.lines[1].find("\"moves left\""), std::string::npos) << warnings.lines[1];
   EXPECT_NE(warnings.lines[2].find("event \"Level start\""), std::string::npos) << warnings.lines[2];
   EXPECT_NE(warnings.lines[3].find("longer than 100"), std::string::npos) << warnings.lines[3];
@@ -168,7 +173,8 @@ TEST_F(SdkTest, FacebookAnswersInALaterFrameNeverInsideTheCall) {
   FacebookSdk::Current().SetTestUserFile(folder / "nobody.json");
 
   std::vector<FacebookResult> answers;
-  FacebookSdk::Current().LogInWithReadPermissions({"public_profile"}, [&](const FacebookResult& r) { answers.push_back(r); });
+  FacebookSdk::Current().LogInWithReadPermissions({"public_profile"},
+                                                  [&](const FacebookResult& r) { answers.push_back(r); });
   EXPECT_TRUE(answers.empty());
   RunFrames(1);
   ASSERT_EQ(answers.size(), 1u);
@@ -218,9 +224,12 @@ TEST_F(SdkTest, AMalformedTestUserFileIsAnErrorNamingTheFileAndTheProblem) {
       {R"({"user_id": 1, "access_token": "t"})", "\"user_id\" is not a string"},
       {R"({"user_id": "1", "access_token": "t", "email": false})", "\"email\" is not a string"},
       {R"({"user_id": "", "access_token": "t"})", "\"user_id\" is empty"},
-      {R"({"user_id": "1", "access_token": "t", "picture": "../../etc/passwd"})", "\"picture\" must name a file in the test user"},
-      {R"({"user_id": "1", "access_token": "t", "picture": "/etc/passwd"})", "\"picture\" must name a file in the test user"},
-      {R"({"user_id": "1", "access_token": "t", "picture": "a/../../b.png"})", "\"picture\" must name a file in the test user"},
+      {R"({"user_id": "1", "access_token": "t", "picture": "../../etc/passwd"})",
+       "\"picture\" must name a file in the test user"},
+      {R"({"user_id": "1", "access_token": "t", "picture": "/etc/passwd"})",
+       "\"picture\" must name a file in the test user"},
+      {R"({"user_id": "1", "access_token": "t", "picture": "a/../../b.png"})",
+       "\"picture\" must name a file in the test user"},
   };
   const fs::path file = folder / "FacebookTestUser.json";
   sdk.SetTestUserFile(file);

@@ -63,7 +63,8 @@ class FailingFileSystem : public FileSystem {
 class StorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::path(PIGMORA_BINARY_DIR) / "test-storage" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder =
+        fs::path(PIGMORA_BINARY_DIR) / "test-storage" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(folder);
     Storage::SetDataDir(folder);
   }
@@ -103,7 +104,10 @@ TEST_F(StorageTest, WithoutADataDirTheFolderIsTheUsersPreferenceFolder) {
   setenv("XDG_DATA_HOME", folder.c_str(), 1);
   Storage::SetDataDir({});
   const fs::path dir = Storage::DataDir();
-  if (previous) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+  if (previous)
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(dir, folder / "Tovik" / "Pigmora" / "");
   EXPECT_TRUE(fs::is_directory(dir));
   EXPECT_EQ(Storage::PersistentDataPath().back(), 'a') << "no trailing separator";
@@ -153,8 +157,9 @@ TEST_F(StorageTest, FolderSyncFailureAfterTheRenameIsALogLineNotALostSave) {
 TEST_F(StorageTest, LeftoversOfUnfinishedReplacesAreRemovedAndNothingElse) {
   const fs::path file = Storage::PathOf("data.dat");
   Storage::WriteAllText(file, "record");
-  for (const char* name : {".data.dat.tmp-a1B2c3", ".data.dat.tmp-zzzzzz", ".data.dat.tmp-short", ".data.dat.tmp-toolong1",
-                           ".level.json.tmp-a1B2c3", "data.dat.tmp-a1B2c3", "data.dat.corrupt"})
+  for (const char* name :
+       {".data.dat.tmp-a1B2c3", ".data.dat.tmp-zzzzzz", ".data.dat.tmp-short", ".data.dat.tmp-toolong1",
+        ".level.json.tmp-a1B2c3", "data.dat.tmp-a1B2c3", "data.dat.corrupt"})
     std::ofstream(folder / name) << "x";
   EXPECT_EQ(AtomicFile::RemoveLeftovers(file), 2);
   auto names = FilesInFolder();

@@ -58,14 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"ComponentDisabled", [](UiInputTest& t) { t.button->SetEnabled(false); }, kInside, kInside, 0},
         ClickCase{"NotInteractable", [](UiInputTest& t) { t.button->SetInteractable(false); }, kInside, kInside, 0},
         ClickCase{"ObjectInactive", [](UiInputTest& t) { t.button->Object().SetActive(false); }, kInside, kInside, 0},
-        ClickCase{"ScaledToNothing", [](UiInputTest& t) { t.button->GetTransform().SetLocalScale({0, 0, 0}); }, kInside,
-                  kInside, 0},
+        ClickCase{"ScaledToNothing",
+                  [](UiInputTest& t) {
+                    t.button->GetTransform().SetLocalScale({0, 0, 0});
+                  },
+                  kInside, kInside, 0},
         ClickCase{"BlockedByAnImageAbove",
-                  [](UiInputTest& t) { t.ImageWidget("Popup", {540, 960}, {1080, 1920}, {0, 0, 0, 0}); }, kInside, kInside,
-                  0},
+                  [](UiInputTest& t) {
+                    t.ImageWidget("Popup", {540, 960}, {1080, 1920}, {0, 0, 0, 0});
+                  },
+                  kInside, kInside, 0},
         ClickCase{"ImageAboveThatIsNoRaycastTarget",
-                  [](UiInputTest& t) { t.ImageWidget("Glow", {540, 960}, {1080, 1920})->SetRaycastTarget(false); }, kInside,
-                  kInside, 1},
+                  [](UiInputTest& t) {
+                    t.ImageWidget("Glow", {540, 960}, {1080, 1920})->SetRaycastTarget(false);
+                  },
+                  kInside, kInside, 1},
         ClickCase{"ImageBelowDoesNotBlock",
                   [](UiInputTest& t) {
                     t.ImageWidget("Page", {540, 960}, {1080, 1920})->Object().SetAsFirstSibling();

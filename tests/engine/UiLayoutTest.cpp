@@ -113,7 +113,7 @@ TEST_F(UiLayoutTest, GridPlacesActiveChildrenRowByRowAndFitsItsHeight) {
     cells.push_back(SceneObject::Create("Cell" + std::to_string(i), grid));
     cells.back()->AddComponent<RectTransform>();
   }
-  cells[1]->SetActive(false);                                 // skipped: the rest close up
+  cells[1]->SetActive(false);                                      // skipped: the rest close up
   cells[2]->AddComponent<LayoutElement>()->SetIgnoreLayout(true);  // placed by hand
   Canvas::ForceUpdateCanvases();
   // Six cells in two rows: 5 + 100 + 10 + 100 + 5.
@@ -175,7 +175,8 @@ bool Inside(const FillPolygon& p, Vector2 q) {
 TEST(FillGeometry, RadialSweepCoversItsShareAtEveryEighthOfATurn) {
   const Engine::Rect r{10, 20, 200, 100};
   for (float amount : {0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.875f, 1.f})
-    for (FillSweepStart start : {FillSweepStart::Top, FillSweepStart::Right, FillSweepStart::Bottom, FillSweepStart::Left})
+    for (FillSweepStart start :
+         {FillSweepStart::Top, FillSweepStart::Right, FillSweepStart::Bottom, FillSweepStart::Left})
       for (bool clockwise : {true, false})
         EXPECT_NEAR(PolygonArea(RadialFill(r, amount, start, clockwise)), amount * 200 * 100, 1e-1)
             << amount << " " << static_cast<int>(start) << " " << clockwise;
@@ -230,16 +231,23 @@ INSTANTIATE_TEST_SUITE_P(
     Widget, Visibility,
     ::testing::Values(
         VisibilityCase{"Shown", nullptr, true, true},
-        VisibilityCase{"ParentHidden", [](UiLayoutTest&, SceneObject& b) { b.Parent()->SetActive(false); }, false, false},
-        VisibilityCase{"Transparent",
-                       [](UiLayoutTest&, SceneObject& b) { b.GetComponent<Engine::UI::Image>()->SetAlpha(0); }, true, false},
-        VisibilityCase{"GroupFadedOut",
-                       [](UiLayoutTest&, SceneObject& b) { b.Parent()->AddComponent<CanvasGroup>()->SetAlpha(0); }, true,
+        VisibilityCase{"ParentHidden", [](UiLayoutTest&, SceneObject& b) { b.Parent()->SetActive(false); }, false,
                        false},
+        VisibilityCase{"Transparent",
+                       [](UiLayoutTest&, SceneObject& b) { b.GetComponent<Engine::UI::Image>()->SetAlpha(0); }, true,
+                       false},
+        VisibilityCase{"GroupFadedOut",
+                       [](UiLayoutTest&, SceneObject& b) { b.Parent()->AddComponent<CanvasGroup>()->SetAlpha(0); },
+                       true, false},
         VisibilityCase{"ScaledToNothing",
-                       [](UiLayoutTest&, SceneObject& b) { b.Parent()->GetTransform().SetLocalScale({0, 0, 0}); }, true, false},
-        VisibilityCase{"CanvasHidden", [](UiLayoutTest& t, SceneObject&) { t.canvasObject->SetActive(false); }, false, false},
-        VisibilityCase{"NotUnderACanvas", [](UiLayoutTest&, SceneObject& b) { b.SetParent(nullptr, true); }, false, false}),
+                       [](UiLayoutTest&, SceneObject& b) {
+                         b.Parent()->GetTransform().SetLocalScale({0, 0, 0});
+                       },
+                       true, false},
+        VisibilityCase{"CanvasHidden", [](UiLayoutTest& t, SceneObject&) { t.canvasObject->SetActive(false); }, false,
+                       false},
+        VisibilityCase{"NotUnderACanvas", [](UiLayoutTest&, SceneObject& b) { b.SetParent(nullptr, true); }, false,
+                       false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Screens come from JSON templates: the components load their fields, references to other
@@ -247,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
 class UiTemplateTest : public UiFixture {
  public:
   void SetUp() override {
-    root = fs::path(PIGMORA_BINARY_DIR) / "test-assets" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    root =
+        fs::path(PIGMORA_BINARY_DIR) / "test-assets" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(root);
     fs::create_directories(root / "Prefabs" / "UI");
     fs::create_directories(root / "Fonts");
@@ -343,9 +352,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenField{"Colour", R"({"type": "Image", "color": "blue"})", "field 'color'"},
         BrokenField{"ColourParts", R"({"type": "Image", "color": [1, "a", 0]})", "field 'color'"},
-        BrokenField{"Sprite", R"({"type": "Image", "sprite": "Images/Missing"})", "field 'sprite': no sprite 'Images/Missing'"},
+        BrokenField{"Sprite", R"({"type": "Image", "sprite": "Images/Missing"})",
+                    "field 'sprite': no sprite 'Images/Missing'"},
         BrokenField{"FillAmount", R"({"type": "Image", "fillAmount": 1.5})", "field 'fillAmount'"},
-        BrokenField{"FillMethod", R"({"type": "Image", "fillMethod": "Diagonal"})", "field 'fillMethod': must be one of"},
+        BrokenField{"FillMethod", R"({"type": "Image", "fillMethod": "Diagonal"})",
+                    "field 'fillMethod': must be one of"},
         BrokenField{"Anchors", R"({"type": "RectTransform", "anchorMin": [0]})", "field 'anchorMin'"},
         BrokenField{"Font", R"({"type": "Text", "font": "Fonts/Comic"})", "field 'font'"},
         BrokenField{"FontSize", R"({"type": "Text", "fontSize": 0})", "field 'fontSize'"},

@@ -32,7 +32,8 @@ fs::path Dir() {
 
 int RunScript(const std::string& script, const GameHooks& hooks) {
   // One file per test: CTest runs tests in parallel processes.
-  const fs::path file = Dir() / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".jsonl");
+  const fs::path file =
+      Dir() / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".jsonl");
   std::ofstream(file) << script;
   std::vector<std::string> args{"pigmora", "--headless", "--script", file.string(), "--frames", "20"};
   std::vector<char*> argv;
@@ -95,7 +96,8 @@ class UiScriptTest : public ::testing::Test {
 TEST_F(UiScriptTest, ScriptedClickOnANamedButtonClicksItOnce) {
   const std::string shot = (Dir() / "menu.png").string();
   const int rc = RunScript(R"({"frame":2,"click":"MenuPage.Play"}
-{"frame":2,"screenshot":")" + shot + R"("}
+{"frame":2,"screenshot":")" + shot +
+                               R"("}
 {"frame":6,"quit":true}
 )",
                            Menu());

@@ -58,7 +58,7 @@ class UiFixture : public ::testing::Test {
     return o;
   }
   Engine::UI::Image* ImageWidget(const std::string& name, Vector2 centre, Vector2 size, Color color = Color::White(),
-                     SceneObject* parent = nullptr) {
+                                 SceneObject* parent = nullptr) {
     auto* image = Widget(name, centre, size, parent)->AddComponent<Engine::UI::Image>();
     image->SetColor(color);
     return image;

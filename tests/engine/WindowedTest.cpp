@@ -49,13 +49,15 @@ int RunUnderXvfbOnce(const std::string& command, const fs::path& log, std::strin
   // The display stack (dbus, Mesa) leaks a little at exit: not ours to report in sanitizer builds.
   const char* asan = std::getenv("ASAN_OPTIONS");
   const std::string env = "env ASAN_OPTIONS=" + Quote(std::string(asan ? asan : "") + ":detect_leaks=0") + " ";
-  const std::string line = "xvfb-run -a -s \"-screen 0 1080x1920x24\" " + env + command + " >" + Quote(log.string()) + " 2>&1";
+  const std::string line =
+      "xvfb-run -a -s \"-screen 0 1080x1920x24\" " + env + command + " >" + Quote(log.string()) + " 2>&1";
   const int status = std::system(line.c_str());
   std::ifstream in(log);
   std::stringstream text;
   text << in.rdbuf();
   output = text.str();
-  if (output.find("Xvfb failed to start") != std::string::npos || output.find("cannot open a display") != std::string::npos)
+  if (output.find("Xvfb failed to start") != std::string::npos ||
+      output.find("cannot open a display") != std::string::npos)
     return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
 }
@@ -79,7 +81,8 @@ TEST(WindowedChild, Run) {
   const char* out = std::getenv("PIGMORA_WINDOWED_CHILD");
   if (!out) GTEST_SKIP() << "runs only when started by WindowedHost.* under xvfb-run";
   const fs::path dir = out;
-  std::ofstream(dir / "shot.jsonl") << "{\"frame\":20,\"screenshot\":\"" << (dir / "window.png").generic_string() << "\"}\n";
+  std::ofstream(dir / "shot.jsonl") << "{\"frame\":20,\"screenshot\":\"" << (dir / "window.png").generic_string()
+                                    << "\"}\n";
 
   nlohmann::json seen = nlohmann::json::object();
   SubscriptionSet subs;
@@ -114,14 +117,13 @@ TEST(WindowedChild, Run) {
     subs += Frames::EveryUpdate([&seen, window, id, mouse] {
       const auto frame = Frames::FrameCount();
       const Input& in = Input::Current();
-      if (in.GetMouseButtonDown(0))
-        seen["downs"].push_back({frame, in.MousePosition().x, in.MousePosition().y});
+      if (in.GetMouseButtonDown(0)) seen["downs"].push_back({frame, in.MousePosition().x, in.MousePosition().y});
       if (in.GetMouseButtonUp(0)) seen["ups"].push_back(frame);
       if (frame == 5) mouse(SDL_MOUSEBUTTONDOWN, 270, 480);  // the window's centre
       if (frame == 6) mouse(SDL_MOUSEBUTTONUP, 0, 0);        // its top-left corner
-      if (frame == 8) SDL_SetWindowSize(window, 1080, 960);   // wider: bars left and right
+      if (frame == 8) SDL_SetWindowSize(window, 1080, 960);  // wider: bars left and right
       if (frame == 12) mouse(SDL_MOUSEBUTTONDOWN, 270 + 135, 240);
-      if (frame == 13) mouse(SDL_MOUSEBUTTONUP, 100, 480);    // on the left bar
+      if (frame == 13) mouse(SDL_MOUSEBUTTONUP, 100, 480);  // on the left bar
       if (frame == 14) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
@@ -195,7 +197,8 @@ TEST(WindowedGame, PigmoraOpensAndRendersUnderXvfb) {
   const fs::path pigmora = fs::path(PIGMORA_BINARY_DIR) / "bin" / "pigmora";
   ASSERT_TRUE(fs::exists(pigmora)) << pigmora;
   const fs::path dir = Dir("windowed-game");
-  std::ofstream(dir / "shot.jsonl") << "{\"frame\":20,\"screenshot\":\"" << (dir / "game.png").generic_string() << "\"}\n";
+  std::ofstream(dir / "shot.jsonl") << "{\"frame\":20,\"screenshot\":\"" << (dir / "game.png").generic_string()
+                                    << "\"}\n";
   std::string output;
   const int rc = RunUnderXvfb(Quote(pigmora.string()) + " --frames 30 --data-dir " + Quote((dir / "data").string()) +
                                   " --script " + Quote((dir / "shot.jsonl").string()),

@@ -156,10 +156,12 @@ TEST_F(HintsTest, EachFollowedSwipeAdvancesAndTheLastOneFreesTheField) {
 
 TEST_F(HintsTest, TheControlTutorialTakesAnySwipeAndThenRunsTheStrokesBackwards) {
   StartWithHint();
-  auto& tutorials = dynamic_cast<TestSupport::RecordingTutorials&>(*GameClient::Get<Tovik::Tutorial::ITutorialManager>());
+  auto& tutorials =
+      dynamic_cast<TestSupport::RecordingTutorials&>(*GameClient::Get<Tovik::Tutorial::ITutorialManager>());
   tutorials.base.active = true;
   std::vector<std::string> logged;
-  const int listener = Engine::Log::AddListener([&](Engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+  const int listener =
+      Engine::Log::AddListener([&](Engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
   EXPECT_TRUE(Hints().CheckHintExecution({-20, -20, 0}, true));
   EXPECT_FALSE(Hints().IsTutorialHintChanged());
   // Released on the left blob, not the step's end (the top blob).
@@ -176,19 +178,23 @@ TEST_F(HintsTest, TheControlTutorialTakesAnySwipeAndThenRunsTheStrokesBackwards)
 }
 
 TEST(HintWithoutATemplateTest, ARequestedHintOnALevelWithoutOneLeavesFreePlay) {
-  nlohmann::json level = nlohmann::json::parse(TestSupport::ReadFile(PIGMORA_SOURCE_DIR "/assets/DataBase/Levels/Level_02.json"));
+  nlohmann::json level =
+      nlohmann::json::parse(TestSupport::ReadFile(PIGMORA_SOURCE_DIR "/assets/DataBase/Levels/Level_02.json"));
   level["hint"] = nullptr;
   RulesWorld world(
       R"({"levelNumber": 0, "packType": 0, "groundColorType": 0, "numOfMoveForWinLevel": 3, "timeForTwoStars": 8,
           "timeForThreeStars": 9, "level": "DataBase/Levels/NoHint", "sprForLevelUI": "Images/L0"})",
       {{"DataBase/Levels/NoHint.json", level.dump()}});
   std::vector<std::string> logged;
-  const int listener = Engine::Log::AddListener([&](Engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+  const int listener =
+      Engine::Log::AddListener([&](Engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
   HintController& hints = *world.Controller().HintController();
   hints.SetIsHintShow(true);
   world.StartLevel(0);
   Engine::Log::RemoveListener(listener);
-  EXPECT_EQ(std::count(logged.begin(), logged.end(), "<color=red>there is not hintComponent in level asset level = </color> 0"), 1);
+  EXPECT_EQ(std::count(logged.begin(), logged.end(),
+                       "<color=red>there is not hintComponent in level asset level = </color> 0"),
+            1);
   EXPECT_FALSE(hints.IsHintNowShowing());
   EXPECT_FALSE(hints.HintHand()->Object().ActiveInHierarchy());
   world.RunFrames(kStartFrames + 1);

@@ -27,12 +27,15 @@ class LevelAssetsTest : public ::testing::Test {
     Engine::Resources::ClearCache();
   }
   // A catalogue of one level record whose fields are `record`.
-  void WriteCatalogue(const std::string& records) { Write("DataBase/Levels/AllLevels", R"({"allLevelsInfos": [)" + records + "]}"); }
+  void WriteCatalogue(const std::string& records) {
+    Write("DataBase/Levels/AllLevels", R"({"allLevelsInfos": [)" + records + "]}");
+  }
 
   static std::string Record(int number, const std::string& extra = "") {
     return R"({"levelNumber": )" + std::to_string(number) +
            R"(, "packType": 0, "groundColorType": 0, "numOfMoveForWinLevel": 2, "timeForTwoStars": 5,
-               "timeForThreeStars": 6, "level": "DataBase/Levels/L", "sprForLevelUI": "Images/L")" + extra + "}";
+               "timeForThreeStars": 6, "level": "DataBase/Levels/L", "sprForLevelUI": "Images/L")" +
+           extra + "}";
   }
 
   ScratchFolder folder;
@@ -97,8 +100,8 @@ TEST_F(LevelAssetsTest, HintStepsAreTheMarkerPositionsInTheCopysParentSpace) {
 
 TEST_F(LevelAssetsTest, CatalogueFindsRecordsByNumberWhateverTheirOrder) {
   Write("DataBase/Levels/L", "{}");
-  WriteCatalogue(Record(2, R"(, "packType": 3, "shape": "Prefabs/Shapes/S", "shapePos": [1, 2, 3])") + "," + Record(0) + "," +
-                 Record(1, R"(, "coinsRecieve": 5)"));
+  WriteCatalogue(Record(2, R"(, "packType": 3, "shape": "Prefabs/Shapes/S", "shapePos": [1, 2, 3])") + "," + Record(0) +
+                 "," + Record(1, R"(, "coinsRecieve": 5)"));
   auto catalogue = AllLevels::Load();
   ASSERT_EQ(catalogue->AllLevelsInfos().size(), 3u);
   EXPECT_EQ(catalogue->LastLevelNumber(), 2);
@@ -150,7 +153,8 @@ TEST_P(BrokenAssetTest, ErrorNamesTheFileAndTheField) {
   }
 }
 
-const std::string R0 = R"("levelNumber": 0, "packType": 0, "groundColorType": 0, "timeForTwoStars": 5, "timeForThreeStars": 6, "level": "DataBase/Levels/L", "sprForLevelUI": "Images/L")";
+const std::string R0 =
+    R"("levelNumber": 0, "packType": 0, "groundColorType": 0, "timeForTwoStars": 5, "timeForThreeStars": 6, "level": "DataBase/Levels/L", "sprForLevelUI": "Images/L")";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenAssetTest,
@@ -158,23 +162,29 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenAsset{"NotJson", "DataBase/Levels/AllLevels", "{\"allLevelsInfos\": [", "levels", "is not valid JSON"},
         BrokenAsset{"NoArray", "DataBase/Levels/AllLevels", "{}", "levels", "field 'allLevelsInfos' is missing"},
         BrokenAsset{"MovesAsText", "DataBase/Levels/AllLevels",
-                    "{\"allLevelsInfos\": [{\"levelNumber\": 0, \"packType\": 0, \"groundColorType\": 0, \"numOfMoveForWinLevel\": \"3\"}]}", "levels",
-                    "field 'allLevelsInfos[0].numOfMoveForWinLevel' must be a whole number"},
+                    "{\"allLevelsInfos\": [{\"levelNumber\": 0, \"packType\": 0, \"groundColorType\": 0, "
+                    "\"numOfMoveForWinLevel\": \"3\"}]}",
+                    "levels", "field 'allLevelsInfos[0].numOfMoveForWinLevel' must be a whole number"},
         BrokenAsset{"NumberRepeated", "DataBase/Levels/AllLevels",
-                    "{\"allLevelsInfos\": [{\"numOfMoveForWinLevel\": 2, " "\"levelNumber\": 0, \"packType\": 0, "
+                    "{\"allLevelsInfos\": [{\"numOfMoveForWinLevel\": 2, "
+                    "\"levelNumber\": 0, \"packType\": 0, "
                     "\"groundColorType\": 0, \"timeForTwoStars\": 5, \"timeForThreeStars\": 6, \"level\": "
                     "\"DataBase/Levels/L\", \"sprForLevelUI\": \"Images/L\"}, {\"levelNumber\": 0}]}",
                     "levels", "field 'allLevelsInfos[1].levelNumber' repeats level 0"},
         BrokenAsset{"NumberGap", "DataBase/Levels/AllLevels", "{\"allLevelsInfos\": [{\"levelNumber\": 1}]}", "levels",
                     "field 'allLevelsInfos[0].levelNumber' must be from 0 to 0"},
-        BrokenAsset{"NoSuchPack", "DataBase/Levels/AllLevels", "{\"allLevelsInfos\": [{\"levelNumber\": 0, \"packType\": 10}]}",
-                    "levels", "field 'allLevelsInfos[0].packType' must be a value from 0 to 9"},
-        BrokenAsset{"DropColourAsText", "DataBase/Levels/L", "{\"drops\": [{\"position\": [0, 0], \"colour\": 0}, "
-                    "{\"position\": [1, 0], \"colour\": \"red\"}]}", "levels", "field 'drops[1].colour' must be a whole number"},
-        BrokenAsset{"DropPositionShort", "DataBase/Levels/L", "{\"drops\": [{\"position\": [0], \"colour\": 0}]}", "levels",
-                    "field 'drops[0].position' must be an array of 2 or 3 numbers"},
-        BrokenAsset{"DropPositionBeyondFloats", "DataBase/Levels/L", "{\"drops\": [{\"position\": [0, 1e39], \"colour\": 0}]}",
-                    "levels", "field 'drops[0].position' holds a number out of range"},
+        BrokenAsset{"NoSuchPack", "DataBase/Levels/AllLevels",
+                    "{\"allLevelsInfos\": [{\"levelNumber\": 0, \"packType\": 10}]}", "levels",
+                    "field 'allLevelsInfos[0].packType' must be a value from 0 to 9"},
+        BrokenAsset{"DropColourAsText", "DataBase/Levels/L",
+                    "{\"drops\": [{\"position\": [0, 0], \"colour\": 0}, "
+                    "{\"position\": [1, 0], \"colour\": \"red\"}]}",
+                    "levels", "field 'drops[1].colour' must be a whole number"},
+        BrokenAsset{"DropPositionShort", "DataBase/Levels/L", "{\"drops\": [{\"position\": [0], \"colour\": 0}]}",
+                    "levels", "field 'drops[0].position' must be an array of 2 or 3 numbers"},
+        BrokenAsset{"DropPositionBeyondFloats", "DataBase/Levels/L",
+                    "{\"drops\": [{\"position\": [0, 1e39], \"colour\": 0}]}", "levels",
+                    "field 'drops[0].position' holds a number out of range"},
         BrokenAsset{"DensityBeyondFloats", "DataBase/Levels/L", "{\"density\": -1e39}", "levels",
                     "field 'density' is out of range"},
         BrokenAsset{"HintTemplateMissing", "DataBase/Levels/L", "{\"hint\": \"Prefabs/Hints/Nope\"}", "levels",
@@ -182,15 +192,20 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenAsset{"HintWithoutComponent", "Prefabs/Hints/H", "{\"name\": \"HintLevel\"}", "levels",
                     "no HintComponent component"},
         BrokenAsset{"HintMarkerMissing", "Prefabs/Hints/H",
-                    "{\"components\": [{\"type\": \"HintComponent\", \"hintInfos\": [{\"posStart\": \"A\", \"posEnd\": \"B\"}]}], "
-                    "\"children\": [{\"name\": \"A\"}]}", "levels", "field 'components[0].hintInfos[0].posEnd' names no marker object 'B'"},
+                    "{\"components\": [{\"type\": \"HintComponent\", \"hintInfos\": [{\"posStart\": \"A\", \"posEnd\": "
+                    "\"B\"}]}], "
+                    "\"children\": [{\"name\": \"A\"}]}",
+                    "levels", "field 'components[0].hintInfos[0].posEnd' names no marker object 'B'"},
         BrokenAsset{"PackRepeated", "DataBase/Levels/AllUILevels",
-                    "{\"allUILevelsInfos\": [{\"packType\": 1, \"packTitle\": \"A\", \"countStarsForOpen\": 0, \"spriteUi\": \"I\"}, "
-                    "{\"packType\": 1}]}", "packs", "field 'allUILevelsInfos[1].packType' repeats pack 1"},
-        BrokenAsset{"PackTitleMissing", "DataBase/Levels/AllUILevels", "{\"allUILevelsInfos\": [{\"packType\": 0}]}", "packs",
-                    "field 'allUILevelsInfos[0].packTitle' is missing"},
+                    "{\"allUILevelsInfos\": [{\"packType\": 1, \"packTitle\": \"A\", \"countStarsForOpen\": 0, "
+                    "\"spriteUi\": \"I\"}, "
+                    "{\"packType\": 1}]}",
+                    "packs", "field 'allUILevelsInfos[1].packType' repeats pack 1"},
+        BrokenAsset{"PackTitleMissing", "DataBase/Levels/AllUILevels", "{\"allUILevelsInfos\": [{\"packType\": 0}]}",
+                    "packs", "field 'allUILevelsInfos[0].packTitle' is missing"},
         BrokenAsset{"ShapeIdRepeated", "DataBase/AllDropShapeTypes",
-                    "{\"allDropShapeInfos\": [{\"Id\": 0, \"objTemplate\": \"T\", \"price\": 0, \"skinUISprite\": \"S\"}, {\"Id\": 0}]}",
+                    "{\"allDropShapeInfos\": [{\"Id\": 0, \"objTemplate\": \"T\", \"price\": 0, \"skinUISprite\": "
+                    "\"S\"}, {\"Id\": 0}]}",
                     "shapes", "field 'allDropShapeInfos[1].Id' repeats id 0"},
         BrokenAsset{"ShapePriceNegative", "DataBase/AllDropShapeTypes",
                     "{\"allDropShapeInfos\": [{\"Id\": 0, \"objTemplate\": \"T\", \"price\": -1}]}", "shapes",
@@ -207,7 +222,8 @@ TEST_F(LevelAssetsTest, MissingLevelFileIsNamedWithTheCatalogueField) {
     AllLevels::Load();
     FAIL() << "no error";
   } catch (const Engine::AssetError& e) {
-    EXPECT_NE(std::string(e.what()).find("AllLevels.json: field 'allLevelsInfos[0].level' names no level asset 'DataBase/Levels/L'"),
+    EXPECT_NE(std::string(e.what()).find(
+                  "AllLevels.json: field 'allLevelsInfos[0].level' names no level asset 'DataBase/Levels/L'"),
               std::string::npos)
         << e.what();
   }

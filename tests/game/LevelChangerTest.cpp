@@ -53,9 +53,11 @@ class RecordOnly : public Quiet, public IDataManager {
 
 class Silent : public Quiet, public ISoundManager {
  public:
-  int PlaySound(Enumerators::SoundType, int, float, Engine::Transform*, bool, bool, bool, bool, bool) override { return 0; }
-  Engine::AudioSource* PlaySound(const std::vector<std::shared_ptr<Engine::AudioClip>>&, Enumerators::SoundType, int, int, float,
-                                 Engine::Transform*, bool, bool, bool, bool, bool) override {
+  int PlaySound(Enumerators::SoundType, int, float, Engine::Transform*, bool, bool, bool, bool, bool) override {
+    return 0;
+  }
+  Engine::AudioSource* PlaySound(const std::vector<std::shared_ptr<Engine::AudioClip>>&, Enumerators::SoundType, int,
+                                 int, float, Engine::Transform*, bool, bool, bool, bool, bool) override {
     return nullptr;
   }
   void SetMusicVolume(float) override {}
@@ -87,7 +89,9 @@ class LevelChangerTest : public ::testing::Test {
     scenes.RegisterScene("GamePart", nullptr);
     scenes.LoadScene("GamePart");
     runtime.RunFrame();
-    liquid = Engine::Resources::LoadTemplate("Prefabs/LiquidCompressible (3D)")->Instantiate()->GetComponent<LiquidCompressible>();
+    liquid = Engine::Resources::LoadTemplate("Prefabs/LiquidCompressible (3D)")
+                 ->Instantiate()
+                 ->GetComponent<LiquidCompressible>();
     GameClient::ResetInstance([this](ServiceLocatorBase& locator) {
       locator.AddService<IPlayerManager>(std::make_unique<PlayerManager>());
       locator.AddService<ISoundManager>(std::make_unique<Silent>());

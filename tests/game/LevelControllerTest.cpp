@@ -43,7 +43,8 @@ const int kWinPopupFrames = RulesWorld::FramesOf(LevelController::TIME_BEFORE_SH
 
 std::vector<std::string> Described(const TestSupport::RulesJournal& journal, std::size_t from = 0) {
   std::vector<std::string> out;
-  for (std::size_t i = from; i < journal.analytics.size(); ++i) out.push_back(TestSupport::Describe(journal.analytics[i]));
+  for (std::size_t i = from; i < journal.analytics.size(); ++i)
+    out.push_back(TestSupport::Describe(journal.analytics[i]));
   return out;
 }
 
@@ -258,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(ExtraMovesTutorial, LossTest, ::testing::Values(true, f
 
 TEST(LevelControllerTest, TheLastMoveMakingOneColourIsAWinNotALoss) {
   // Level 0 with a budget of one move.
-  RulesWorld world(R"({"levelNumber": 0, "packType": 0, "groundColorType": 0, "numOfMoveForWinLevel": 1, "timeForTwoStars": 8,
+  RulesWorld world(
+      R"({"levelNumber": 0, "packType": 0, "groundColorType": 0, "numOfMoveForWinLevel": 1, "timeForTwoStars": 8,
                        "timeForThreeStars": 9, "level": "DataBase/Levels/Level_00", "sprForLevelUI": "Images/L0"})");
   world.Record().tutorialExtraMovesFinished = true;
   world.StartLevel(0);
@@ -278,8 +280,9 @@ TEST(LevelControllerTest, TheLastMoveMakingOneColourIsAWinNotALoss) {
 std::string ManyLevels(int count) {
   std::string records;
   for (int i = 0; i < count; ++i)
-    records += (i ? "," : "") + std::string(R"({"levelNumber": )") + std::to_string(i) +
-               R"(, "packType": 0, "groundColorType": 0, "numOfMoveForWinLevel": 3, "timeForTwoStars": 8, "timeForThreeStars": 9,
+    records +=
+        (i ? "," : "") + std::string(R"({"levelNumber": )") + std::to_string(i) +
+        R"(, "packType": 0, "groundColorType": 0, "numOfMoveForWinLevel": 3, "timeForTwoStars": 8, "timeForThreeStars": 9,
                    "level": "DataBase/Levels/Level_00", "sprForLevelUI": "Images/L"})";
   return records;
 }
@@ -296,7 +299,8 @@ TEST_P(LevelEventsTest, EventsAtStartAndWin) {
   const LevelEventsCase& c = GetParam();
   RulesWorld world(ManyLevels(32));
   std::vector<std::string> logged;
-  const int listener = Engine::Log::AddListener([&](Engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+  const int listener =
+      Engine::Log::AddListener([&](Engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
   world.StartLevel(c.level);
   world.RunFrames(kStartFrames + 1);
   const std::size_t atStart = world.journal.analytics.size();
@@ -326,7 +330,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LevelEventsCase{0, {"LEVEL_START", "Level_1_Start"}, {"LEVEL_COMPLETE", "Level_1_Complete"}},
                       LevelEventsCase{29, {"LEVEL_START", "Level_30_Start"}, {"LEVEL_COMPLETE", "Level_30_Complete"}},
                       LevelEventsCase{30, {"LEVEL_START"}, {"LEVEL_COMPLETE"}},
-                      LevelEventsCase{31, {"LEVEL_START", "LEVEL_LAST_32_START"}, {"LEVEL_COMPLETE", "LEVEL_LAST_32_COMPLETED"}}),
+                      LevelEventsCase{
+                          31, {"LEVEL_START", "LEVEL_LAST_32_START"}, {"LEVEL_COMPLETE", "LEVEL_LAST_32_COMPLETED"}}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace

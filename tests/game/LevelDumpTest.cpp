@@ -25,8 +25,9 @@ TEST(LevelDumpTest, TheLevelAsTheRulesSeeIt) {
   const auto& level = game["level"];
   std::vector<std::string> keys;
   for (auto it = level.begin(); it != level.end(); ++it) keys.push_back(it.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"current", "movesLeft", "isStepsEnd", "isWin", "isLose", "stars", "lastUsedColor",
-                                            "colours", "dropCount", "hintShowing", "hintStep", "isGameRunning"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"current", "movesLeft", "isStepsEnd", "isWin", "isLose", "stars", "lastUsedColor",
+                                      "colours", "dropCount", "hintShowing", "hintStep", "isGameRunning"}));
   EXPECT_EQ(level["current"], 2);
   EXPECT_EQ(level["movesLeft"], 2);
   EXPECT_EQ(level["isStepsEnd"], false);

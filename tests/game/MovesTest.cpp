@@ -78,11 +78,11 @@ TEST(MovesTest, QuickMovesMakeOneCheckAfterTheLastOfThem) {
 
 struct ExtraMoveCase {
   std::string name;
-  int stock;             // the player's extra-move stock
-  int grant;             // added to the shown stock first (the extra-moves tutorial's grant)
-  int movesAdded;        // to the level
-  int stockAfter;        // in the profile
-  bool thrown;           // EXTRA_MOVES_USE to both channels
+  int stock;       // the player's extra-move stock
+  int grant;       // added to the shown stock first (the extra-moves tutorial's grant)
+  int movesAdded;  // to the level
+  int stockAfter;  // in the profile
+  bool thrown;     // EXTRA_MOVES_USE to both channels
 };
 
 class ExtraMoveTest : public ::testing::TestWithParam<ExtraMoveCase> {};
@@ -108,14 +108,16 @@ TEST_P(ExtraMoveTest, TheButtonUsesAGrantOrCreditsAnEmptyStock) {
     EXPECT_TRUE(reports.steps.empty());
   }
   std::vector<std::string> thrown;
-  for (std::size_t i = events; i < world.journal.analytics.size(); ++i) thrown.push_back(TestSupport::Describe(world.journal.analytics[i]));
+  for (std::size_t i = events; i < world.journal.analytics.size(); ++i)
+    thrown.push_back(TestSupport::Describe(world.journal.analytics[i]));
   const std::vector<std::string> expected =
       c.thrown ? std::vector<std::string>{"FB EXTRA_MOVES_USE data=\"\"", "FIREBASE EXTRA_MOVES_USE data=\"\""}
                : std::vector<std::string>{};
   EXPECT_EQ(thrown, expected);
   // The profile keeps the stock across levels.
-  EXPECT_NE(TestSupport::ReadFile(world.storage / "data.dat").find("\"extraMovesCount\":" + std::to_string(c.stockAfter)),
-            std::string::npos);
+  EXPECT_NE(
+      TestSupport::ReadFile(world.storage / "data.dat").find("\"extraMovesCount\":" + std::to_string(c.stockAfter)),
+      std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stocks, ExtraMoveTest,

@@ -41,16 +41,16 @@ const fs::path& StarterAssets() { return TestSupport::StarterLevels::Root(); }
 void MirrorAssetsWithCatalogue(const fs::path& root, const std::string& records) {
   const fs::path catalogue = fs::path("DataBase") / "Levels" / "AllLevels.json";
   LevelTools::MirrorAssets(StarterAssets(), root, {catalogue});
-  std::ofstream(root / catalogue) << R"({"levelUITemplate": "Prefabs/UI/LevelButton", "allLevelsInfos": [)" << records << "]}";
+  std::ofstream(root / catalogue) << R"({"levelUITemplate": "Prefabs/UI/LevelButton", "allLevelsInfos": [)" << records
+                                  << "]}";
 }
 
 }  // namespace
 
-int RulesWorld::FramesOf(double seconds) {
-  return static_cast<int>(std::floor(seconds * 60.0 + 1e-6)) + 1;
-}
+int RulesWorld::FramesOf(double seconds) { return static_cast<int>(std::floor(seconds * 60.0 + 1e-6)) + 1; }
 
-RulesWorld::RulesWorld(std::optional<std::string> catalogueRecords, const std::map<std::string, std::string>& extraAssets) {
+RulesWorld::RulesWorld(std::optional<std::string> catalogueRecords,
+                       const std::map<std::string, std::string>& extraAssets) {
   Engine::Input::Current() = Engine::Input();
   Engine::Device::Current().Reset();
   Engine::Storage::SetDataDir(storage.Path());

@@ -103,7 +103,8 @@ TEST_F(ShippedCatalogueTest, PacksOpenInOrderForAPlayerWhoWinsEveryLevelWithTwoS
     const AllUILevelsInfo& info = packs->Info()[pack];
     EXPECT_EQ(static_cast<int>(info.packType), pack);
     EXPECT_EQ(info.packTitle, Enumerators::ToString(info.packType));
-    EXPECT_LE(info.countStarsForOpen, starsOfTwoStarPlayer) << "a player with two stars on every earlier level may open it";
+    EXPECT_LE(info.countStarsForOpen, starsOfTwoStarPlayer)
+        << "a player with two stars on every earlier level may open it";
     if (pack > 0) {
       EXPECT_GT(info.countStarsForOpen, packs->Info()[pack - 1].countStarsForOpen);
     }

@@ -62,16 +62,18 @@ TEST_P(CatalogueRules, NameEachBrokenNumberingRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbering, CatalogueRules,
-    ::testing::Values(CatalogueCase{"sound", {2, 0, 1}, {}},
-                      CatalogueCase{"repeated", {0, 1, 1}, {"level 1: listed 2 times", "level 2: missing from the catalogue"}},
-                      CatalogueCase{"gap", {0, 3, 1}, {"level 3: number outside 0 to 2", "level 2: missing from the catalogue"}},
-                      CatalogueCase{"negative", {-1, 0}, {"level -1: number outside 0 to 1", "level 1: missing from the catalogue"}}),
+    ::testing::Values(
+        CatalogueCase{"sound", {2, 0, 1}, {}},
+        CatalogueCase{"repeated", {0, 1, 1}, {"level 1: listed 2 times", "level 2: missing from the catalogue"}},
+        CatalogueCase{"gap", {0, 3, 1}, {"level 3: number outside 0 to 2", "level 2: missing from the catalogue"}},
+        CatalogueCase{"negative", {-1, 0}, {"level -1: number outside 0 to 1", "level 1: missing from the catalogue"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AssetRulesTest, APackWithoutLevelsIsNamed) {
   AllLevels catalogue;
   catalogue.allLevelsInfos = {Record(0, LevelPackTypes::FIRST), Record(1, LevelPackTypes::THIRD)};
-  EXPECT_EQ(AssetRules::CheckCatalogue(catalogue, Packs({LevelPackTypes::FIRST, LevelPackTypes::SECOND, LevelPackTypes::THIRD})),
+  EXPECT_EQ(AssetRules::CheckCatalogue(catalogue,
+                                       Packs({LevelPackTypes::FIRST, LevelPackTypes::SECOND, LevelPackTypes::THIRD})),
             (std::vector<std::string>{"pack SECOND: has no level"}));
 }
 

@@ -12,10 +12,10 @@ namespace {
 
 TEST(BlobGraphTest, ChainsOfCloseSameColourDropsAreOneBlobAndCloseFoesTouch) {
   const std::vector<FieldDrop> field = {
-      {{0, 0, 0}, 0}, {{2, 0, 0}, 0},  // one blob by a link of 2
-      {{4, 0, 0}, 1},                  // touches the first blob's second drop
-      {{8, 0, 0}, 0},                  // 4 from drop 2: alone
-      {{2, 2.2f, 0}, 1},               // exactly at the radius from drop 1: no link
+      {{0, 0, 0}, 0},    {{2, 0, 0}, 0},  // one blob by a link of 2
+      {{4, 0, 0}, 1},                     // touches the first blob's second drop
+      {{8, 0, 0}, 0},                     // 4 from drop 2: alone
+      {{2, 2.2f, 0}, 1},                  // exactly at the radius from drop 1: no link
   };
   const BlobGraph graph = BlobGraph::FromField(field, 2.2f);
   ASSERT_EQ(graph.Count(), 4);

@@ -74,8 +74,7 @@ TEST(FieldPlanTest, ALevelWithAGreedyTrapGetsItsFewestMoves) {
   // a move: the fewest is 3.
   Level level;
   const std::vector<std::pair<Engine::Vector3, int>> blobs = {
-      {{0, 0, 0}, 2}, {{2, 0, 0}, 1}, {{0, 2, 0}, 0}, {{-2, 0, 0}, 1},
-      {{0, 4, 0}, 1}, {{0, 6, 0}, 2}, {{4, 0, 0}, 2}};
+      {{0, 0, 0}, 2}, {{2, 0, 0}, 1}, {{0, 2, 0}, 0}, {{-2, 0, 0}, 1}, {{0, 4, 0}, 1}, {{0, 6, 0}, 2}, {{4, 0, 0}, 2}};
   for (const auto& [position, colour] : blobs) level.drops.emplace_back(position, colour, 0);
   const FieldPlan plan = PlanOf(level);
   ASSERT_EQ(plan.graph.Count(), 7);

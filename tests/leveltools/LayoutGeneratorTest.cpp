@@ -53,7 +53,8 @@ TEST_P(Layouts, HaveAtMostOneBlobPerRegionInTheColoursAllowed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, Layouts,
-                         ::testing::Values(LayoutRequest{60, 2, 2, 0.8f, 2.2f, 0}, LayoutRequest{120, 5, 4, 0.8f, 2.2f, 0},
+                         ::testing::Values(LayoutRequest{60, 2, 2, 0.8f, 2.2f, 0},
+                                           LayoutRequest{120, 5, 4, 0.8f, 2.2f, 0},
                                            LayoutRequest{180, 9, 4, 0.8f, 2.2f, 1}));
 
 TEST(LayoutGeneratorTest, TheSameSeedGivesTheSameLayoutAndAnotherSeedAnother) {

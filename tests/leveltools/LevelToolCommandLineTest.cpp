@@ -24,7 +24,8 @@ struct Outcome {
 };
 
 Outcome RunTool(const std::string& arguments) {
-  const std::string command = std::string("SDL_AUDIODRIVER=dummy ") + PIGMORA_BINARY_DIR "/bin/pigmora-levels " + arguments + " 2>&1";
+  const std::string command =
+      std::string("SDL_AUDIODRIVER=dummy ") + PIGMORA_BINARY_DIR "/bin/pigmora-levels " + arguments + " 2>&1";
   Outcome outcome;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return outcome;
@@ -76,9 +77,10 @@ void MirrorWithOneLevel(const std::filesystem::path& root, const std::string& dr
   namespace fs = std::filesystem;
   const fs::path catalogue = fs::path("DataBase") / "Levels" / "AllLevels.json";
   Tovik::Pigmora::LevelTools::MirrorAssets(PIGMORA_SOURCE_DIR "/assets", root, {catalogue});
-  std::ofstream(root / catalogue) << R"({"levelUITemplate": "Prefabs/UI/LevelButton", "allLevelsInfos": [)"
-                                  << R"({"levelNumber": 0, "packType": 0, "groundColorType": 0, "numOfMoveForWinLevel": 9, "timeForTwoStars": 9,)"
-                                  << R"( "timeForThreeStars": 9, "level": "DataBase/Levels/HandMade", "sprForLevelUI": "Images/Levels/Level_00"}]})";
+  std::ofstream(root / catalogue)
+      << R"({"levelUITemplate": "Prefabs/UI/LevelButton", "allLevelsInfos": [)"
+      << R"({"levelNumber": 0, "packType": 0, "groundColorType": 0, "numOfMoveForWinLevel": 9, "timeForTwoStars": 9,)"
+      << R"( "timeForThreeStars": 9, "level": "DataBase/Levels/HandMade", "sprForLevelUI": "Images/Levels/Level_00"}]})";
   std::ofstream(root / "DataBase/Levels/HandMade.json") << R"({"hint": null, "drops": [)" << drops << "]}";
 }
 
@@ -136,17 +138,20 @@ TEST(LevelToolTest, VerifyFailsALevelItsHintCannotWinWithinTheBudget) {
 TEST(LevelToolTest, VerifyReportsAllLevelsWonOnTheirOwnHints) {
   const Outcome outcome = RunTool("verify --level 0 --level 1");
   EXPECT_EQ(outcome.code, 0) << outcome.output;
-  EXPECT_NE(outcome.output.find("2 of 2 levels won by their hints within their budgets; 0 asset rule problems"), std::string::npos)
+  EXPECT_NE(outcome.output.find("2 of 2 levels won by their hints within their budgets; 0 asset rule problems"),
+            std::string::npos)
       << outcome.output;
 }
 
 // The packaged assets under `root`: links, except the level, hint and level-picture folders,
 // which are copied and then take the generated files of `generated`, the catalogue gaining
 // the records of `records`.
-void MirrorWithGenerated(const std::filesystem::path& root, const std::filesystem::path& generated, const std::string& records) {
+void MirrorWithGenerated(const std::filesystem::path& root, const std::filesystem::path& generated,
+                         const std::string& records) {
   namespace fs = std::filesystem;
   const fs::path assets = PIGMORA_SOURCE_DIR "/assets";
-  const fs::path levels = fs::path("DataBase") / "Levels", hints = fs::path("Prefabs") / "Hints", pictures = fs::path("Images") / "Levels";
+  const fs::path levels = fs::path("DataBase") / "Levels", hints = fs::path("Prefabs") / "Hints",
+                 pictures = fs::path("Images") / "Levels";
   Tovik::Pigmora::LevelTools::MirrorAssets(assets, root, {levels, hints, pictures});
   for (const fs::path& folder : {levels, hints, pictures}) {
     fs::copy(assets / folder, root / folder, fs::copy_options::recursive);
@@ -204,7 +209,8 @@ TEST(LevelToolTest, TheCatalogueGathersTheGeneratedPacksAndRefusesAGap) {
   auto writePack = [&](int pack, int first, int count) {
     nlohmann::ordered_json records = nlohmann::ordered_json::array();
     for (int n = first; n < first + count; ++n)
-      records.push_back({{"levelNumber", n}, {"packType", pack}, {"level", "DataBase/Levels/Level_" + std::to_string(n)}});
+      records.push_back(
+          {{"levelNumber", n}, {"packType", pack}, {"level", "DataBase/Levels/Level_" + std::to_string(n)}});
     from.Write("DataBase/Levels/Generated_Pack_" + std::to_string(pack) + ".json", records.dump());
   };
   for (int pack = 0; pack < 10; ++pack) writePack(pack, pack * 2, 2);
@@ -216,8 +222,10 @@ TEST(LevelToolTest, TheCatalogueGathersTheGeneratedPacksAndRefusesAGap) {
   EXPECT_EQ(levels["allLevelsInfos"][19]["levelNumber"], 19);
   const auto packs = nlohmann::json::parse(std::ifstream(from.Path() / "DataBase/Levels/AllUILevels.json"));
   ASSERT_EQ(packs["allUILevelsInfos"].size(), 10u);
-  EXPECT_EQ(packs["allUILevelsInfos"][3],
-            nlohmann::json({{"packType", 3}, {"packTitle", "FOURTH"}, {"countStarsForOpen", 55}, {"spriteUi", "Images/Packs/Pack_FOURTH"}}));
+  EXPECT_EQ(packs["allUILevelsInfos"][3], nlohmann::json({{"packType", 3},
+                                                          {"packTitle", "FOURTH"},
+                                                          {"countStarsForOpen", 55},
+                                                          {"spriteUi", "Images/Packs/Pack_FOURTH"}}));
 
   writePack(4, 9, 2);  // pack 4 starts where pack 3 ended: level 8 is missing
   const Outcome gap = RunTool("catalogue --from " + from.Path().string());

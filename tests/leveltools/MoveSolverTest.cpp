@@ -42,7 +42,10 @@ const std::vector<Case> kCases = {
     {"alternating path of six", {0, 1, 0, 1, 0, 1}, Path(6), 3},
     {"symmetric path", {0, 1, 2, 1, 0}, Path(5), 2},
     {"cycle of four", {0, 1, 0, 1}, {{0, 1}, {1, 2}, {2, 3}, {3, 0}}, 2},
-    {"cycle of four around a hub", {0, 1, 0, 1, 2}, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 0}, {4, 1}, {4, 2}, {4, 3}}, 2},
+    {"cycle of four around a hub",
+     {0, 1, 0, 1, 2},
+     {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 0}, {4, 1}, {4, 2}, {4, 3}},
+     2},
     // Recolouring the hub first (it touches three blobs) leaves four moves to go; three do it.
     {"greedy trap", {2, 1, 0, 1, 2, 1, 2}, {{0, 1}, {0, 2}, {0, 3}, {1, 6}, {2, 4}, {4, 5}}, 3},
 };
@@ -88,7 +91,8 @@ int FewestByBreadthFirst(const MoveSolver& solver, const std::vector<int>& start
       for (int blob = 0; blob < static_cast<int>(colours.size()); ++blob)
         for (int to : std::set<int>(colours.begin(), colours.end()))
           if (to != colours[blob])
-            if (auto after = solver.Apply(colours, {blob, colours[blob], to}); seen.insert(after).second) next.push_back(after);
+            if (auto after = solver.Apply(colours, {blob, colours[blob], to}); seen.insert(after).second)
+              next.push_back(after);
     }
     layer = std::move(next);
   }
@@ -105,7 +109,8 @@ TEST(MoveSolverTest, TheBestFirstSearchFindsWhatEveryColouringTriedFinds) {
     std::vector<std::pair<int, int>> touching;
     for (int b = 1; b < n; ++b) touching.emplace_back(std::uniform_int_distribution<int>(0, b - 1)(random), b);
     for (int extra = std::uniform_int_distribution<int>(0, n)(random); extra > 0; --extra) {
-      const int a = std::uniform_int_distribution<int>(0, n - 1)(random), b = std::uniform_int_distribution<int>(0, n - 1)(random);
+      const int a = std::uniform_int_distribution<int>(0, n - 1)(random),
+                b = std::uniform_int_distribution<int>(0, n - 1)(random);
       if (a != b) touching.emplace_back(a, b);
     }
     const BlobGraph graph = BlobGraph::FromBlobs(colours, touching);

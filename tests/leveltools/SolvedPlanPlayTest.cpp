@@ -36,7 +36,8 @@ TEST_P(SolvedPlanPlay, WinsTheLevelInThePlansMoves) {
   }
   for (int i = 0; i < 240 && !rules.IsWin(); ++i) session.RunFrames(1);
   EXPECT_TRUE(rules.IsWin());
-  EXPECT_EQ(info->numOfMoveForWinLevel - session.LevelDump()["movesLeft"].get<int>(), static_cast<int>(plan.moves.size()));
+  EXPECT_EQ(info->numOfMoveForWinLevel - session.LevelDump()["movesLeft"].get<int>(),
+            static_cast<int>(plan.moves.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, SolvedPlanPlay, ::testing::Values(2, 7, 11));

@@ -71,8 +71,9 @@ TEST_F(DataManagerTest, StoredLevelsOfAnotherPackTakeTheCataloguesPackAndKeepThe
         R"({"levelNum":2,"starsCount":2,"isOpen":true,"packType":0},)"
         R"({"levelNum":7,"starsCount":1,"isOpen":true,"packType":1}]})");
   Data().StartLoadCache();
-  EXPECT_EQ(Record().levelsData, (std::vector<LevelData>{LevelData(0, 3, Pack::FIRST, true), LevelData(1, 1, Pack::FIRST, true),
-                                                          LevelData(2, 2, Pack::THIRD, true), LevelData(7, 1, Pack::SECOND, true)}));
+  EXPECT_EQ(Record().levelsData,
+            (std::vector<LevelData>{LevelData(0, 3, Pack::FIRST, true), LevelData(1, 1, Pack::FIRST, true),
+                                    LevelData(2, 2, Pack::THIRD, true), LevelData(7, 1, Pack::SECOND, true)}));
   EXPECT_TRUE(Logged("held another pack for 1 levels than the level catalogue"));
   EXPECT_EQ(Profile().GetAllStarsForCurrentPack(Pack::THIRD), 2);
   EXPECT_FALSE(Profile().IsNextLevelIsInSamePack(1, 2));
@@ -85,8 +86,9 @@ TEST_F(DataManagerTest, AStarterCataloguePlayersProgressCarriesIntoTheShippedCat
   Engine::Resources::ClearCache();
   std::string levels;
   for (int n = 0; n < 12; ++n)
-    levels += std::string(n ? "," : "") + R"({"levelNum":)" + std::to_string(n) + R"(,"starsCount":)" + (n < 7 ? "2" : "0") +
-              R"(,"isOpen":)" + (n < 8 ? "true" : "false") + R"(,"packType":)" + (n < 6 ? "0" : "1") + "}";
+    levels += std::string(n ? "," : "") + R"({"levelNum":)" + std::to_string(n) + R"(,"starsCount":)" +
+              (n < 7 ? "2" : "0") + R"(,"isOpen":)" + (n < 8 ? "true" : "false") + R"(,"packType":)" +
+              (n < 6 ? "0" : "1") + "}";
   Store(R"({"currentLevel":7,"lastLevel":7,"levelsData":[)" + levels + "]}");
   Data().StartLoadCache();
   const auto& data = Record().levelsData;
@@ -113,8 +115,9 @@ TEST_F(DataManagerTest, ShorterStoredArraysKeepTheirEntriesAndGainTheCataloguesN
         R"("shopSkinData":[{"Id":5,"isBought":true}],"currentActiveSkin":5,)"
         R"("shopGroundData":[{"Id":2,"isBought":true},{"Id":0,"isBought":true}]})");
   Data().StartLoadCache();
-  EXPECT_EQ(Record().levelsData, (std::vector<LevelData>{LevelData(1, 3, Pack::FIRST, true), LevelData(0, 2, Pack::FIRST, true),
-                                                          LevelData(2, 0, Pack::THIRD, false)}));
+  EXPECT_EQ(Record().levelsData,
+            (std::vector<LevelData>{LevelData(1, 3, Pack::FIRST, true), LevelData(0, 2, Pack::FIRST, true),
+                                    LevelData(2, 0, Pack::THIRD, false)}));
   EXPECT_EQ(Record().shopSkinData, (std::vector<ShopSkinData>{{5, true}, {0, false}}));
   EXPECT_EQ(Record().shopGroundData, (std::vector<ShopGroundData>{{2, true}, {0, true}, {1, false}}));
   EXPECT_EQ(Record().currentActiveSkin, 5);
@@ -129,7 +132,8 @@ TEST_F(DataManagerTest, TwoSavesWithoutAChangeWriteIdenticalBytes) {
   const std::string first = ReadFile(DataFile());
   Data().SaveAllCache();
   EXPECT_EQ(ReadFile(DataFile()), first);
-  EXPECT_NE(first.find(R"({"levelNum":2,"starsCount":1,"isOpen":true,"packType":2},{"levelNum":0,)"), std::string::npos);
+  EXPECT_NE(first.find(R"({"levelNum":2,"starsCount":1,"isOpen":true,"packType":2},{"levelNum":0,)"),
+            std::string::npos);
 }
 
 // A file system whose rename fails: the new text never reaches the file.

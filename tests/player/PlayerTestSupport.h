@@ -43,7 +43,9 @@ class FakeLocalization : public StandIn, public P::ILocalizationManager {
  public:
   using StandIn::StandIn;
   Engine::Event<P::Enumerators::Language>& LanguageWasChangedEvent() override { return _changed; }
-  const std::map<Engine::SystemLanguage, P::Enumerators::Language>& SupportedLanguages() const override { return _languages; }
+  const std::map<Engine::SystemLanguage, P::Enumerators::Language>& SupportedLanguages() const override {
+    return _languages;
+  }
   P::Enumerators::Language CurrentLanguage() const override { return P::Enumerators::Language::EN; }
   void ApplyLocalization() override { journal.push_back("ApplyLocalization"); }
   void SetLanguage(P::Enumerators::Language, bool) override {}
@@ -71,13 +73,19 @@ class FakeAppStates : public StandIn, public P::IAppStateManager {
 class FakeSound : public StandIn, public P::ISoundManager {
  public:
   using StandIn::StandIn;
-  int PlaySound(P::Enumerators::SoundType, int, float, Engine::Transform*, bool, bool, bool, bool, bool) override { return 0; }
-  Engine::AudioSource* PlaySound(const std::vector<std::shared_ptr<Engine::AudioClip>>&, P::Enumerators::SoundType, int, int,
-                                 float, Engine::Transform*, bool, bool, bool, bool, bool) override {
+  int PlaySound(P::Enumerators::SoundType, int, float, Engine::Transform*, bool, bool, bool, bool, bool) override {
+    return 0;
+  }
+  Engine::AudioSource* PlaySound(const std::vector<std::shared_ptr<Engine::AudioClip>>&, P::Enumerators::SoundType, int,
+                                 int, float, Engine::Transform*, bool, bool, bool, bool, bool) override {
     return nullptr;
   }
-  void SetMusicVolume(float value) override { journal.push_back("SetMusicVolume " + std::to_string(static_cast<int>(value))); }
-  void SetSoundVolume(float value) override { journal.push_back("SetSoundVolume " + std::to_string(static_cast<int>(value))); }
+  void SetMusicVolume(float value) override {
+    journal.push_back("SetMusicVolume " + std::to_string(static_cast<int>(value)));
+  }
+  void SetSoundVolume(float value) override {
+    journal.push_back("SetSoundVolume " + std::to_string(static_cast<int>(value)));
+  }
   void TurnOffSound() override {}
   void StopPlaying(P::Enumerators::SoundType, int) override {}
   void StopPlaying(const std::vector<std::shared_ptr<Engine::AudioClip>>&, int) override {}
@@ -88,7 +96,8 @@ class ServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::Storage::SetDataDir(storage.Path());
-    _logListener = Engine::Log::AddListener([this](Engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+    _logListener =
+        Engine::Log::AddListener([this](Engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
     Engine::Log::SetEchoToStderr(false);
     P::GameClient::ResetInstance([this](P::ServiceLocatorBase& locator) {
       locator.AddService<P::ILocalizationManager>(std::make_unique<FakeLocalization>(journal));

@@ -22,7 +22,8 @@ TEST(SaveFuzzSeedsTest, EverySeedPassesTheFuzzersChecks) {
     EXPECT_EQ(SaveFuzz::CheckSaveText(catalogues, TestSupport::ReadFile(seed)), "");
   }
   // The progress seed is a whole record of the packaged catalogue and reads as one.
-  const auto progress = Tovik::Pigmora::UserLocalDataFormat::Read(TestSupport::ReadFile(folder / "progress.json"), catalogues.newPlayer);
+  const auto progress =
+      Tovik::Pigmora::UserLocalDataFormat::Read(TestSupport::ReadFile(folder / "progress.json"), catalogues.newPlayer);
   EXPECT_EQ(progress.coins, 120);
   EXPECT_EQ(progress.levelsData.size(), catalogues.levels->AllLevelsInfos().size());
 }

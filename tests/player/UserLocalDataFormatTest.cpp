@@ -54,7 +54,9 @@ TEST_F(UserLocalDataFormatTest, NewPlayerRecord) {
   EXPECT_EQ(r.currentActiveGround, 0);
 }
 
-TEST_F(UserLocalDataFormatTest, WritesTheExactTextOfTheFile) { EXPECT_EQ(UserLocalDataFormat::Write(UserLocalData()), NEW_PLAYER_TEXT); }
+TEST_F(UserLocalDataFormatTest, WritesTheExactTextOfTheFile) {
+  EXPECT_EQ(UserLocalDataFormat::Write(UserLocalData()), NEW_PLAYER_TEXT);
+}
 
 TEST_F(UserLocalDataFormatTest, EnumerationsAreWrittenAsNumbers) {
   UserLocalData r;
@@ -62,13 +64,17 @@ TEST_F(UserLocalDataFormatTest, EnumerationsAreWrittenAsNumbers) {
   r.levelsData = {LevelData(7, 3, Pack::THIRD, true)};
   const std::string text = UserLocalDataFormat::Write(r);
   EXPECT_NE(text.find(R"("appLanguage":3,)"), std::string::npos) << text;
-  EXPECT_NE(text.find(R"("levelsData":[{"levelNum":7,"starsCount":3,"isOpen":true,"packType":2}])"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"("levelsData":[{"levelNum":7,"starsCount":3,"isOpen":true,"packType":2}])"), std::string::npos)
+      << text;
   EXPECT_EQ(Read(text).levelsData[0].packType, Pack::THIRD);
 }
 
 TEST_F(UserLocalDataFormatTest, MissingMembersKeepNewPlayerValuesAndUnknownOnesAreIgnored) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-  const UserLocalData r = Read("\xEF\xBB\xBF" R"({"coins":120,"future":{"a":)" + deep + R"(},"isMusicOn":false})");
+  const UserLocalData r = Read(
+      "\xEF\xBB\xBF"
+      R"({"coins":120,"future":{"a":)" +
+      deep + R"(},"isMusicOn":false})");
   EXPECT_EQ(r.coins, 120);
   EXPECT_EQ(r.extraHintCount, 2);
   EXPECT_FALSE(r.isMusicOn);
@@ -125,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Unreadable{"Empty", "", "not valid JSON"}, Unreadable{"Garbage", "\x89PNG\r\n\x1a\n\x00\x01", "not valid JSON"},
         Unreadable{"Truncated", NEW_PLAYER_TEXT.substr(0, NEW_PLAYER_TEXT.size() / 2), "not valid JSON"},
-        Unreadable{"TrailingText", NEW_PLAYER_TEXT + "x", "not valid JSON"}, Unreadable{"Array", "[1,2]", "not a JSON object"},
-        Unreadable{"Null", "null", "not a JSON object"},
+        Unreadable{"TrailingText", NEW_PLAYER_TEXT + "x", "not valid JSON"},
+        Unreadable{"Array", "[1,2]", "not a JSON object"}, Unreadable{"Null", "null", "not a JSON object"},
         Unreadable{"CoinsAsText", R"({"coins":"120"})", "member 'coins' must be a whole number"},
         Unreadable{"CoinsFraction", R"({"coins":1.5})", "member 'coins' must be a whole number"},
         Unreadable{"CoinsTooBig", R"({"coins":2147483648})", "member 'coins' is out of range"},
@@ -138,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"StarsAsBool", R"({"levelsData":[{"levelNum":0},{"starsCount":true}]})",
                    "member 'levelsData[1].starsCount' must be a whole number"},
         Unreadable{"PackUnknown", R"({"levelsData":[{"packType":10}]})", "member 'levelsData[0].packType' holds 10"},
-        Unreadable{"SkinIdAsText", R"({"shopSkinData":[{"Id":"0"}]})", "member 'shopSkinData[0].Id' must be a whole number"},
+        Unreadable{"SkinIdAsText", R"({"shopSkinData":[{"Id":"0"}]})",
+                   "member 'shopSkinData[0].Id' must be a whole number"},
         Unreadable{"GroundBoughtNull", R"({"shopGroundData":[{"isBought":null}]})",
                    "member 'shopGroundData[0].isBought' must be true or false"},
         Unreadable{"NestedArrays", std::string(100000, '[') + std::string(100000, ']'), "not a JSON object"}),

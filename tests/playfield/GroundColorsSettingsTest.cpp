@@ -11,7 +11,8 @@ namespace {
 
 GroundColorsSettings ThreeItems() {
   GroundColorsSettings s;
-  s.items = {{0, {1, 0, 0, 1}, {0, 1, 0, 1}}, {1, {0, 0, 1, 1}, {1, 1, 0, 1}}, {2, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0, 1}}};
+  s.items = {
+      {0, {1, 0, 0, 1}, {0, 1, 0, 1}}, {1, {0, 0, 1, 1}, {1, 1, 0, 1}}, {2, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0, 1}}};
   return s;
 }
 
@@ -46,13 +47,15 @@ TEST(GroundColorsSettingsTest, ReadsHexAndArrayColours) {
 }
 
 TEST(GroundColorsSettingsTest, MalformedAssetNamesFileAndField) {
-  const auto json = nlohmann::json::parse(R"({"items":[{"groundColorType":0,"topColor":"red","bottomColor":"#000000"}]})");
+  const auto json =
+      nlohmann::json::parse(R"({"items":[{"groundColorType":0,"topColor":"red","bottomColor":"#000000"}]})");
   try {
     GroundColorsSettings::FromJson("DataBase/GroundColorsSettings.json", json);
     FAIL() << "no error";
   } catch (const Engine::AssetError& e) {
     EXPECT_EQ(std::string(e.what()),
-              "DataBase/GroundColorsSettings.json: field 'items[0].topColor' must be a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])");
+              "DataBase/GroundColorsSettings.json: field 'items[0].topColor' must be a colour (\"#RRGGBB\", "
+              "\"#RRGGBBAA\" or [r, g, b, a])");
   }
   EXPECT_THROW(GroundColorsSettings::FromJson("g.json", nlohmann::json::parse(R"({"item":[]})")), Engine::AssetError);
 }

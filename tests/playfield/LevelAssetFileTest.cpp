@@ -37,7 +37,8 @@ class LevelAssetFileTest : public ::testing::Test {
 TEST_F(LevelAssetFileTest, WritesTheCataloguesFileKeepingThePreviousAsBak) {
   auto catalogue = AllLevels::Load();
   std::shared_ptr<Level> level = catalogue->Find(0)->level;
-  level->drops = {DropInfo({-1.25f, 0.1f, 0}, 2, 1), DropInfo({3.5f, -2.75f, 0}, 0, 0), DropInfo({0.3333f, 7, 0}, 5, 2)};
+  level->drops = {DropInfo({-1.25f, 0.1f, 0}, 2, 1), DropInfo({3.5f, -2.75f, 0}, 0, 0),
+                  DropInfo({0.3333f, 7, 0}, 5, 2)};
   level->foeForce = 1.3f;
   EXPECT_EQ(LevelAssetFile::Write(*level, *catalogue), file);
   EXPECT_EQ(Engine::TextFile::ReadAll(file.string() + ".bak"), before);

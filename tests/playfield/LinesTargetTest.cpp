@@ -82,9 +82,9 @@ TEST_P(LineAngleTest, TurnsFromUpTowardsTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, LineAngleTest,
-                         ::testing::Values(AngleCase{{0, 4, 0}, 0.f}, AngleCase{{4, 0, 0}, -90.f}, AngleCase{{-3, 3, 0}, 45.f},
-                                           AngleCase{{-2, 0, 0}, 90.f}, AngleCase{{0, -2, 0}, 180.f},
-                                           AngleCase{{2, -2, 0}, -135.f}));
+                         ::testing::Values(AngleCase{{0, 4, 0}, 0.f}, AngleCase{{4, 0, 0}, -90.f},
+                                           AngleCase{{-3, 3, 0}, 45.f}, AngleCase{{-2, 0, 0}, 90.f},
+                                           AngleCase{{0, -2, 0}, 180.f}, AngleCase{{2, -2, 0}, -135.f}));
 
 TEST_F(LinesTargetTest, TheAimSitsOnTheTargetAndGrowsWithTheLength) {
   Aim({6, 8, 0});  // 10 units

@@ -104,7 +104,8 @@ TEST_F(LiquidModelsTest, GeneratorScattersItsCopiesOverItsRectangle) {
   generator->_numLiquid = 12;
   generator->_width = 4;
   generator->_height = 2;
-  generator->liquidTemplate = Engine::Resources::LoadTemplate("Prefabs/Backgrounds/Ground_Dawn");  // a copy that stays put
+  generator->liquidTemplate =
+      Engine::Resources::LoadTemplate("Prefabs/Backgrounds/Ground_Dawn");  // a copy that stays put
   world.Frames(1);
   ASSERT_EQ(object->ChildCount(), 12u);
   for (std::size_t k = 0; k < object->ChildCount(); ++k) {

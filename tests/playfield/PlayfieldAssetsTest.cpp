@@ -55,9 +55,11 @@ TEST_F(PlayfieldAssetsTest, MalformedColourSetNamesFileAndField) {
     const char* message;
   };
   const Case cases[] = {
-      {R"({"itemsInfos":[{"itemInfos":[{"color":"#FF0000"}]}]})", "s.json: field 'itemsInfos[0].itemInfos[0].material' is missing"},
+      {R"({"itemsInfos":[{"itemInfos":[{"color":"#FF0000"}]}]})",
+       "s.json: field 'itemsInfos[0].itemInfos[0].material' is missing"},
       {R"({"itemsInfos":[{"itemInfos":[{"color":"pink","material":{}}]}]})",
-       "s.json: field 'itemsInfos[0].itemInfos[0].color' must be a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])"},
+       "s.json: field 'itemsInfos[0].itemInfos[0].color' must be a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, "
+       "a])"},
       {R"({"itemsInfos":[{"itemInfos":[{"color":"#FF0000","material":"Materials/None"}]}]})",
        "s.json: field 'itemsInfos[0].itemInfos[0].material' names no material ('Materials/None')"},
       {R"({"itemsInfos":{}})", "s.json: field 'itemsInfos' must be an array"},

@@ -218,7 +218,8 @@ TEST(DropTest, MeshDrawnDropTakesTheColoursMaterial) {
 
 int Butterflies() {
   int n = 0;
-  Engine::SceneManager::Current().ForEachRoot([&](Engine::SceneObject& o) { n += o.Name() == "Butterfly" && !o.IsDestroyPending(); });
+  Engine::SceneManager::Current().ForEachRoot(
+      [&](Engine::SceneObject& o) { n += o.Name() == "Butterfly" && !o.IsDestroyPending(); });
   return n;
 }
 
@@ -238,7 +239,8 @@ TEST(DropTest, ButterflyDensityOneReleasesOneTintedButterflyPerRecolouringForTwo
   });
   EXPECT_EQ(b->GetTransform().Position(), (Vector3{2, 3, -0.5f}));
   // The shared butterfly material shows the last colour.
-  EXPECT_EQ(b->GetComponent<Engine::MeshRenderer>()->SharedMaterial()->MainColor(), world.Liquid().settings->Item(1, 2).color);
+  EXPECT_EQ(b->GetComponent<Engine::MeshRenderer>()->SharedMaterial()->MainColor(),
+            world.Liquid().settings->Item(1, 2).color);
   world.Frames(150);
   EXPECT_EQ(Butterflies(), 2);
   world.Frames(2);

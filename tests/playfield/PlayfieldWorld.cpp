@@ -75,15 +75,15 @@ class CountingSoundManager : public IService, public ISoundManager {
   void AfterInit() override {}
   void Dispose() override {}
   std::string ToString() const override { return "CountingSoundManager"; }
-  int PlaySound(Enumerators::SoundType type, int priority, float volume, Engine::Transform* parent, bool isLoop, bool isPlaylist,
-                bool dropOld, bool returnHashCode, bool isRandom) override {
+  int PlaySound(Enumerators::SoundType type, int priority, float volume, Engine::Transform* parent, bool isLoop,
+                bool isPlaylist, bool dropOld, bool returnHashCode, bool isRandom) override {
     const bool asSpecified = priority == 128 && volume == 1.0f && !parent && !isLoop && !isPlaylist && !dropOld &&
                              !returnHashCode && !isRandom;
     if (type == Enumerators::SoundType::COLORIZE && asSpecified) ++colorize;
     return 0;
   }
-  Engine::AudioSource* PlaySound(const std::vector<std::shared_ptr<Engine::AudioClip>>&, Enumerators::SoundType, int, int, float,
-                                 Engine::Transform*, bool, bool, bool, bool, bool) override {
+  Engine::AudioSource* PlaySound(const std::vector<std::shared_ptr<Engine::AudioClip>>&, Enumerators::SoundType, int,
+                                 int, float, Engine::Transform*, bool, bool, bool, bool, bool) override {
     return nullptr;
   }
   void SetMusicVolume(float) override {}

@@ -41,8 +41,8 @@ class PlayfieldWorld {
   const std::vector<Drop*>& Drops() const;
   Engine::Vector3 PositionOf(int drop) const;
   std::vector<int> Colours() const;
-  int Moves() const;      // OnMakeMove raised so far
-  int Sounds() const;     // colouring sounds played
+  int Moves() const;   // OnMakeMove raised so far
+  int Sounds() const;  // colouring sounds played
   void SetRunning(bool running);
   Engine::PhysicsWorld& Physics() { return _physics; }
 

@@ -79,8 +79,8 @@ TEST(SaveCrashTest, AKillAtAnyMomentLeavesTheOldOrTheNewRecordWhole) {
     ++(temporaries > 0 ? killedWhileWriting : killedBetweenSaves);
     stored = record.coins;
   }
-  std::printf("kills before the first save %d, between saves %d, with a save being written %d\n", killedBeforeTheFirstSave,
-              killedBetweenSaves, killedWhileWriting);
+  std::printf("kills before the first save %d, between saves %d, with a save being written %d\n",
+              killedBeforeTheFirstSave, killedBetweenSaves, killedWhileWriting);
   EXPECT_GT(killedWhileWriting, 10) << "too few kills came while a save was being written";
 }
 

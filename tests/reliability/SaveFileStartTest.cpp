@@ -139,7 +139,8 @@ TEST_F(SaveFileStartTest, AUsableRecordIsLoadedByMemberName) {
       {"as the game writes it", written, progress},
       {"one member", R"({"coins":7})", onlyCoins},
       {"members out of order, unknown ones and a null array",
-       R"({"future":{"a":[1,2]},"isMusicOn":false,"shopSkinData":null,"currentLevel":1,"coins":55,"x":"y"})", reordered},
+       R"({"future":{"a":[1,2]},"isMusicOn":false,"shopSkinData":null,"currentLevel":1,"coins":55,"x":"y"})",
+       reordered},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -48,7 +48,8 @@ TEST_F(AdsManagerTest, AShowCallWithoutAContinuationDoesNothing) {
 
 TEST_F(AdsManagerTest, AContinuationThatAsksForTheNextAdRunsBoth) {
   std::vector<int> order;
-  ads->SetPopupInfo({5.0f, [&] {
+  ads->SetPopupInfo({5.0f,
+                     [&] {
                        order.push_back(1);
                        ads->SetPopupInfo({10.0f, [&] { order.push_back(2); }, "SHOW REWARD ADS"});
                        ads->ShowRewardVideo();

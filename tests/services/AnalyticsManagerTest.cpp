@@ -96,9 +96,12 @@ TEST(AnalyticsOnStartTest, AFreshStartSendsAppStartedToFirebaseAtOnceAndToFacebo
   for (const auto& line : log.Lines())
     if (line["name"] == "PRELOADER_COMPLETE") preloader.push_back(line);
   ASSERT_EQ(preloader.size(), 2u) << log.Text();
-  EXPECT_EQ(preloader[0], (ordered_json{{"frame", 0}, {"channel", "FIREBASE"}, {"name", "PRELOADER_COMPLETE"}, {"params", data}}));
-  EXPECT_EQ(preloader[1], (ordered_json{{"frame", Engine::FacebookSdk::kInitFrames}, {"channel", "FACEBOOK"},
-                                        {"name", "PRELOADER_COMPLETE"}, {"params", data}}));
+  EXPECT_EQ(preloader[0],
+            (ordered_json{{"frame", 0}, {"channel", "FIREBASE"}, {"name", "PRELOADER_COMPLETE"}, {"params", data}}));
+  EXPECT_EQ(preloader[1], (ordered_json{{"frame", Engine::FacebookSdk::kInitFrames},
+                                        {"channel", "FACEBOOK"},
+                                        {"name", "PRELOADER_COMPLETE"},
+                                        {"params", data}}));
 }
 
 TEST_F(AnalyticsManagerTest, OfThreeFacebookEventsBeforeTheSdkIsReadyOnlyTheLastIsSentOnceWhenItIs) {
@@ -118,7 +121,8 @@ TEST_F(AnalyticsManagerTest, OfThreeFacebookEventsBeforeTheSdkIsReadyOnlyTheLast
 
 TEST_F(AnalyticsManagerTest, ASeveralValueEventHeldBackIsFlushedUnderItsNameWithTheLastSingleValueData) {
   Start();  // holds back PRELOADER_COMPLETE with "App was started"
-  analytics->ThrowMultiAnalyticsEvent(AnalyticEventType::LEVEL_START, kFacebook, {{"level number", std::any(std::string("1"))}});
+  analytics->ThrowMultiAnalyticsEvent(AnalyticEventType::LEVEL_START, kFacebook,
+                                      {{"level number", std::any(std::string("1"))}});
   RunFrames(Engine::FacebookSdk::kInitFrames + 1);
 
   const auto facebook = log.Channel("FACEBOOK");
@@ -141,7 +145,8 @@ TEST_F(AnalyticsManagerTest, AfterTheFlushFacebookEventsGoOutDirectlyWithTheirOw
 
 TEST_F(AnalyticsManagerTest, FirebaseGetsTheTextFormOfEveryValueAndFacebookKeepsItsType) {
   StartAndWaitForFacebook();
-  const ObjectDictionary values{{"text", std::any(std::string("7"))}, {"count", std::any(12)}, {"flag", std::any(true)}};
+  const ObjectDictionary values{
+      {"text", std::any(std::string("7"))}, {"count", std::any(12)}, {"flag", std::any(true)}};
   analytics->ThrowMultiAnalyticsEvent("Typed", kFacebook, values);
   analytics->ThrowMultiAnalyticsEvent("Typed", kFirebase, values);
 
@@ -181,8 +186,8 @@ TEST_F(AnalyticsManagerTest, TheSettingsSwitchesSendTheirStateToFacebookThenFire
     const char* data;
   };
   const Case cases[] = {
-      {Switch::Sounds, true, "SOUNDS_ON", "True"},   {Switch::Sounds, false, "SOUNDS_OFF", "False"},
-      {Switch::Music, true, "MUSIC_ON", "True"},     {Switch::Music, false, "MUSIC_OFF", "False"},
+      {Switch::Sounds, true, "SOUNDS_ON", "True"},       {Switch::Sounds, false, "SOUNDS_OFF", "False"},
+      {Switch::Music, true, "MUSIC_ON", "True"},         {Switch::Music, false, "MUSIC_OFF", "False"},
       {Switch::Vibration, true, "VIBRATION_ON", "True"}, {Switch::Vibration, false, "VIBRATION_OFF", "False"},
   };
   std::vector<ordered_json> expected;
@@ -202,12 +207,19 @@ TEST_F(AnalyticsManagerTest, LevelsUpToThirtyAlsoSendTheirNumberedEventsAndLater
   GameAnalytics::ThrowLevelFailed(*analytics, 31);
 
   std::vector<std::string> names;
-  for (const auto& event : EventsSinceStart()) names.push_back(event["channel"].get<std::string>() + " " + event["name"].get<std::string>());
+  for (const auto& event : EventsSinceStart())
+    names.push_back(event["channel"].get<std::string>() + " " + event["name"].get<std::string>());
   EXPECT_EQ(names, (std::vector<std::string>{
-                       "FACEBOOK LEVEL_START", "FIREBASE LEVEL_START", "FACEBOOK Level_30_Start", "FIREBASE Level_30_Start",
-                       "FACEBOOK LEVEL_START", "FIREBASE LEVEL_START",
-                       "FACEBOOK LEVEL_COMPLETE", "FIREBASE LEVEL_COMPLETE",
-                       "FACEBOOK LEVEL_FAILED", "FIREBASE LEVEL_FAILED",
+                       "FACEBOOK LEVEL_START",
+                       "FIREBASE LEVEL_START",
+                       "FACEBOOK Level_30_Start",
+                       "FIREBASE Level_30_Start",
+                       "FACEBOOK LEVEL_START",
+                       "FIREBASE LEVEL_START",
+                       "FACEBOOK LEVEL_COMPLETE",
+                       "FIREBASE LEVEL_COMPLETE",
+                       "FACEBOOK LEVEL_FAILED",
+                       "FIREBASE LEVEL_FAILED",
                    }));
 }
 

@@ -26,7 +26,8 @@ constexpr const char* kToken = "EAAsecret-token-9f8e7d";
 class FacebookManagerTest : public Tests::ServicesFixture {
  protected:
   FacebookManagerTest() {
-    folder = fs::path(PIGMORA_BINARY_DIR) / "test-facebook" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder = fs::path(PIGMORA_BINARY_DIR) / "test-facebook" /
+             ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(folder);
     fs::create_directories(folder);
     WriteAvatar(folder / "avatar.bmp");

@@ -23,7 +23,9 @@ class FakeDataManager : public Tovik::Pigmora::IService, public Tovik::Pigmora::
   std::string ToString() const override { return "Tests::FakeDataManager"; }
 
   Tovik::Pigmora::UserLocalData* CachedUserLocalData() const override { return record.get(); }
-  void SetCachedUserLocalData(std::shared_ptr<Tovik::Pigmora::UserLocalData> value) override { record = std::move(value); }
+  void SetCachedUserLocalData(std::shared_ptr<Tovik::Pigmora::UserLocalData> value) override {
+    record = std::move(value);
+  }
   void StartLoadCache() override {}
   void SaveAllCache() override {}
   std::shared_ptr<Engine::Sprite> GetSpriteFromTexture(std::shared_ptr<Engine::Texture> texture) override {

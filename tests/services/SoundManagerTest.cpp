@@ -26,9 +26,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Clip lengths of the test folders, in whole frames of 1/60 s.
-constexpr double kClickSeconds = 0.1;       // 6 frames
-constexpr double kColorizeSeconds = 1.0;    // 60 frames
-constexpr double kMusicSeconds = 0.5;       // 30 frames, looped
+constexpr double kClickSeconds = 0.1;     // 6 frames
+constexpr double kColorizeSeconds = 1.0;  // 60 frames
+constexpr double kMusicSeconds = 0.5;     // 30 frames, looped
 
 class SoundManagerTest : public Tests::ServicesFixture {
  protected:
@@ -36,7 +36,8 @@ class SoundManagerTest : public Tests::ServicesFixture {
     Engine::RegisterAudio();
     // The new player's record, from the packaged catalogues: every switch on.
     auto record = std::make_shared<UserLocalData>();
-    root = fs::path(PIGMORA_BINARY_DIR) / "test-assets" / ("Sound" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root = fs::path(PIGMORA_BINARY_DIR) / "test-assets" /
+           ("Sound" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root);
     Tests::WriteWav(root / "Sounds" / "CLICK" / "click.wav", kClickSeconds);
     Tests::WriteWav(root / "Sounds" / "COLORIZE" / "bloop_1.wav", kColorizeSeconds);
@@ -208,7 +209,8 @@ TEST_F(SoundManagerTest, APlaylistPlaysItsClipsInTurnAndEndsAfterTheLast) {
   const auto shortClips = std::vector<std::shared_ptr<Engine::AudioClip>>{
       Engine::Resources::Load<Engine::AudioClip>("Sounds/CLICK/click"),
       Engine::Resources::Load<Engine::AudioClip>("Sounds/COLORIZE/bloop_1")};
-  Engine::AudioSource* source = sound->PlaySound(shortClips, SoundType::OTHER, 0, 128, 1.0f, nullptr, false, true, false);
+  Engine::AudioSource* source =
+      sound->PlaySound(shortClips, SoundType::OTHER, 0, 128, 1.0f, nullptr, false, true, false);
   SoundContainer& container = *Live().back();
   RunFrames(6);  // the click has ended: the next clip starts
   ASSERT_EQ(Live().size(), 1u);
@@ -273,7 +275,8 @@ TEST_F(SoundManagerTest, TheVolumeSettersReachOnlyTheirKindOfContainer) {
 
 TEST_F(SoundManagerTest, ATypeWithoutClipsLogsALineAndPlaysNothing) {
   std::vector<std::string> lines;
-  const int listener = Engine::Log::AddListener([&lines](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const int listener =
+      Engine::Log::AddListener([&lines](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
   const int id = sound->PlaySound(SoundType::OTHER);
   Engine::AudioSource* source = sound->PlaySound({}, SoundType::OTHER);
   Engine::Log::RemoveListener(listener);

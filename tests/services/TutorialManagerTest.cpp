@@ -77,13 +77,15 @@ class TutorialGame {
   // The x scale of btnGetMoreAttempts, btnRestart, btnSettings and btnWatchHint.
   std::vector<float> ButtonScales() const {
     std::vector<float> out;
-    for (const Engine::UI::Button* b : {Info().btnGetMoreAttempts, Info().btnRestart, Info().btnSettings, Info().btnWatchHint})
+    for (const Engine::UI::Button* b :
+         {Info().btnGetMoreAttempts, Info().btnRestart, Info().btnSettings, Info().btnWatchHint})
       out.push_back(b->GetTransform().LocalScale().x);
     return out;
   }
   std::vector<float> PanelScales() const {
     std::vector<float> out;
-    for (const Engine::Transform* t : {Info().trImgBackTimer, Info().trImgMoves, Info().trTxtCurrentStep, Info().trTxtLastStep})
+    for (const Engine::Transform* t :
+         {Info().trImgBackTimer, Info().trImgMoves, Info().trTxtCurrentStep, Info().trTxtLastStep})
       out.push_back(t->LocalScale().x);
     return out;
   }
@@ -194,9 +196,10 @@ TEST(TutorialManagerTest, AFreshPlayersFirstLevelHidesTheButtonsAndShowsTheHintU
   EXPECT_EQ(t.SavedRecord()["tutorialBaseFinished"], true);
   EXPECT_EQ(t.SavedRecord()["tutorialExtraMovesFinished"], false);
   EXPECT_EQ(t.Profile().ExtraHintsCount(), hints);
-  EXPECT_EQ(t.TutorialEvents(), (std::vector<std::string>{
-                                    "FACEBOOK TUTORIAL_CONTROL_START data=", "FIREBASE TUTORIAL_CONTROL_START data=",
-                                    "FACEBOOK TUTORIAL_CONTROL_COMPLETE data=", "FIREBASE TUTORIAL_CONTROL_COMPLETE data="}));
+  EXPECT_EQ(t.TutorialEvents(),
+            (std::vector<std::string>{
+                "FACEBOOK TUTORIAL_CONTROL_START data=", "FIREBASE TUTORIAL_CONTROL_START data=",
+                "FACEBOOK TUTORIAL_CONTROL_COMPLETE data=", "FIREBASE TUTORIAL_CONTROL_COMPLETE data="}));
 
   // Never again: a later level start plays no tutorial.
   GameClient::Get<IGameManager>()->RestartGame();
@@ -259,10 +262,11 @@ TEST(TutorialManagerTest, TheFirstLossPulsesTheExtraMoveButtonWhosePressEndsItAn
   EXPECT_EQ(t.SavedRecord()["tutorialBaseFinished"], false);
   t.game.RunFrames(60);
   EXPECT_EQ(button.LocalScale().x, 1.f) << "the pulse is over";
-  EXPECT_EQ(t.TutorialEvents(), (std::vector<std::string>{
-                                    "FACEBOOK TUTORIAL_CONTROL_START data=", "FIREBASE TUTORIAL_CONTROL_START data=",
-                                    "FACEBOOK TUTORIAL_EXTRA_MOVES_START data=", "FIREBASE TUTORIAL_EXTRA_MOVES_START data=",
-                                    "FACEBOOK TUTORIAL_EXTRA_MOVES_COMPLETE data=", "FIREBASE TUTORIAL_EXTRA_MOVES_COMPLETE data="}));
+  EXPECT_EQ(t.TutorialEvents(),
+            (std::vector<std::string>{
+                "FACEBOOK TUTORIAL_CONTROL_START data=", "FIREBASE TUTORIAL_CONTROL_START data=",
+                "FACEBOOK TUTORIAL_EXTRA_MOVES_START data=", "FIREBASE TUTORIAL_EXTRA_MOVES_START data=",
+                "FACEBOOK TUTORIAL_EXTRA_MOVES_COMPLETE data=", "FIREBASE TUTORIAL_EXTRA_MOVES_COMPLETE data="}));
   // The level goes on with the granted moves, and its win ends the control tutorial.
   t.Swipe(kLevel2Bottom, kLevel2Left);
   EXPECT_EQ(t.game.Dump()["level"]["movesLeft"], 1);

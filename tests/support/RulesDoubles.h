@@ -68,8 +68,8 @@ struct RulesJournal {
 // name and the values, texts quoted and integers bare.
 inline std::string Describe(const AnalyticsCall& call) {
   std::string out = call.channel == P::Enumerators::AnalyticType::FACEBOOK_ANAlYTICS ? "FB "
-                    : call.channel == P::Enumerators::AnalyticType::FIREBASE       ? "FIREBASE "
-                                                                                   : "? ";
+                    : call.channel == P::Enumerators::AnalyticType::FIREBASE         ? "FIREBASE "
+                                                                                     : "? ";
   out += call.name;
   if (!call.multi) return out + " data=\"" + call.data + "\"";
   out += " {";
@@ -107,7 +107,8 @@ class RecordingAnalytics : public RulesDouble, public P::IAnalyticsManager {
                            const std::string& data) override {
     ThrowAnalyticsEvent(P::Enumerators::ToString(eventType), type, data);
   }
-  void ThrowAnalyticsEvent(const std::string& eventType, P::Enumerators::AnalyticType type, const std::string& data) override {
+  void ThrowAnalyticsEvent(const std::string& eventType, P::Enumerators::AnalyticType type,
+                           const std::string& data) override {
     journal.analytics.push_back({eventType, type, false, data, {}, CurrentFrame()});
   }
   void ThrowMultiAnalyticsEvent(const std::string& eventType, P::Enumerators::AnalyticType type,
@@ -209,7 +210,9 @@ class FakeLocalization : public RulesDouble, public P::ILocalizationManager {
  public:
   using RulesDouble::RulesDouble;
   Engine::Event<P::Enumerators::Language>& LanguageWasChangedEvent() override { return changed; }
-  const std::map<Engine::SystemLanguage, P::Enumerators::Language>& SupportedLanguages() const override { return languages; }
+  const std::map<Engine::SystemLanguage, P::Enumerators::Language>& SupportedLanguages() const override {
+    return languages;
+  }
   P::Enumerators::Language CurrentLanguage() const override { return P::Enumerators::Language::EN; }
   void ApplyLocalization() override {}
   void SetLanguage(P::Enumerators::Language, bool) override {}
@@ -221,9 +224,11 @@ class FakeLocalization : public RulesDouble, public P::ILocalizationManager {
 class SilentSound : public RulesDouble, public P::ISoundManager {
  public:
   using RulesDouble::RulesDouble;
-  int PlaySound(P::Enumerators::SoundType, int, float, Engine::Transform*, bool, bool, bool, bool, bool) override { return 0; }
-  Engine::AudioSource* PlaySound(const std::vector<std::shared_ptr<Engine::AudioClip>>&, P::Enumerators::SoundType, int, int,
-                                 float, Engine::Transform*, bool, bool, bool, bool, bool) override {
+  int PlaySound(P::Enumerators::SoundType, int, float, Engine::Transform*, bool, bool, bool, bool, bool) override {
+    return 0;
+  }
+  Engine::AudioSource* PlaySound(const std::vector<std::shared_ptr<Engine::AudioClip>>&, P::Enumerators::SoundType, int,
+                                 int, float, Engine::Transform*, bool, bool, bool, bool, bool) override {
     return nullptr;
   }
   void SetMusicVolume(float) override {}

@@ -37,8 +37,8 @@ class SmallCatalogue {
 
   // Replace a catalogue's records (the text between the array's brackets); clears the cache.
   void WriteLevels(const std::string& records) {
-    folder.Write("DataBase/Levels/AllLevels.json", R"({"levelUITemplate": "Prefabs/UI/LevelButton", "allLevelsInfos": [)" +
-                                                       records + "]}");
+    folder.Write("DataBase/Levels/AllLevels.json",
+                 R"({"levelUITemplate": "Prefabs/UI/LevelButton", "allLevelsInfos": [)" + records + "]}");
     Engine::Resources::ClearCache();
   }
   void WriteShapes(const std::string& records) {

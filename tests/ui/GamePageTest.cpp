@@ -159,9 +159,9 @@ TEST(GamePageTest, TheRestartButtonThrowsTwoRestartEventsThenRestartsTheLevel) {
   const std::size_t before = g.EventNames().size();
   g.game.Click("GamePage", "btnRestart");
   EXPECT_EQ(g.Events("LEVEL_RESTARTED"), (std::vector<std::string>{
-                                              R"(FACEBOOK LEVEL_RESTARTED {"reason":"From level"})",
-                                              R"(FIREBASE LEVEL_RESTARTED {"reason":"From level"})",
-                                          }));
+                                             R"(FACEBOOK LEVEL_RESTARTED {"reason":"From level"})",
+                                             R"(FIREBASE LEVEL_RESTARTED {"reason":"From level"})",
+                                         }));
   const std::vector<std::string> names = g.EventNames();
   ASSERT_GE(names.size(), before + 4);
   EXPECT_EQ(std::vector<std::string>(names.begin() + before, names.begin() + before + 4),

@@ -186,21 +186,20 @@ TEST_P(WinPopupButtonsTest, ActsThroughTheInterstitialGateOrAtOnce) {
   const std::vector<std::string> restarts = g.Events("LEVEL_RESTARTED");
   if (c.restartReason) {
     const std::string params = std::string(R"({"reason":")") + c.restartReason + "\"}";
-    EXPECT_EQ(restarts, (std::vector<std::string>{"FACEBOOK LEVEL_RESTARTED " + params,
-                                                  "FIREBASE LEVEL_RESTARTED " + params}));
+    EXPECT_EQ(restarts,
+              (std::vector<std::string>{"FACEBOOK LEVEL_RESTARTED " + params, "FIREBASE LEVEL_RESTARTED " + params}));
   } else {
     EXPECT_TRUE(restarts.empty());
   }
   EXPECT_EQ(g.Profile().GetStarsForCurrentLevel(0), 3) << "the win stays recorded";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, WinPopupButtonsTest,
-    ::testing::Values(ButtonCase{"btnNextLevel", true, "GAME", "GamePage", 1, nullptr},
-                      ButtonCase{"btnRestart", true, "GAME", "GamePage", 0, "From level end"},
-                      ButtonCase{"btnLevelChoose", true, "LEVELS", "LevelPackPage", -1, nullptr},
-                      ButtonCase{"btnMenu", false, "MAIN_MENU", "MenuPage", -1, nullptr}),
-    [](const auto& info) { return std::string(info.param.button); });
+INSTANTIATE_TEST_SUITE_P(Buttons, WinPopupButtonsTest,
+                         ::testing::Values(ButtonCase{"btnNextLevel", true, "GAME", "GamePage", 1, nullptr},
+                                           ButtonCase{"btnRestart", true, "GAME", "GamePage", 0, "From level end"},
+                                           ButtonCase{"btnLevelChoose", true, "LEVELS", "LevelPackPage", -1, nullptr},
+                                           ButtonCase{"btnMenu", false, "MAIN_MENU", "MenuPage", -1, nullptr}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 TEST(LevelEndPopupsTest, TheNoAdsButtonOnlySaysItIsNotThere) {
   UiTest::PlayedGame g;
@@ -209,7 +208,8 @@ TEST(LevelEndPopupsTest, TheNoAdsButtonOnlySaysItIsNotThere) {
   ShowWin(g, 2, 0);
   g.game.RunFrames(120);
   std::vector<std::string> lines;
-  const int listener = Engine::Log::AddListener([&](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const int listener =
+      Engine::Log::AddListener([&](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
   g.game.Click("WinPopup", "btnNoAds");
   Engine::Log::RemoveListener(listener);
   EXPECT_EQ(lines, std::vector<std::string>{"<color=red>NOT IMPLEMENTED</color>"});

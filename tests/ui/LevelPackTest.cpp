@@ -33,7 +33,9 @@ const std::vector<MenuTests::LevelRecord> kLevels{{2, 0}, {0, 0}, {1, 0}, {4, 1}
 
 class LevelPackTest : public ::testing::Test {
  protected:
-  LevelPack& Pack(LevelPackTypes type) { return *GameClient::Get<IMenuManager>()->UILevelControll()->GetLevelPack(type); }
+  LevelPack& Pack(LevelPackTypes type) {
+    return *GameClient::Get<IMenuManager>()->UILevelControll()->GetLevelPack(type);
+  }
   // Best stars of levels 0 and 1 (FIRST), summing to `total` (at most 6).
   void GiveStars(int total) {
     game.Player().SetStarsLevelData(0, std::min(total, 3));
@@ -58,7 +60,8 @@ TEST_P(PackThresholdTest, APackOpensOnceTheStarsReachItsThresholdAndOpensItsFirs
   game.Tap("MenuPage", "btnLevels");
   ASSERT_EQ(game.Dump()["currentPage"], "LevelPackPage");
   const auto screens = game.Screens();
-  const std::vector<std::pair<const char*, bool>> expected{{"FIRST", true}, {"SECOND", e.secondOpen}, {"THIRD", e.thirdOpen}};
+  const std::vector<std::pair<const char*, bool>> expected{
+      {"FIRST", true}, {"SECOND", e.secondOpen}, {"THIRD", e.thirdOpen}};
   for (const auto& [name, open] : expected) {
     const auto& tile = screens["LevelPack[" + std::string(name) + "]"];
     EXPECT_EQ(tile["isOpen"], open) << name;
@@ -78,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Stars, PackThresholdTest,
                          ::testing::Values(Evaluation{0, false, false}, Evaluation{3, false, false},
                                            Evaluation{4, true, false}, Evaluation{5, true, false},
                                            Evaluation{6, true, true}),
-                         [](const ::testing::TestParamInfo<Evaluation>& info) { return "Stars" + std::to_string(info.param.stars); });
+                         [](const ::testing::TestParamInfo<Evaluation>& info) {
+                           return "Stars" + std::to_string(info.param.stars);
+                         });
 
 TEST_F(LevelPackTest, ALockedPackReportsTheStarsStillMissingAndAnOpenOneShowsItsLevels) {
   GiveStars(3);
@@ -116,7 +121,8 @@ TEST_F(LevelPackTest, TilesShowThreeStarsPerLevelOfThePackAndTheStarsWonAndNeede
     const char* won;
     const char* needed;
   };
-  for (const Tile& t : {Tile{"FIRST", "/9", "2", "/0"}, Tile{"SECOND", "/6", "1", "/4"}, Tile{"THIRD", "/3", "0", "/6"}}) {
+  for (const Tile& t :
+       {Tile{"FIRST", "/9", "2", "/0"}, Tile{"SECOND", "/6", "1", "/4"}, Tile{"THIRD", "/3", "0", "/6"}}) {
     const auto& tile = screens["LevelPack[" + std::string(t.name) + "]"];
     EXPECT_EQ(tile["txtStarsMaxPackCount"], t.max) << t.name;
     EXPECT_EQ(tile["txtStarsPackCount"], t.won) << t.name;

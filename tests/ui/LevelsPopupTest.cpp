@@ -94,7 +94,8 @@ TEST_F(LevelsPopupTest, AButtonShowsItsNumberFromOneItsBestStarsAndItsLock) {
     const LevelComponent::LevelPackComponentUI& ui = Popup().LevelsInPacks()[b.level]->Component()->info;
     ASSERT_EQ(ui.imgStars.size(), 3u);
     for (int i = 0; i < 3; ++i)
-      EXPECT_EQ(ui.imgStars[i]->GetSprite(), i < b.stars ? ui.sprStarWin : ui.sprStarDefault) << b.level << " star " << i;
+      EXPECT_EQ(ui.imgStars[i]->GetSprite(), i < b.stars ? ui.sprStarWin : ui.sprStarDefault)
+          << b.level << " star " << i;
     EXPECT_EQ(ui.imgLockedUnlocked->GetSprite(), b.open ? ui.sprUnlockedLevel : ui.sprLockedLevel);
   }
 }
@@ -159,8 +160,8 @@ TEST(LevelItemsTest, AMissingParentSpriteOrTemplateStopsTheItemNamingIt) {
        [&] { LevelsInPack(buttonTemplate, nullptr, 0, sprite, Enumerators::LevelPackTypes::FIRST); }, "trParent"},
       {"button without sprite",
        [&] { LevelsInPack(buttonTemplate, &parent, 0, nullptr, Enumerators::LevelPackTypes::FIRST); }, "levelSprite"},
-      {"button without either", [&] { LevelsInPack(buttonTemplate, nullptr, 0, nullptr, Enumerators::LevelPackTypes::FIRST); },
-       "trParent"},
+      {"button without either",
+       [&] { LevelsInPack(buttonTemplate, nullptr, 0, nullptr, Enumerators::LevelPackTypes::FIRST); }, "trParent"},
       {"tile without parent", [&] { LevelPack(nullptr, tileTemplate, pack, catalogue); }, "trParent"},
       {"tile without template", [&] { LevelPack(&parent, nullptr, pack, catalogue); }, "levelPackTemplate"},
   };
@@ -169,7 +170,8 @@ TEST(LevelItemsTest, AMissingParentSpriteOrTemplateStopsTheItemNamingIt) {
       c.make();
       ADD_FAILURE() << c.what << " was made";
     } catch (const std::invalid_argument& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("Value cannot be null. (Parameter '") + c.parameter + "')") << c.what;
+      EXPECT_EQ(std::string(e.what()), std::string("Value cannot be null. (Parameter '") + c.parameter + "')")
+          << c.what;
     }
   }
 }

@@ -86,7 +86,8 @@ TEST_F(ListItemsAutomationTest, TheDumpListsTheItemsOnScreenWithTheirState) {
 
 TEST_F(ListItemsAutomationTest, AnOwnerThatGoesAwayRemovesOnlyItsOwnRegistration) {
   UIManager& ui = *dynamic_cast<UIManager*>(&game.Ui());
-  auto older = std::make_unique<ScreenAutomation::ItemRegistration>("Thing", [](const std::string&) { return nullptr; });
+  auto older =
+      std::make_unique<ScreenAutomation::ItemRegistration>("Thing", [](const std::string&) { return nullptr; });
   {
     ScreenAutomation::ItemRegistration newer("Thing", [](const std::string&) -> const ViewHolder* { return nullptr; });
     older.reset();

@@ -33,18 +33,21 @@ class MenuAssets {
     namespace fs = std::filesystem;
     const fs::path source = PIGMORA_DEFAULT_ASSETS_DIR;
     for (const auto& entry : fs::directory_iterator(source))
-      if (entry.path().filename() != "DataBase") fs::create_directory_symlink(entry.path(), folder / entry.path().filename().string());
+      if (entry.path().filename() != "DataBase")
+        fs::create_directory_symlink(entry.path(), folder / entry.path().filename().string());
     for (const auto& entry : fs::directory_iterator(source / "DataBase"))
-      if (entry.path().filename() != "Levels") Link(entry.path(), folder / "DataBase" / entry.path().filename().string());
+      if (entry.path().filename() != "Levels")
+        Link(entry.path(), folder / "DataBase" / entry.path().filename().string());
     for (const auto& entry : fs::directory_iterator(source / "DataBase" / "Levels")) {
       const std::string name = entry.path().filename().string();
-      if (name != "AllLevels.json" && name != "AllUILevels.json") Link(entry.path(), folder / "DataBase" / "Levels" / name);
+      if (name != "AllLevels.json" && name != "AllUILevels.json")
+        Link(entry.path(), folder / "DataBase" / "Levels" / name);
     }
     std::string packList;
     for (const PackRecord& p : packs)
       packList += std::string(packList.empty() ? "" : ",") + R"({"packType": )" + std::to_string(p.packType) +
-                  R"(, "packTitle": ")" + p.packTitle + R"(", "countStarsForOpen": )" + std::to_string(p.countStarsForOpen) +
-                  R"(, "spriteUi": "Images/Packs/Pack_FIRST"})";
+                  R"(, "packTitle": ")" + p.packTitle + R"(", "countStarsForOpen": )" +
+                  std::to_string(p.countStarsForOpen) + R"(, "spriteUi": "Images/Packs/Pack_FIRST"})";
     folder.Write("DataBase/Levels/AllUILevels.json",
                  R"({"levelPackTemplate": "Prefabs/UI/LevelPack", "allUILevelsInfos": [)" + packList + "]}");
     std::string catalogue;

@@ -34,7 +34,9 @@ class MenuGame {
     EXPECT_EQ(game.Dump()["appState"], "MAIN_MENU");
   }
 
-  Tovik::Pigmora::Player& Player() { return *Tovik::Pigmora::GameClient::Get<Tovik::Pigmora::IPlayerManager>()->LocalPlayer(); }
+  Tovik::Pigmora::Player& Player() {
+    return *Tovik::Pigmora::GameClient::Get<Tovik::Pigmora::IPlayerManager>()->LocalPlayer();
+  }
   Tovik::Pigmora::IUIManager& Ui() { return *Tovik::Pigmora::GameClient::Get<Tovik::Pigmora::IUIManager>(); }
 
   // A tap through the real input path, then the time the screen it opens needs to appear.

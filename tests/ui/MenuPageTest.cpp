@@ -86,17 +86,18 @@ TEST_P(MenuEscapeElsewhereTest, TheBackKeyDoesNothing) {
   EXPECT_EQ(game.Dump()["popups"], before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, MenuEscapeElsewhereTest,
-    ::testing::Values(Elsewhere{"settings", {{"MenuPage", "btnSettings"}}}, Elsewhere{"shop", {{"MenuPage", "btnShop"}}},
-                      Elsewhere{"level packs", {{"MenuPage", "btnLevels"}}},
-                      Elsewhere{"levels", {{"MenuPage", "btnLevels"}, {"LevelPack[FIRST]", "btnLevelPack"}}},
-                      Elsewhere{"game", {{"MenuPage", "btnPlay"}}}),
-    [](const ::testing::TestParamInfo<Elsewhere>& info) {
-      std::string name = info.param.where;
-      std::erase(name, ' ');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, MenuEscapeElsewhereTest,
+                         ::testing::Values(Elsewhere{"settings", {{"MenuPage", "btnSettings"}}},
+                                           Elsewhere{"shop", {{"MenuPage", "btnShop"}}},
+                                           Elsewhere{"level packs", {{"MenuPage", "btnLevels"}}},
+                                           Elsewhere{"levels",
+                                                     {{"MenuPage", "btnLevels"}, {"LevelPack[FIRST]", "btnLevelPack"}}},
+                                           Elsewhere{"game", {{"MenuPage", "btnPlay"}}}),
+                         [](const ::testing::TestParamInfo<Elsewhere>& info) {
+                           std::string name = info.param.where;
+                           std::erase(name, ' ');
+                           return name;
+                         });
 
 TEST(MenuEscapeTest, DuringStartUpTheBackKeyDoesNothing) {
   TestSupport::HeadlessGame game;

@@ -52,7 +52,8 @@ TEST(ScreenAutomation, ItemClassesResolveByKey) {
   UiTest::ScreenWorld world;
   world.ui->SetPage<MenuPage>();
   world.RunFrames(120);
-  const ViewHolder* menu = world.ui->GetPage<MenuPage>() ? dynamic_cast<MenuPage*>(world.ui->GetPage<MenuPage>())->PageComponent() : nullptr;
+  const ViewHolder* menu =
+      world.ui->GetPage<MenuPage>() ? dynamic_cast<MenuPage*>(world.ui->GetPage<MenuPage>())->PageComponent() : nullptr;
   ScreenAutomation::RegisterItems("Tile", [&](const std::string& key) { return key == "7" ? menu : nullptr; });
   EXPECT_TRUE(world.Target("Tile[7]", "btnShop").found);
   EXPECT_EQ(world.Target("Tile[8]", "btnShop").error, "no Tile with key 8");

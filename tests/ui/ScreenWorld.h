@@ -98,8 +98,8 @@ class RecordingSoundManager : public Tovik::Pigmora::IService, public Tovik::Pig
   void AfterInit() override {}
   void Dispose() override {}
   std::string ToString() const override { return "UiTest::RecordingSoundManager"; }
-  int PlaySound(Tovik::Pigmora::Enumerators::SoundType soundType, int, float, Engine::Transform*, bool, bool, bool, bool,
-                bool) override {
+  int PlaySound(Tovik::Pigmora::Enumerators::SoundType soundType, int, float, Engine::Transform*, bool, bool, bool,
+                bool, bool) override {
     _log.push_back("PlaySound " + Tovik::Pigmora::Enumerators::ToString(soundType));
     return 0;
   }
@@ -127,10 +127,12 @@ class QuietAnalyticsManager : public Tovik::Pigmora::IService, public Tovik::Pig
   std::string ToString() const override { return "UiTest::QuietAnalyticsManager"; }
   void ThrowAnalyticsEvent(Tovik::Pigmora::Enumerators::AnalyticEventType, Tovik::Pigmora::Enumerators::AnalyticType,
                            const std::string&) override {}
-  void ThrowAnalyticsEvent(const std::string&, Tovik::Pigmora::Enumerators::AnalyticType, const std::string&) override {}
+  void ThrowAnalyticsEvent(const std::string&, Tovik::Pigmora::Enumerators::AnalyticType, const std::string&) override {
+  }
   void ThrowMultiAnalyticsEvent(const std::string&, Tovik::Pigmora::Enumerators::AnalyticType,
                                 const Tovik::Pigmora::ObjectDictionary&) override {}
-  void ThrowMultiAnalyticsEvent(Tovik::Pigmora::Enumerators::AnalyticEventType, Tovik::Pigmora::Enumerators::AnalyticType,
+  void ThrowMultiAnalyticsEvent(Tovik::Pigmora::Enumerators::AnalyticEventType,
+                                Tovik::Pigmora::Enumerators::AnalyticType,
                                 const Tovik::Pigmora::ObjectDictionary&) override {}
 };
 

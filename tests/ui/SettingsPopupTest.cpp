@@ -56,7 +56,9 @@ class SettingsGame {
   }
 
   Player& LocalPlayer() const { return *GameClient::Get<IPlayerManager>()->LocalPlayer(); }
-  SettingsPopup& Popup() const { return *dynamic_cast<SettingsPopup*>(GameClient::Get<IUIManager>()->GetPopup<SettingsPopup>()); }
+  SettingsPopup& Popup() const {
+    return *dynamic_cast<SettingsPopup*>(GameClient::Get<IUIManager>()->GetPopup<SettingsPopup>());
+  }
   const SettingsPopupComponent::PageInfo& View() const {
     return dynamic_cast<const SettingsPopupComponent*>(Popup().ScreenView())->info;
   }
@@ -64,7 +66,9 @@ class SettingsGame {
     return button->Object().GetComponent<Engine::UI::Image>()->GetSprite();
   }
   bool Open() const { return Popup().Self()->ActiveInHierarchy(); }
-  bool Shown(const std::string& field) const { return game.Dump()["screens"]["SettingsPopup"][field]["visible"].get<bool>(); }
+  bool Shown(const std::string& field) const {
+    return game.Dump()["screens"]["SettingsPopup"][field]["visible"].get<bool>();
+  }
 
   // "NAME/CHANNEL/data" of every event sent since the last call.
   Lines NewEvents() {
@@ -87,7 +91,8 @@ class SettingsGame {
     std::vector<double> volumes;
     const auto dump = game.Dump();
     for (const auto& sound : dump["sound"]["playing"])
-      if (sound["isMusic"].get<bool>() && sound["isPlaying"].get<bool>()) volumes.push_back(sound["volume"].get<double>());
+      if (sound["isMusic"].get<bool>() && sound["isPlaying"].get<bool>())
+        volumes.push_back(sound["volume"].get<double>());
     return volumes;
   }
 
@@ -137,8 +142,9 @@ TEST(SettingsPopup, OpeningSendsTheSixSwitchEventsAsTheProfileHoldsThemAndShowsT
   world.NewEvents();
   world.game.Click("MenuPage", "btnSettings");
 
-  EXPECT_EQ(world.NewEvents(), (Lines{"SOUNDS_OFF/FACEBOOK/False", "SOUNDS_OFF/FIREBASE/False", "MUSIC_ON/FACEBOOK/True",
-                                      "MUSIC_ON/FIREBASE/True", "VIBRATION_OFF/FACEBOOK/False", "VIBRATION_OFF/FIREBASE/False"}));
+  EXPECT_EQ(world.NewEvents(),
+            (Lines{"SOUNDS_OFF/FACEBOOK/False", "SOUNDS_OFF/FIREBASE/False", "MUSIC_ON/FACEBOOK/True",
+                   "MUSIC_ON/FIREBASE/True", "VIBRATION_OFF/FACEBOOK/False", "VIBRATION_OFF/FIREBASE/False"}));
   const auto& view = world.View();
   EXPECT_EQ(world.Shows(view.btnSounds), view.sprSoundsOff);
   EXPECT_EQ(world.Shows(view.btnMusic), view.sprMusicOn);

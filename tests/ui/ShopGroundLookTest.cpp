@@ -41,7 +41,8 @@ std::vector<std::string> Backgrounds() {
     if (child->Name().rfind("Ground_", 0) != 0 || child->IsDestroyPending()) continue;
     const auto* sprite = child->GetComponent<Engine::SpriteRenderer>();
     for (const char* name : {"Classic", "Dawn", "Night"})
-      if (sprite && sprite->sprite == Engine::Resources::Load<Engine::Sprite>(std::string("Images/Grounds/Ground_") + name))
+      if (sprite &&
+          sprite->sprite == Engine::Resources::Load<Engine::Sprite>(std::string("Images/Grounds/Ground_") + name))
         out.push_back(name);
   }
   return out;
@@ -81,7 +82,8 @@ TEST(ShopGroundLook, ASavedGroundTheCatalogueLacksShowsTheFirstGround) {
   world.StartOnMenu();
   std::vector<std::string> warnings;
   const int listener = Engine::Log::AddListener([&](Engine::LogLevel level, std::string_view line) {
-    if (level == Engine::LogLevel::Warning && line.find("active ground") != std::string_view::npos) warnings.emplace_back(line);
+    if (level == Engine::LogLevel::Warning && line.find("active ground") != std::string_view::npos)
+      warnings.emplace_back(line);
   });
   world.Player().SetCurrentActiveGround(42);
   Play(world);

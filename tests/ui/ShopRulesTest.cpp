@@ -226,15 +226,13 @@ TEST(ShopRules, SkinTilesAndTheShopsButtonsClickWhileTabsAndGroundTilesAreSilent
     bool clicks;
   };
   const std::vector<Tap> taps{
-      {"ShopScinItem[1]", "btnShopItem", true},     // bought
-      {"ShopScinItem[0]", "btnShopItem", true},     // chosen
-      {"ShopPopup", "btnGetRandomScin", true},      // buys skin 2
-      {"ShopPopup", "bntGetMoreCoins", true},
-      {"ShopPopup", "btnGroundsShow", false},
+      {"ShopScinItem[1]", "btnShopItem", true},  // bought
+      {"ShopScinItem[0]", "btnShopItem", true},  // chosen
+      {"ShopPopup", "btnGetRandomScin", true},   // buys skin 2
+      {"ShopPopup", "bntGetMoreCoins", true},      {"ShopPopup", "btnGroundsShow", false},
       {"ShopGroundItem[1]", "btnShopItem", false},  // bought
       {"ShopGroundItem[0]", "btnShopItem", false},  // chosen
-      {"ShopPopup", "btnSkinsShow", false},
-      {"ShopPopup", "btnClosePopup", true},
+      {"ShopPopup", "btnSkinsShow", false},        {"ShopPopup", "btnClosePopup", true},
   };
   for (const Tap& tap : taps) {
     SCOPED_TRACE(std::string(tap.screen) + "." + tap.field);

@@ -43,7 +43,8 @@ class ShopAssets {
     namespace fs = std::filesystem;
     const fs::path real = PIGMORA_DEFAULT_ASSETS_DIR;
     for (const auto& entry : fs::directory_iterator(real))
-      if (entry.path().filename() != "DataBase") fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
+      if (entry.path().filename() != "DataBase")
+        fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
     fs::create_directories(folder / "DataBase");
     for (const auto& entry : fs::directory_iterator(real / "DataBase")) {
       const auto name = entry.path().filename();
@@ -71,10 +72,13 @@ class ShopAssets {
                             {"price", grounds[i].price},
                             {"shopUISprite", std::string("Images/Shop/Ground_") + groundNames[i % 3]},
                             {"title", "Shop/Grounds/Classic"}});
-    folder.Write("DataBase/AllDropShapeTypes.json",
-                 nlohmann::ordered_json{{"shopSkinTemplate", "Prefabs/UI/ShopSkinItem"}, {"allDropShapeInfos", skinList}}.dump());
+    folder.Write(
+        "DataBase/AllDropShapeTypes.json",
+        nlohmann::ordered_json{{"shopSkinTemplate", "Prefabs/UI/ShopSkinItem"}, {"allDropShapeInfos", skinList}}
+            .dump());
     folder.Write("DataBase/DataBackgroundTypes.json",
-                 nlohmann::ordered_json{{"shopGroundTemplate", "Prefabs/UI/ShopGroundItem"}, {"_dataBackgroundTypes", groundList}}
+                 nlohmann::ordered_json{{"shopGroundTemplate", "Prefabs/UI/ShopGroundItem"},
+                                        {"_dataBackgroundTypes", groundList}}
                      .dump());
     Engine::Resources::SetRoot(folder.Path());
     Engine::Resources::ClearCache();

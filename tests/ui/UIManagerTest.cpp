@@ -51,9 +51,11 @@ TEST(UIManager, MakesEveryScreenOnceUnderTheCanvasInItsOrderAndHidden) {
   ASSERT_NE(ui.Canvas(), nullptr);
   EXPECT_EQ(ui.Canvas()->Name(), "Canvas");
   EXPECT_NE(ui.CanvasScaler(), nullptr);
-  const Names order{"MenuPage", "GamePage", "LevelPackPage", "LoadingPopup", "WinPopup", "CollectAllStarsPopup",
-                    "SettingsPopup", "GameOverPopup", "NotEnoughStarsForPackPopup", "LevelsPopup",
-                    "LevelClosedPopup", "AdsTestPopup", "QuitGamePopup", "ShopPopup", "GetMoneyPopup",
+  const Names order{"MenuPage",      "GamePage",         "LevelPackPage",
+                    "LoadingPopup",  "WinPopup",         "CollectAllStarsPopup",
+                    "SettingsPopup", "GameOverPopup",    "NotEnoughStarsForPackPopup",
+                    "LevelsPopup",   "LevelClosedPopup", "AdsTestPopup",
+                    "QuitGamePopup", "ShopPopup",        "GetMoneyPopup",
                     "WatchAdsPopup"};
   Names children;
   for (const auto& child : ui.Canvas()->Children()) {
@@ -105,12 +107,18 @@ TEST(UIManager, PopupsDrawInCreationOrderUnlessBroughtToTheFront) {
   };
   const std::vector<Step> steps{
       {"settings, in its place", [&] { ui.DrawPopup<SettingsPopup>(settings); }, {"SettingsPopup"}},
-      {"win, in its place (created before settings)", [&] { ui.DrawPopup<WinPopup>(win); }, {"WinPopup", "SettingsPopup"}},
+      {"win, in its place (created before settings)",
+       [&] { ui.DrawPopup<WinPopup>(win); },
+       {"WinPopup", "SettingsPopup"}},
       {"win again, brought to the front", [&] { ui.DrawPopup<WinPopup>(win, true); }, {"SettingsPopup", "WinPopup"}},
-      {"game over, in its place", [&] { ui.DrawPopup<GameOverPopup>(); }, {"SettingsPopup", "GameOverPopup", "WinPopup"}},
-      {"settings, brought to the front", [&] { ui.DrawPopup<SettingsPopup>(settings, true); },
+      {"game over, in its place",
+       [&] { ui.DrawPopup<GameOverPopup>(); },
+       {"SettingsPopup", "GameOverPopup", "WinPopup"}},
+      {"settings, brought to the front",
+       [&] { ui.DrawPopup<SettingsPopup>(settings, true); },
        {"GameOverPopup", "WinPopup", "SettingsPopup"}},
-      {"the loading popup never moves", [&] { ui.DrawPopup<LoadingPopup>({}, true); },
+      {"the loading popup never moves",
+       [&] { ui.DrawPopup<LoadingPopup>({}, true); },
        {"LoadingPopup", "GameOverPopup", "WinPopup", "SettingsPopup"}},
   };
   for (const Step& step : steps) {

@@ -80,17 +80,15 @@ TEST_P(BrokenViewHolderTest, FailsNamingTheTemplateAndTheField) {
   EXPECT_EQ(Engine::SceneObject::Find("QuitGamePopup"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, BrokenViewHolderTest,
-    ::testing::Values(
-        Broken{R"({"btnNo": "Panel/BtnNo", "btnYes": "Panel/BtnMaybe"})",
-               "field 'info.btnYes': no object 'Panel/BtnMaybe' in the copy"},
-        Broken{R"({"btnNo": "Panel/BtnNo"})", "field 'info.btnYes': is not set"},
-        Broken{R"({"btnNo": "Panel/Title", "btnYes": "Panel/BtnYes"})",
-               "field 'info.btnNo': object 'Panel/Title' has no Button"},
-        Broken{R"({"btnNo": 3, "btnYes": "Panel/BtnYes"})",
-               "field 'info.btnNo': must be the path of an object of the copy"},
-        Broken{R"("Panel")", "field 'info': the record is not set"}));
+INSTANTIATE_TEST_SUITE_P(Records, BrokenViewHolderTest,
+                         ::testing::Values(Broken{R"({"btnNo": "Panel/BtnNo", "btnYes": "Panel/BtnMaybe"})",
+                                                  "field 'info.btnYes': no object 'Panel/BtnMaybe' in the copy"},
+                                           Broken{R"({"btnNo": "Panel/BtnNo"})", "field 'info.btnYes': is not set"},
+                                           Broken{R"({"btnNo": "Panel/Title", "btnYes": "Panel/BtnYes"})",
+                                                  "field 'info.btnNo': object 'Panel/Title' has no Button"},
+                                           Broken{R"({"btnNo": 3, "btnYes": "Panel/BtnYes"})",
+                                                  "field 'info.btnNo': must be the path of an object of the copy"},
+                                           Broken{R"("Panel")", "field 'info': the record is not set"}));
 
 // The game's own templates: nested records, lists, sprites and colours.
 TEST_F(ViewHolderTest, TheGameTemplatesBindNestedRecordsListsSpritesAndColours) {
@@ -101,18 +99,21 @@ TEST_F(ViewHolderTest, TheGameTemplatesBindNestedRecordsListsSpritesAndColours) 
   EXPECT_NE(stars.sliderThirdStar, nullptr);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_NE(stars.sliderStarTimers[i], nullptr);
-    EXPECT_EQ(ViewHolder::ObjectOf(*game->FindField("starsInfo.imgStarsTimers"), i), &stars.imgStarsTimers[i]->Object());
+    EXPECT_EQ(ViewHolder::ObjectOf(*game->FindField("starsInfo.imgStarsTimers"), i),
+              &stars.imgStarsTimers[i]->Object());
   }
   EXPECT_EQ(ViewHolder::CountOf(*game->FindField("starsInfo.sliderStarTimers")), 3u);
   EXPECT_EQ(ViewHolder::ObjectOf(*game->FindField("starsInfo.sliderStarTimers"), 3), nullptr);
 
-  auto* win = Engine::Resources::LoadTemplate("Prefabs/UI/Popups/WinPopup")->Instantiate()->GetComponent<WinPopupComponent>();
+  auto* win =
+      Engine::Resources::LoadTemplate("Prefabs/UI/Popups/WinPopup")->Instantiate()->GetComponent<WinPopupComponent>();
   EXPECT_EQ(win->info.winStar, Engine::Resources::Load<Engine::Sprite>("Images/UI/StarGold"));
   EXPECT_EQ(win->info.stars.size(), 3u);
   EXPECT_EQ(win->info.starsLights.size(), 3u);
   EXPECT_EQ(win->info.starsVFXs.size(), 3u);
 
-  auto* shop = Engine::Resources::LoadTemplate("Prefabs/UI/Popups/ShopPopup")->Instantiate()->GetComponent<ShopPopupComponent>();
+  auto* shop =
+      Engine::Resources::LoadTemplate("Prefabs/UI/Popups/ShopPopup")->Instantiate()->GetComponent<ShopPopupComponent>();
   Engine::Color violet;
   ASSERT_TRUE(Engine::Color::FromHex("#8B5CF6", violet));
   EXPECT_EQ(shop->info.colorActiveBtn, violet);
@@ -120,14 +121,26 @@ TEST_F(ViewHolderTest, TheGameTemplatesBindNestedRecordsListsSpritesAndColours) 
 
 // Every template of the game binds every field of its view holder to something.
 TEST_F(ViewHolderTest, EveryGameTemplateSetsEveryFieldOfItsViewHolder) {
-  const char* templates[] = {
-      "Prefabs/UI/MenuPage", "Prefabs/UI/GamePage", "Prefabs/UI/LevelPackPage",
-      "Prefabs/UI/Popups/LoadingPopup", "Prefabs/UI/Popups/WinPopup", "Prefabs/UI/Popups/CollectAllStarsPopup",
-      "Prefabs/UI/Popups/SettingsPopup", "Prefabs/UI/Popups/GameOverPopup",
-      "Prefabs/UI/Popups/NotEnoughStarsForPackPopup", "Prefabs/UI/Popups/LevelsPopup",
-      "Prefabs/UI/Popups/LevelClosedPopup", "Prefabs/UI/Popups/AdsTestPopup", "Prefabs/UI/Popups/QuitGamePopup",
-      "Prefabs/UI/Popups/ShopPopup", "Prefabs/UI/Popups/GetMoneyPopup", "Prefabs/UI/Popups/WatchAdsPopup",
-      "Prefabs/UI/LevelPack", "Prefabs/UI/LevelButton", "Prefabs/UI/ShopSkinItem", "Prefabs/UI/ShopGroundItem"};
+  const char* templates[] = {"Prefabs/UI/MenuPage",
+                             "Prefabs/UI/GamePage",
+                             "Prefabs/UI/LevelPackPage",
+                             "Prefabs/UI/Popups/LoadingPopup",
+                             "Prefabs/UI/Popups/WinPopup",
+                             "Prefabs/UI/Popups/CollectAllStarsPopup",
+                             "Prefabs/UI/Popups/SettingsPopup",
+                             "Prefabs/UI/Popups/GameOverPopup",
+                             "Prefabs/UI/Popups/NotEnoughStarsForPackPopup",
+                             "Prefabs/UI/Popups/LevelsPopup",
+                             "Prefabs/UI/Popups/LevelClosedPopup",
+                             "Prefabs/UI/Popups/AdsTestPopup",
+                             "Prefabs/UI/Popups/QuitGamePopup",
+                             "Prefabs/UI/Popups/ShopPopup",
+                             "Prefabs/UI/Popups/GetMoneyPopup",
+                             "Prefabs/UI/Popups/WatchAdsPopup",
+                             "Prefabs/UI/LevelPack",
+                             "Prefabs/UI/LevelButton",
+                             "Prefabs/UI/ShopSkinItem",
+                             "Prefabs/UI/ShopGroundItem"};
   for (const char* path : templates) {
     auto screen = Engine::Resources::LoadTemplate(path);
     ASSERT_NE(screen, nullptr) << path;

@@ -21,7 +21,8 @@ std::string CheckAnswer(const char* route, const std::string& text) {
     (void)Tovik::Pigmora::Common::ReadAnswer<Record>(route, text);
   } catch (const Tovik::Pigmora::Common::AnswerError& e) {
     const std::string message = e.what();
-    if (message.find(route) == std::string::npos) return "an answer error that does not name " + std::string(route) + ": " + message;
+    if (message.find(route) == std::string::npos)
+      return "an answer error that does not name " + std::string(route) + ": " + message;
   } catch (const std::exception& e) {
     return std::string(route) + ": an error that is not an answer error: " + e.what();
   }

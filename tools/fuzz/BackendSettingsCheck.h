@@ -14,7 +14,9 @@
 
 namespace Fuzz {
 
-inline bool IsWebAddress(const std::string& text) { return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0; }
+inline bool IsWebAddress(const std::string& text) {
+  return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
+}
 
 inline std::string CheckBackendSettings(std::string_view text) {
   using Tovik::Pigmora::BackendSettings;
@@ -24,7 +26,8 @@ inline std::string CheckBackendSettings(std::string_view text) {
   std::string failure;
   try {
     const BackendSettings& settings = BackendSettings::Current();
-    if (!IsWebAddress(settings.serverRoot) || settings.serverRoot.back() != '/') failure = "a server root the game cannot use";
+    if (!IsWebAddress(settings.serverRoot) || settings.serverRoot.back() != '/')
+      failure = "a server root the game cannot use";
     if (!IsWebAddress(settings.probeAddress)) failure = "a probe address the game cannot open";
     if (!(settings.probeTimeoutSeconds > 0) || !std::isfinite(settings.probeTimeoutSeconds))
       failure = "a probe timeout that is not a positive number";

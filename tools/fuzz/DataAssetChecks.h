@@ -41,7 +41,8 @@ std::string CheckAsset(std::string_view text, const Read& read) {
     return read(kAssetFile, *json);
   } catch (const Engine::AssetError& e) {
     const std::string message = e.what();
-    if (e.File().empty() || message.rfind(e.File() + ": ", 0) != 0) return "an asset error that names no file: " + message;
+    if (e.File().empty() || message.rfind(e.File() + ": ", 0) != 0)
+      return "an asset error that names no file: " + message;
     return "";
   } catch (const std::exception& e) {
     return std::string("an error that is not an asset error: ") + e.what();

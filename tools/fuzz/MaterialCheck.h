@@ -20,7 +20,8 @@ inline std::string CheckMaterial(std::string_view text) {
     if (!Engine::Resources::Load<Engine::Material>("Materials/Fuzz")) return "the material file was not loaded";
   } catch (const Engine::AssetError& e) {
     const std::string message = e.what();
-    if (message.find("Materials/Fuzz.mat") == std::string::npos) return "an asset error that does not name the file: " + message;
+    if (message.find("Materials/Fuzz.mat") == std::string::npos)
+      return "an asset error that does not name the file: " + message;
   } catch (const std::exception& e) {
     return std::string("an error that is not an asset error: ") + e.what();
   }

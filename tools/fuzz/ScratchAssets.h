@@ -20,7 +20,8 @@ class ScratchAssets {
   ScratchAssets(const std::string& relative, std::string_view text) : _previous(Engine::Resources::Root()) {
     const auto file = Folder() / relative;
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
     Engine::Resources::SetRoot(Folder());
   }
   ~ScratchAssets() { Engine::Resources::SetRoot(_previous); }

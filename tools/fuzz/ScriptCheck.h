@@ -28,7 +28,8 @@ inline std::string CheckScript(std::string_view text) {
   } catch (const std::exception& e) {
     return std::string("the parser threw: ") + e.what();
   }
-  if (!parsed) return error.rfind(std::string(kFile) + " line ", 0) == 0 ? "" : "a refusal that names no line: " + error;
+  if (!parsed)
+    return error.rfind(std::string(kFile) + " line ", 0) == 0 ? "" : "a refusal that names no line: " + error;
   std::int64_t last = 0;
   for (const ScriptCommand& c : script.commands) {
     const std::string where = "line " + std::to_string(c.line) + ": ";
@@ -38,7 +39,8 @@ inline std::string CheckScript(std::string_view text) {
       case ScriptCommand::Kind::Press:
       case ScriptCommand::Kind::Move:
       case ScriptCommand::Kind::Release:
-        if (!std::isfinite(c.point.x) || !std::isfinite(c.point.y)) return where + "a position that is not a finite number";
+        if (!std::isfinite(c.point.x) || !std::isfinite(c.point.y))
+          return where + "a position that is not a finite number";
         if (c.button < 0 || c.button > 2) return where + "button " + std::to_string(c.button);
         break;
       case ScriptCommand::Kind::Key:

@@ -40,7 +40,8 @@ inline std::string CheckTemplate(std::string_view text) {
     Engine::SceneObject::DestroyImmediate(copy);
   } catch (const Engine::AssetError& e) {
     const std::string message = e.what();
-    if (e.File().empty() || message.rfind(e.File() + ": ", 0) != 0) failure = "an asset error that names no file: " + message;
+    if (e.File().empty() || message.rfind(e.File() + ": ", 0) != 0)
+      failure = "an asset error that names no file: " + message;
   } catch (const std::exception& e) {
     failure = std::string("an error that is not an asset error: ") + e.what();
   }

@@ -25,7 +25,8 @@ inline std::string CheckTermTable(std::string_view text) {
       failure = "a table was read without its language's name";
     } else {
       package.SetLanguageAndCode("", "xx");
-      if (package.CurrentLanguage() != language || package.CurrentLanguageCode() != "xx") failure = "the language is not in force";
+      if (package.CurrentLanguage() != language || package.CurrentLanguageCode() != "xx")
+        failure = "the language is not in force";
       package.GetTranslation("Menu/Play");
       package.GetTranslation("");
     }

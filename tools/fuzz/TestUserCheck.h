@@ -27,7 +27,8 @@ inline std::string CheckTestUser(std::string_view text) {
     }
   } catch (const Engine::AssetError& e) {
     const std::string message = e.what();
-    if (message.find(file.string()) == std::string::npos) return "an asset error that does not name the file: " + message;
+    if (message.find(file.string()) == std::string::npos)
+      return "an asset error that does not name the file: " + message;
   } catch (const std::exception& e) {
     return std::string("an error that is not an asset error: ") + e.what();
   }

@@ -179,11 +179,13 @@ Engine::ClickTarget ResolveClick(UIManager& ui, const std::string& screen, const
   if (!SplitIndex(field, name, index)) return Engine::ClickTarget::Error("bad field " + field);
   const ViewHolder::Field* f = view->FindField(name);
   if (!f) return Engine::ClickTarget::Error(screen + " has no field " + name);
-  if (f->isArray && index < 0) return Engine::ClickTarget::Error(screen + "." + name + " is a list: name an entry, " + name + "[0]");
+  if (f->isArray && index < 0)
+    return Engine::ClickTarget::Error(screen + "." + name + " is a list: name an entry, " + name + "[0]");
   if (!f->isArray && index > 0) return Engine::ClickTarget::Error(screen + "." + name + " is not a list");
   const std::size_t entry = index < 0 ? 0 : static_cast<std::size_t>(index);
   if (entry >= ViewHolder::CountOf(*f))
-    return Engine::ClickTarget::Error(screen + "." + field + " is out of range (" + std::to_string(ViewHolder::CountOf(*f)) + " entries)");
+    return Engine::ClickTarget::Error(screen + "." + field + " is out of range (" +
+                                      std::to_string(ViewHolder::CountOf(*f)) + " entries)");
   Engine::SceneObject* object = ViewHolder::ObjectOf(*f, entry);
   if (!object) return Engine::ClickTarget::Error(screen + "." + field + " is not a widget");
   Engine::UI::WidgetLocation where = Engine::UI::LocateWidget(*object);

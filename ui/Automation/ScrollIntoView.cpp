@@ -34,7 +34,8 @@ bool ScrollIntoView(Engine::SceneObject& widget) {
   Engine::UI::ScrollRect* scroll = EnclosingScrollRect(widget);
   if (!scroll) return false;
   Engine::UI::RectTransform* content = scroll->Content();
-  Engine::UI::RectTransform* viewport = scroll->Viewport() ? scroll->Viewport() : Engine::UI::RectTransform::Of(scroll->Object());
+  Engine::UI::RectTransform* viewport =
+      scroll->Viewport() ? scroll->Viewport() : Engine::UI::RectTransform::Of(scroll->Object());
   if (!viewport || !content->Object().Parent()) return false;
   const Engine::UI::WidgetLocation item = Engine::UI::LocateWidget(widget);
   const Engine::UI::WidgetLocation view = Engine::UI::LocateWidget(viewport->Object());

@@ -50,7 +50,8 @@ void GamePage::Init() {
   _uiAnim = ScreenTemplate::Take<UiAnim>(*_selfPage, kTemplatePath, "UiAnim");
   _localizationManager->LanguageWasChangedEvent().Add(
       [this](Enumerators::Language language) { LanguageWasChangedEventHandler(language); });
-  _gamePageComponent = ScreenTemplate::Take<Tovik::Pigmora::GamePageComponent>(*_selfPage, kTemplatePath, "GamePageComponent");
+  _gamePageComponent =
+      ScreenTemplate::Take<Tovik::Pigmora::GamePageComponent>(*_selfPage, kTemplatePath, "GamePageComponent");
   auto& info = _gamePageComponent->Info;
   info.btnSettings->onClick.Add([this] { OnSettingsBtnClickListener(); });
   info.btnRestart->onClick.Add([this] { OnBtnRestartClickListener(); });
@@ -167,7 +168,8 @@ Engine::Routine GamePage::ChangeStepNumbers() {
   auto& info = _gamePageComponent->Info;
   Engine::Tween::Color(*info.txtLastStep, kWhiteClear, kLastStepFadeDuration);
   co_await Engine::WaitSeconds{kCurrentStepDelay};
-  Engine::Tween::Scale(info.txtCurrentStep->GetTransform(), 1.f, kCurrentStepSpringDuration).SetEase(Engine::Ease::OutElastic);
+  Engine::Tween::Scale(info.txtCurrentStep->GetTransform(), 1.f, kCurrentStepSpringDuration)
+      .SetEase(Engine::Ease::OutElastic);
 }
 
 void GamePage::CurrentMoveController_OnUpdateGetMoreSteps(int amountAdditionalStepsLeft, bool isAnimate) {

@@ -62,7 +62,8 @@ void MenuPage::AfterInit() {
 }
 
 void MenuPage::Show() {
-  _menuPageComponent->Info().txtCurrentStarsCount->SetText(std::to_string(_playerManager->LocalPlayer()->GetAllStars()));
+  _menuPageComponent->Info().txtCurrentStarsCount->SetText(
+      std::to_string(_playerManager->LocalPlayer()->GetAllStars()));
   _selfPage->SetActive(true);
   _uiAnim->ResetAnim();
   _uiAnim->StartAnim();

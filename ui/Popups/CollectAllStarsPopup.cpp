@@ -29,7 +29,8 @@ void CollectAllStarsPopup::Init() {
   _gameManager = GameClient::Get<IGameManager>();
   _adsManager = GameClient::Get<IAdsManager>();
   _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
-  _pageComponent = ScreenTemplate::Take<CollectAllStarsPopupComponent>(*_selfPage, kTemplatePath, "CollectAllStarsPopupComponent");
+  _pageComponent =
+      ScreenTemplate::Take<CollectAllStarsPopupComponent>(*_selfPage, kTemplatePath, "CollectAllStarsPopupComponent");
   _pageComponent->info.btnAllStars->onClick.Add([this] { OnBtnAllStarsListener(); });
   _pageComponent->info.closePopup->onClick.Add([this] { OnBtnClosePopupListener(); });
   Hide();

@@ -14,9 +14,7 @@ class GetMoneyPopupComponent : public ViewHolder {
     Engine::UI::Text* txtCoinsGet = nullptr;
   };
 
-  GetMoneyPopupComponent() : ViewHolder("info") {
-    Bind("txtCoinsGet", info.txtCoinsGet);
-  }
+  GetMoneyPopupComponent() : ViewHolder("info") { Bind("txtCoinsGet", info.txtCoinsGet); }
 
   PageInfo info;
 };

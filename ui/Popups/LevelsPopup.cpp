@@ -54,9 +54,9 @@ void LevelsPopup::CreateLevels() {
   auto buttonTemplate = _loadObjectsManager->GetObjectByPath<const Engine::Template>(catalogue->levelUITemplate);
   Engine::Transform* parent = _pageComponent->info.trLevelsParent;
   for (const AllLevelsInfo* level : catalogue->SortedByLevelNumber())
-    _levelsInPacks.push_back(std::make_unique<LevelsInPack>(buttonTemplate, parent, level->levelNumber,
-                                                            Engine::Resources::Load<Engine::Sprite>(level->sprForLevelUI),
-                                                            level->packType));
+    _levelsInPacks.push_back(
+        std::make_unique<LevelsInPack>(buttonTemplate, parent, level->levelNumber,
+                                       Engine::Resources::Load<Engine::Sprite>(level->sprForLevelUI), level->packType));
   _automation = ScreenAutomation::ItemRegistration(
       "LevelsInPack",
       [this](const std::string& key) -> const ViewHolder* {

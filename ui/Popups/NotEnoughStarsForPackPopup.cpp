@@ -8,7 +8,8 @@ namespace Tovik::Pigmora {
 
 void NotEnoughStarsForPackPopup::Init() {
   Engine::SceneObject& self = Place(kTemplatePath);
-  _pageComponent = ScreenTemplate::Take<NotEnoughStarsForPackPopupComponent>(self, kTemplatePath, "NotEnoughStarsForPackPopupComponent");
+  _pageComponent = ScreenTemplate::Take<NotEnoughStarsForPackPopupComponent>(self, kTemplatePath,
+                                                                             "NotEnoughStarsForPackPopupComponent");
   Bind(_pageComponent->info.txtNumOfStars, _pageComponent->info.btnClosePopup);
 }
 

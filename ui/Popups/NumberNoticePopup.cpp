@@ -15,7 +15,8 @@ namespace Tovik::Pigmora {
 
 Engine::SceneObject& NumberNoticePopup::Place(const char* templatePath) {
   _soundManager = GameClient::Get<ISoundManager>();
-  _selfPage = ScreenTemplate::Place(*GameClient::Get<ILoadObjectsManager>(), *GameClient::Get<IUIManager>(), templatePath);
+  _selfPage =
+      ScreenTemplate::Place(*GameClient::Get<ILoadObjectsManager>(), *GameClient::Get<IUIManager>(), templatePath);
   return *_selfPage;
 }
 

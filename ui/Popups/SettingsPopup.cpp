@@ -27,7 +27,8 @@ namespace {
 Engine::UI::Image* SwitchImage(Engine::UI::Button* button, const char* field) {
   auto* image = button->Object().GetComponent<Engine::UI::Image>();
   if (!image)
-    throw Engine::AssetError(SettingsPopup::kTemplatePath, std::string("the switch ") + field + " has no Image to show its state");
+    throw Engine::AssetError(SettingsPopup::kTemplatePath,
+                             std::string("the switch ") + field + " has no Image to show its state");
   return image;
 }
 
@@ -75,10 +76,15 @@ void SettingsPopup::Show() {
   _pageComponent->info.panelFromMenu->SetActive(!_settingsPopupInfo.isShowMenuBtn);
   _pageComponent->info.panelFromGame->SetActive(_settingsPopupInfo.isShowMenuBtn);
   switch (_settingsPopupInfo.lastPage) {
-    case Enumerators::AppState::MAIN_MENU: break;
+    case Enumerators::AppState::MAIN_MENU:
+      break;
     // The playfield stands still while the popup covers it.
-    case Enumerators::AppState::GAME: _gameManager->SetIsGameRunning(false); break;
-    default: Engine::Log::Info(kCheckStateLine); break;
+    case Enumerators::AppState::GAME:
+      _gameManager->SetIsGameRunning(false);
+      break;
+    default:
+      Engine::Log::Info(kCheckStateLine);
+      break;
   }
 }
 
@@ -139,9 +145,14 @@ void SettingsPopup::OnBtnVibroClickListener() {
 void SettingsPopup::OnBtnBackClickListener() {
   PlayClickSound();
   switch (_settingsPopupInfo.lastPage) {
-    case Enumerators::AppState::GAME: _gameManager->SetIsGameRunning(true); break;
-    case Enumerators::AppState::MAIN_MENU: break;
-    default: Engine::Log::Info(kCheckStateLine); break;
+    case Enumerators::AppState::GAME:
+      _gameManager->SetIsGameRunning(true);
+      break;
+    case Enumerators::AppState::MAIN_MENU:
+      break;
+    default:
+      Engine::Log::Info(kCheckStateLine);
+      break;
   }
   Hide();
 }

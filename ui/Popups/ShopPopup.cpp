@@ -29,7 +29,8 @@ namespace {
 
 Engine::UI::Image* TabImage(Engine::UI::Button* tab, const char* field) {
   auto* image = tab->Object().GetComponent<Engine::UI::Image>();
-  if (!image) throw Engine::AssetError(ShopPopup::kTemplatePath, std::string("the tab ") + field + " has no Image to colour");
+  if (!image)
+    throw Engine::AssetError(ShopPopup::kTemplatePath, std::string("the tab ") + field + " has no Image to colour");
   return image;
 }
 
@@ -67,7 +68,8 @@ void ShopPopup::AfterInit() {
 void ShopPopup::Show(std::any) { Show(); }
 
 void ShopPopup::Show() {
-  GameAnalytics::ThrowToBoth(*_analyticsManager, Enumerators::AnalyticEventType::SHOP_OPEN, GameAnalytics::kShopOpenData);
+  GameAnalytics::ThrowToBoth(*_analyticsManager, Enumerators::AnalyticEventType::SHOP_OPEN,
+                             GameAnalytics::kShopOpenData);
   _menuManager->ShopeController()->UpdateShop();
   _pageComponent->info.txtCoinsCount->SetText(std::to_string(_playerManager->LocalPlayer()->Coins()));
   SetActivityForPanels(_shopPopupInfo.isShopScinOpen);

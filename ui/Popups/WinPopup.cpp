@@ -143,8 +143,8 @@ void WinPopup::StopStars() {
 void WinPopup::PlayClickSound() { _soundManager->PlaySound(Enumerators::SoundType::CLICK); }
 
 void WinPopup::ShowInterstitial(void (WinPopup::*action)()) {
-  _adsManager->SetPopupInfo(PopupInfo{kInterstitialTimeBeforeClose, [this, action] { (this->*action)(); },
-                                      "SHOW Interstitial ADS"});
+  _adsManager->SetPopupInfo(
+      PopupInfo{kInterstitialTimeBeforeClose, [this, action] { (this->*action)(); }, "SHOW Interstitial ADS"});
   _adsManager->ShowInterstitial();
 }
 

@@ -22,17 +22,28 @@ using Kind = ViewHolder::Kind;
 
 const char* KindName(Kind kind) {
   switch (kind) {
-    case Kind::Button: return "Button";
-    case Kind::Text: return "Text";
-    case Kind::Image: return "Image";
-    case Kind::Slider: return "Slider";
-    case Kind::Transform: return "Transform";
-    case Kind::RectTransform: return "RectTransform";
-    case Kind::Object: return "object";
-    case Kind::Sprite: return "sprite";
-    case Kind::Color: return "colour";
-    case Kind::ParticleSystem: return "ParticleSystem";
-    case Kind::LayoutElement: return "LayoutElement";
+    case Kind::Button:
+      return "Button";
+    case Kind::Text:
+      return "Text";
+    case Kind::Image:
+      return "Image";
+    case Kind::Slider:
+      return "Slider";
+    case Kind::Transform:
+      return "Transform";
+    case Kind::RectTransform:
+      return "RectTransform";
+    case Kind::Object:
+      return "object";
+    case Kind::Sprite:
+      return "sprite";
+    case Kind::Color:
+      return "colour";
+    case Kind::ParticleSystem:
+      return "ParticleSystem";
+    case Kind::LayoutElement:
+      return "LayoutElement";
   }
   return "?";
 }
@@ -40,17 +51,27 @@ const char* KindName(Kind kind) {
 // The component of `kind` on `object`, as the untyped pointer the field stores.
 void* ComponentOf(Engine::SceneObject& object, Kind kind) {
   switch (kind) {
-    case Kind::Button: return object.GetComponent<Engine::UI::Button>();
-    case Kind::Text: return object.GetComponent<Engine::UI::Text>();
-    case Kind::Image: return object.GetComponent<Engine::UI::Image>();
-    case Kind::Slider: return object.GetComponent<Engine::UI::Slider>();
-    case Kind::RectTransform: return object.GetComponent<Engine::UI::RectTransform>();
-    case Kind::LayoutElement: return object.GetComponent<Engine::UI::LayoutElement>();
-    case Kind::ParticleSystem: return object.GetComponent<Engine::ParticleSystem>();
-    case Kind::Transform: return &object.GetTransform();
-    case Kind::Object: return &object;
+    case Kind::Button:
+      return object.GetComponent<Engine::UI::Button>();
+    case Kind::Text:
+      return object.GetComponent<Engine::UI::Text>();
+    case Kind::Image:
+      return object.GetComponent<Engine::UI::Image>();
+    case Kind::Slider:
+      return object.GetComponent<Engine::UI::Slider>();
+    case Kind::RectTransform:
+      return object.GetComponent<Engine::UI::RectTransform>();
+    case Kind::LayoutElement:
+      return object.GetComponent<Engine::UI::LayoutElement>();
+    case Kind::ParticleSystem:
+      return object.GetComponent<Engine::ParticleSystem>();
+    case Kind::Transform:
+      return &object.GetTransform();
+    case Kind::Object:
+      return &object;
     case Kind::Sprite:
-    case Kind::Color: return nullptr;
+    case Kind::Color:
+      return nullptr;
   }
   return nullptr;
 }
@@ -98,30 +119,64 @@ void Store(void* target, bool isArray, void* value) {
 
 void StoreComponent(const ViewHolder::Field& f, void* value) {
   switch (f.kind) {
-    case Kind::Button: Store<Engine::UI::Button>(f.target, f.isArray, value); break;
-    case Kind::Text: Store<Engine::UI::Text>(f.target, f.isArray, value); break;
-    case Kind::Image: Store<Engine::UI::Image>(f.target, f.isArray, value); break;
-    case Kind::Slider: Store<Engine::UI::Slider>(f.target, f.isArray, value); break;
-    case Kind::RectTransform: Store<Engine::UI::RectTransform>(f.target, f.isArray, value); break;
-    case Kind::LayoutElement: Store<Engine::UI::LayoutElement>(f.target, f.isArray, value); break;
-    case Kind::ParticleSystem: Store<Engine::ParticleSystem>(f.target, f.isArray, value); break;
-    case Kind::Transform: Store<Engine::Transform>(f.target, f.isArray, value); break;
-    case Kind::Object: Store<Engine::SceneObject>(f.target, f.isArray, value); break;
+    case Kind::Button:
+      Store<Engine::UI::Button>(f.target, f.isArray, value);
+      break;
+    case Kind::Text:
+      Store<Engine::UI::Text>(f.target, f.isArray, value);
+      break;
+    case Kind::Image:
+      Store<Engine::UI::Image>(f.target, f.isArray, value);
+      break;
+    case Kind::Slider:
+      Store<Engine::UI::Slider>(f.target, f.isArray, value);
+      break;
+    case Kind::RectTransform:
+      Store<Engine::UI::RectTransform>(f.target, f.isArray, value);
+      break;
+    case Kind::LayoutElement:
+      Store<Engine::UI::LayoutElement>(f.target, f.isArray, value);
+      break;
+    case Kind::ParticleSystem:
+      Store<Engine::ParticleSystem>(f.target, f.isArray, value);
+      break;
+    case Kind::Transform:
+      Store<Engine::Transform>(f.target, f.isArray, value);
+      break;
+    case Kind::Object:
+      Store<Engine::SceneObject>(f.target, f.isArray, value);
+      break;
     case Kind::Sprite:
-    case Kind::Color: break;
+    case Kind::Color:
+      break;
   }
 }
 
 void ClearArray(const ViewHolder::Field& f) {
   switch (f.kind) {
-    case Kind::Button: static_cast<std::vector<Engine::UI::Button*>*>(f.target)->clear(); break;
-    case Kind::Text: static_cast<std::vector<Engine::UI::Text*>*>(f.target)->clear(); break;
-    case Kind::Image: static_cast<std::vector<Engine::UI::Image*>*>(f.target)->clear(); break;
-    case Kind::Slider: static_cast<std::vector<Engine::UI::Slider*>*>(f.target)->clear(); break;
-    case Kind::Transform: static_cast<std::vector<Engine::Transform*>*>(f.target)->clear(); break;
-    case Kind::Object: static_cast<std::vector<Engine::SceneObject*>*>(f.target)->clear(); break;
-    case Kind::ParticleSystem: static_cast<std::vector<Engine::ParticleSystem*>*>(f.target)->clear(); break;
-    default: break;
+    case Kind::Button:
+      static_cast<std::vector<Engine::UI::Button*>*>(f.target)->clear();
+      break;
+    case Kind::Text:
+      static_cast<std::vector<Engine::UI::Text*>*>(f.target)->clear();
+      break;
+    case Kind::Image:
+      static_cast<std::vector<Engine::UI::Image*>*>(f.target)->clear();
+      break;
+    case Kind::Slider:
+      static_cast<std::vector<Engine::UI::Slider*>*>(f.target)->clear();
+      break;
+    case Kind::Transform:
+      static_cast<std::vector<Engine::Transform*>*>(f.target)->clear();
+      break;
+    case Kind::Object:
+      static_cast<std::vector<Engine::SceneObject*>*>(f.target)->clear();
+      break;
+    case Kind::ParticleSystem:
+      static_cast<std::vector<Engine::ParticleSystem*>*>(f.target)->clear();
+      break;
+    default:
+      break;
   }
 }
 
@@ -151,34 +206,51 @@ const ViewHolder::Field* ViewHolder::FindField(std::string_view name) const {
 std::size_t ViewHolder::CountOf(const Field& f) {
   if (!f.isArray) return 1;
   switch (f.kind) {
-    case Kind::Button: return ArrayOf<Engine::UI::Button>(f).size();
-    case Kind::Text: return ArrayOf<Engine::UI::Text>(f).size();
-    case Kind::Image: return ArrayOf<Engine::UI::Image>(f).size();
-    case Kind::Slider: return ArrayOf<Engine::UI::Slider>(f).size();
-    case Kind::Transform: return ArrayOf<Engine::Transform>(f).size();
-    case Kind::Object: return ArrayOf<Engine::SceneObject>(f).size();
-    case Kind::ParticleSystem: return ArrayOf<Engine::ParticleSystem>(f).size();
-    default: return 0;
+    case Kind::Button:
+      return ArrayOf<Engine::UI::Button>(f).size();
+    case Kind::Text:
+      return ArrayOf<Engine::UI::Text>(f).size();
+    case Kind::Image:
+      return ArrayOf<Engine::UI::Image>(f).size();
+    case Kind::Slider:
+      return ArrayOf<Engine::UI::Slider>(f).size();
+    case Kind::Transform:
+      return ArrayOf<Engine::Transform>(f).size();
+    case Kind::Object:
+      return ArrayOf<Engine::SceneObject>(f).size();
+    case Kind::ParticleSystem:
+      return ArrayOf<Engine::ParticleSystem>(f).size();
+    default:
+      return 0;
   }
 }
 
 Engine::SceneObject* ViewHolder::ObjectOf(const Field& f, std::size_t index) {
   if (index >= CountOf(f)) return nullptr;
   switch (f.kind) {
-    case Kind::Button: return ObjectOfEntry(Entry<Engine::UI::Button>(f, index));
-    case Kind::Text: return ObjectOfEntry(Entry<Engine::UI::Text>(f, index));
-    case Kind::Image: return ObjectOfEntry(Entry<Engine::UI::Image>(f, index));
-    case Kind::Slider: return ObjectOfEntry(Entry<Engine::UI::Slider>(f, index));
-    case Kind::RectTransform: return ObjectOfEntry(Entry<Engine::UI::RectTransform>(f, index));
-    case Kind::LayoutElement: return ObjectOfEntry(Entry<Engine::UI::LayoutElement>(f, index));
-    case Kind::ParticleSystem: return ObjectOfEntry(Entry<Engine::ParticleSystem>(f, index));
+    case Kind::Button:
+      return ObjectOfEntry(Entry<Engine::UI::Button>(f, index));
+    case Kind::Text:
+      return ObjectOfEntry(Entry<Engine::UI::Text>(f, index));
+    case Kind::Image:
+      return ObjectOfEntry(Entry<Engine::UI::Image>(f, index));
+    case Kind::Slider:
+      return ObjectOfEntry(Entry<Engine::UI::Slider>(f, index));
+    case Kind::RectTransform:
+      return ObjectOfEntry(Entry<Engine::UI::RectTransform>(f, index));
+    case Kind::LayoutElement:
+      return ObjectOfEntry(Entry<Engine::UI::LayoutElement>(f, index));
+    case Kind::ParticleSystem:
+      return ObjectOfEntry(Entry<Engine::ParticleSystem>(f, index));
     case Kind::Transform: {
       Engine::Transform* t = Entry<Engine::Transform>(f, index);
       return t ? &t->Object() : nullptr;
     }
-    case Kind::Object: return Entry<Engine::SceneObject>(f, index);
+    case Kind::Object:
+      return Entry<Engine::SceneObject>(f, index);
     case Kind::Sprite:
-    case Kind::Color: return nullptr;
+    case Kind::Color:
+      return nullptr;
   }
   return nullptr;
 }
@@ -224,8 +296,12 @@ void ViewHolder::Bind(std::string n, Engine::UI::Button*& f) { Add(std::move(n),
 void ViewHolder::Bind(std::string n, Engine::UI::Text*& f) { Add(std::move(n), Kind::Text, false, &f); }
 void ViewHolder::Bind(std::string n, Engine::UI::Image*& f) { Add(std::move(n), Kind::Image, false, &f); }
 void ViewHolder::Bind(std::string n, Engine::UI::Slider*& f) { Add(std::move(n), Kind::Slider, false, &f); }
-void ViewHolder::Bind(std::string n, Engine::UI::RectTransform*& f) { Add(std::move(n), Kind::RectTransform, false, &f); }
-void ViewHolder::Bind(std::string n, Engine::UI::LayoutElement*& f) { Add(std::move(n), Kind::LayoutElement, false, &f); }
+void ViewHolder::Bind(std::string n, Engine::UI::RectTransform*& f) {
+  Add(std::move(n), Kind::RectTransform, false, &f);
+}
+void ViewHolder::Bind(std::string n, Engine::UI::LayoutElement*& f) {
+  Add(std::move(n), Kind::LayoutElement, false, &f);
+}
 void ViewHolder::Bind(std::string n, Engine::Transform*& f) { Add(std::move(n), Kind::Transform, false, &f); }
 void ViewHolder::Bind(std::string n, Engine::SceneObject*& f) { Add(std::move(n), Kind::Object, false, &f); }
 void ViewHolder::Bind(std::string n, Engine::ParticleSystem*& f) { Add(std::move(n), Kind::ParticleSystem, false, &f); }
@@ -235,8 +311,14 @@ void ViewHolder::Bind(std::string n, std::vector<Engine::UI::Button*>& f) { Add(
 void ViewHolder::Bind(std::string n, std::vector<Engine::UI::Text*>& f) { Add(std::move(n), Kind::Text, true, &f); }
 void ViewHolder::Bind(std::string n, std::vector<Engine::UI::Image*>& f) { Add(std::move(n), Kind::Image, true, &f); }
 void ViewHolder::Bind(std::string n, std::vector<Engine::UI::Slider*>& f) { Add(std::move(n), Kind::Slider, true, &f); }
-void ViewHolder::Bind(std::string n, std::vector<Engine::Transform*>& f) { Add(std::move(n), Kind::Transform, true, &f); }
-void ViewHolder::Bind(std::string n, std::vector<Engine::SceneObject*>& f) { Add(std::move(n), Kind::Object, true, &f); }
-void ViewHolder::Bind(std::string n, std::vector<Engine::ParticleSystem*>& f) { Add(std::move(n), Kind::ParticleSystem, true, &f); }
+void ViewHolder::Bind(std::string n, std::vector<Engine::Transform*>& f) {
+  Add(std::move(n), Kind::Transform, true, &f);
+}
+void ViewHolder::Bind(std::string n, std::vector<Engine::SceneObject*>& f) {
+  Add(std::move(n), Kind::Object, true, &f);
+}
+void ViewHolder::Bind(std::string n, std::vector<Engine::ParticleSystem*>& f) {
+  Add(std::move(n), Kind::ParticleSystem, true, &f);
+}
 
 }  // namespace Tovik::Pigmora

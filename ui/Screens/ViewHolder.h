@@ -41,7 +41,19 @@ namespace Tovik::Pigmora {
 
 class ViewHolder : public Engine::Component {
  public:
-  enum class Kind { Button, Text, Image, Slider, Transform, RectTransform, Object, Sprite, Color, ParticleSystem, LayoutElement };
+  enum class Kind {
+    Button,
+    Text,
+    Image,
+    Slider,
+    Transform,
+    RectTransform,
+    Object,
+    Sprite,
+    Color,
+    ParticleSystem,
+    LayoutElement
+  };
 
   struct Field {
     std::string name;  // in the record: "btnNo", "starsInfo.sliderStarTimers"

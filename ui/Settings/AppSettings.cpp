@@ -19,8 +19,8 @@ std::string WebAddress(const nlohmann::json& root, const std::string& file, cons
   if (!it->is_string()) throw Engine::AssetError(file, std::string("field '") + field + "' must be a text");
   const std::string value = it->get<std::string>();
   if (!Engine::Device::IsOpenableLink(value))
-    throw Engine::AssetError(file, std::string("field '") + field + "' must be an http or https address, not '" +
-                                       value + "'");
+    throw Engine::AssetError(
+        file, std::string("field '") + field + "' must be an http or https address, not '" + value + "'");
   return value;
 }
 

@@ -35,7 +35,8 @@ void ShopGroundItem::Init() {
   _tile = ShopTile::Create(*_tileTemplate, *_parent);
   _shopGroundComponent = ShopTile::Holder<ShopGroundComponent>(*_tile, *_tileTemplate, "ShopGroundComponent");
   auto& ui = _shopGroundComponent->info;
-  ui.imgSkinView->SetSprite(ShopTile::Picture(_backgroundInfo.shopUISprite, DataBackgroundTypes::PATH, _backgroundInfo.id));
+  ui.imgSkinView->SetSprite(
+      ShopTile::Picture(_backgroundInfo.shopUISprite, DataBackgroundTypes::PATH, _backgroundInfo.id));
   ui.txtCoinsPrice->SetText(std::to_string(_backgroundInfo.price));
   ShopTile::SetTitle(*ui.txtTitle, _backgroundInfo.title);
   ui.btnShopItem->onClick.Add([this] { OnShopBtnClickListener(); });

@@ -10,7 +10,8 @@
 
 namespace Tovik::Pigmora {
 
-ShopGrounds::ShopGrounds(ShopPopupComponent* shopPopupComponent, std::shared_ptr<const DataBackgroundTypes> backgroundTypes) {
+ShopGrounds::ShopGrounds(ShopPopupComponent* shopPopupComponent,
+                         std::shared_ptr<const DataBackgroundTypes> backgroundTypes) {
   if (!shopPopupComponent) throw std::invalid_argument("Value cannot be null. (Parameter 'shopPopupComponent')");
   if (!backgroundTypes) throw std::invalid_argument("Value cannot be null. (Parameter 'backgroundTypes')");
   _shopPopupComponent = shopPopupComponent;
@@ -19,9 +20,11 @@ ShopGrounds::ShopGrounds(ShopPopupComponent* shopPopupComponent, std::shared_ptr
 }
 
 void ShopGrounds::Init() {
-  auto tileTemplate = ShopTile::Template(_backgroundTypes->shopGroundTemplate, DataBackgroundTypes::PATH, "shopGroundTemplate");
+  auto tileTemplate =
+      ShopTile::Template(_backgroundTypes->shopGroundTemplate, DataBackgroundTypes::PATH, "shopGroundTemplate");
   for (const BackGroundInfo& info : _backgroundTypes->AllBackGrondTypes())
-    _shopGroundItems.push_back(std::make_unique<ShopGroundItem>(this, tileTemplate, _shopPopupComponent->info.trGroundsParent, info));
+    _shopGroundItems.push_back(
+        std::make_unique<ShopGroundItem>(this, tileTemplate, _shopPopupComponent->info.trGroundsParent, info));
   for (auto& item : _shopGroundItems) item->Init();
 }
 

@@ -10,7 +10,8 @@
 
 namespace Tovik::Pigmora {
 
-ShopScins::ShopScins(ShopPopupComponent* shopPopupComponent, std::shared_ptr<const AllDropShapeTypes> allDropShapeTypes) {
+ShopScins::ShopScins(ShopPopupComponent* shopPopupComponent,
+                     std::shared_ptr<const AllDropShapeTypes> allDropShapeTypes) {
   if (!shopPopupComponent) throw std::invalid_argument("Value cannot be null. (Parameter 'shopPopupComponent')");
   if (!allDropShapeTypes) throw std::invalid_argument("Value cannot be null. (Parameter 'allDropShapeTypes')");
   _shopPopupComponent = shopPopupComponent;
@@ -19,9 +20,11 @@ ShopScins::ShopScins(ShopPopupComponent* shopPopupComponent, std::shared_ptr<con
 }
 
 void ShopScins::Init() {
-  auto tileTemplate = ShopTile::Template(_allDropShapeTypes->shopSkinTemplate, AllDropShapeTypes::PATH, "shopSkinTemplate");
+  auto tileTemplate =
+      ShopTile::Template(_allDropShapeTypes->shopSkinTemplate, AllDropShapeTypes::PATH, "shopSkinTemplate");
   for (const DropShapeInfo& info : _allDropShapeTypes->AllDropShapeInfos())
-    _shopScinItems.push_back(std::make_unique<ShopScinItem>(this, tileTemplate, _shopPopupComponent->info.trSkinsParent, info));
+    _shopScinItems.push_back(
+        std::make_unique<ShopScinItem>(this, tileTemplate, _shopPopupComponent->info.trSkinsParent, info));
   for (auto& item : _shopScinItems) item->Init();
 }
 

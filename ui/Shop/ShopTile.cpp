@@ -11,7 +11,8 @@ std::shared_ptr<const Engine::Template> Template(const std::string& path, const 
   if (path.empty()) return nullptr;
   auto tileTemplate = Engine::Resources::LoadTemplate(path);
   if (!tileTemplate)
-    throw Engine::AssetError(std::string(catalogue) + ".json", std::string("the ") + field + " '" + path + "' does not exist");
+    throw Engine::AssetError(std::string(catalogue) + ".json",
+                             std::string("the ") + field + " '" + path + "' does not exist");
   return tileTemplate;
 }
 

@@ -43,8 +43,10 @@ void SetTitle(Engine::UI::Text& title, const std::string& term);
 #include "engine/scene/Template.h"
 
 template <class T>
-T* Tovik::Pigmora::ShopTile::Holder(Engine::SceneObject& tile, const Engine::Template& tileTemplate, const char* holderName) {
+T* Tovik::Pigmora::ShopTile::Holder(Engine::SceneObject& tile, const Engine::Template& tileTemplate,
+                                    const char* holderName) {
   T* holder = tile.GetComponent<T>();
-  if (!holder) throw Engine::AssetError(tileTemplate.Path() + ".json", std::string("the tile's root has no ") + holderName);
+  if (!holder)
+    throw Engine::AssetError(tileTemplate.Path() + ".json", std::string("the tile's root has no ") + holderName);
   return holder;
 }

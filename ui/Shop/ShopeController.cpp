@@ -37,7 +37,8 @@ bool ParseId(const std::string& key, int& id) {
 void ShopeController::Init() {
   _playerManager = GameClient::Get<IPlayerManager>();
   auto* shopPopup = dynamic_cast<ShopPopup*>(GameClient::Get<IUIManager>()->GetPopup<ShopPopup>());
-  if (!shopPopup || !shopPopup->PageComponent()) throw std::logic_error("The shop controller needs the shop popup made first");
+  if (!shopPopup || !shopPopup->PageComponent())
+    throw std::logic_error("The shop controller needs the shop popup made first");
   _shopPopupComponent = shopPopup->PageComponent();
   _shopPopupComponent->info.txtRandomScinPrice->SetText(std::to_string(_randomBtnPrice));
   _allDropShapeTypes = AllDropShapeTypes::Load();
@@ -88,8 +89,11 @@ void ShopeController::RegisterAutomation() {
       [this] {
         std::vector<ScreenAutomation::Item> items;
         for (const auto& item : _shopSkins->ShopScinItems())
-          items.push_back({std::to_string(item->Id()), item->View(),
-                           {{"Id", item->Id()}, {"price", item->Price()}, {"isBought", item->IsBought()},
+          items.push_back({std::to_string(item->Id()),
+                           item->View(),
+                           {{"Id", item->Id()},
+                            {"price", item->Price()},
+                            {"isBought", item->IsBought()},
                             {"isActive", item->IsActive()}}});
         return items;
       });
@@ -103,8 +107,11 @@ void ShopeController::RegisterAutomation() {
       [this] {
         std::vector<ScreenAutomation::Item> items;
         for (const auto& item : _shopGrounds->ShopGroundItems())
-          items.push_back({std::to_string(item->Id()), item->View(),
-                           {{"id", item->Id()}, {"price", item->Price()}, {"isBought", item->IsBought()},
+          items.push_back({std::to_string(item->Id()),
+                           item->View(),
+                           {{"id", item->Id()},
+                            {"price", item->Price()},
+                            {"isBought", item->IsBought()},
                             {"isActive", item->IsActive()}}});
         return items;
       });

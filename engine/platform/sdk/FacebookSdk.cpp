@@ -14,7 +14,8 @@ namespace Engine {
 namespace {
 
 constexpr const char* kNotInitialized = "The Facebook SDK is not initialised: call Init first";
-constexpr const char* kNoAccessToken = "An active access token must be used to query information about the current user.";
+constexpr const char* kNoAccessToken =
+    "An active access token must be used to query information about the current user.";
 
 std::int64_t CurrentFrame() { return Runtime::Current().GetClock().FrameCount(); }
 
@@ -97,7 +98,8 @@ void FacebookSdk::LogOut() { _user.reset(); }
 
 void FacebookSdk::API(const std::string& query, HttpMethod method, FacebookCallback callback) {
   if (!_initialized) return Answer(1, std::move(callback), Failure(kNotInitialized));
-  if (method != HttpMethod::GET) return Answer(1, std::move(callback), Failure("The local Facebook SDK answers GET requests only"));
+  if (method != HttpMethod::GET)
+    return Answer(1, std::move(callback), Failure("The local Facebook SDK answers GET requests only"));
   if (!_user) return Answer(1, std::move(callback), Failure(kNoAccessToken));
 
   const std::size_t question = query.find('?');
@@ -126,12 +128,18 @@ FacebookResult FacebookSdk::UserFields(const std::string& fields) const {
     const std::string field = fields.substr(at, end - at);
     at = end + 1;
     std::string value;
-    if (field == "id") value = _user->user_id;
-    else if (field == "first_name") value = _user->first_name;
-    else if (field == "last_name") value = _user->last_name;
-    else if (field == "email") value = _user->email;
-    else if (field == "name") value = _user->first_name + (_user->last_name.empty() ? "" : " " + _user->last_name);
-    else return Failure("(#100) Tried accessing nonexisting field (" + field + ")");
+    if (field == "id")
+      value = _user->user_id;
+    else if (field == "first_name")
+      value = _user->first_name;
+    else if (field == "last_name")
+      value = _user->last_name;
+    else if (field == "email")
+      value = _user->email;
+    else if (field == "name")
+      value = _user->first_name + (_user->last_name.empty() ? "" : " " + _user->last_name);
+    else
+      return Failure("(#100) Tried accessing nonexisting field (" + field + ")");
     // Facebook leaves out what the user has not filled in or granted.
     if (!value.empty()) answer[field] = value;
   }
@@ -146,7 +154,8 @@ FacebookResult FacebookSdk::Picture() const {
   std::string error;
   FacebookResult result;
   result.Texture = Texture::LoadFile(_user->picture, &error);
-  if (!result.Texture) return Failure("Could not read the test user's picture \"" + _user->picture.string() + "\": " + error);
+  if (!result.Texture)
+    return Failure("Could not read the test user's picture \"" + _user->picture.string() + "\": " + error);
   return result;
 }
 

@@ -43,7 +43,8 @@ std::optional<FacebookTestUser> FacebookTestUser::Load(const std::filesystem::pa
     // A name from the file never reaches outside the file's own folder.
     const std::filesystem::path relative = std::filesystem::path(picture).lexically_normal();
     if (relative.is_absolute() || relative.has_root_name() || relative.empty() || *relative.begin() == "..")
-      throw AssetError(name, "the field \"picture\" must name a file in the test user file's folder, not \"" + picture + "\"");
+      throw AssetError(
+          name, "the field \"picture\" must name a file in the test user file's folder, not \"" + picture + "\"");
     user.picture = file.parent_path() / relative;
   }
   return user;

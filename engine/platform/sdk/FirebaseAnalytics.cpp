@@ -26,7 +26,8 @@ void Check(const std::string& name, const std::vector<FirebaseAnalytics::Paramet
       Log::Warning("Firebase would reject parameter \"" + parameter.name + "\" of event \"" + name + "\": " + problem);
     else if (parameter.value.size() > FirebaseAnalytics::kMaxValueLength)
       Log::Warning("Firebase would reject parameter \"" + parameter.name + "\" of event \"" + name +
-                   "\": its value is longer than " + std::to_string(FirebaseAnalytics::kMaxValueLength) + " characters");
+                   "\": its value is longer than " + std::to_string(FirebaseAnalytics::kMaxValueLength) +
+                   " characters");
   }
 }
 
@@ -42,8 +43,7 @@ void Write(const std::string& name, const std::vector<FirebaseAnalytics::Paramet
 
 std::string FirebaseAnalytics::NameProblem(std::string_view name) {
   if (name.empty()) return "the name is empty";
-  if (name.size() > kMaxNameLength)
-    return "the name is longer than " + std::to_string(kMaxNameLength) + " characters";
+  if (name.size() > kMaxNameLength) return "the name is longer than " + std::to_string(kMaxNameLength) + " characters";
   if (!IsLetter(name.front())) return "the name does not start with a letter";
   for (char c : name)
     if (!IsNameCharacter(c)) return "the name holds characters other than letters, digits and underscores";
