@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CTEST_ARGS ?=
 
-.PHONY: run test build deps configure bench clean test-asan soak soak-asan verify-levels
+.PHONY: run test build deps configure bench clean test-asan soak soak-asan verify-levels format-check format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,8 +17,15 @@ build: configure
 run: build
 	@$(BUILD_DIR)/bin/pigmora $(ARGS)
 
-test: build
+test: build format-check
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+# Every tracked C++ file in the .clang-format style; `make format` applies it.
+format-check:
+	@bash scripts/check-format.sh
+
+format:
+	@bash scripts/check-format.sh --fix
 
 bench: build
 	@$(BUILD_DIR)/bin/pigmora-bench
