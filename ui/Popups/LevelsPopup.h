@@ -10,7 +10,7 @@
 
 #include "core/Contracts/IUIPopup.h"
 #include "engine/runtime/Event.h"
-#include "ui/Automation/ScreenAutomation.h"
+#include "ui/Automation/ItemRegistration.h"
 #include "ui/Popups/LevelsPopupStruct.h"
 #include "ui/Screens/IScreen.h"
 
