@@ -86,7 +86,8 @@ void FrameStatsOverlay::Refresh(const FrameStats& stats) {
     // The whole frame's row stands out; a frame over the 60 Hz budget shows in red.
     const bool heading = i < kColumns;
     SDL_Color color = heading ? SDL_Color{170, 200, 255, 255} : SDL_Color{255, 255, 255, 255};
-    if (i / kColumns == 1 && i % kColumns > 0 && i % kColumns < kColumns - 1 && std::atof(cells[i].c_str()) > FrameStats::kBudgetMs)
+    if (i / kColumns == 1 && i % kColumns > 0 && i % kColumns < kColumns - 1 &&
+        std::atof(cells[i].c_str()) > FrameStats::kBudgetMs)
       color = {255, 110, 100, 255};
     rendered[i] = TTF_RenderUTF8_Blended(font, cells[i].c_str(), color);
     if (rendered[i]) widths[i % kColumns] = std::max(widths[i % kColumns], rendered[i]->w);

@@ -122,8 +122,8 @@ std::string FrameStats::Report() const {
   for (int part = -1; part < kFramePartCount; ++part) {
     const FrameTimeSummary s = Summarize(0, part, scratch);
     std::snprintf(line, sizeof line, "%-9s %8.3f %8.3f %8.3f %8.3f %8.3f %10d\n",
-                  part < 0 ? "frame" : FramePartName(static_cast<FramePart>(part)), s.p50, s.p90, s.p99, s.max,
-                  s.mean, s.over);
+                  part < 0 ? "frame" : FramePartName(static_cast<FramePart>(part)), s.p50, s.p90, s.p99, s.max, s.mean,
+                  s.over);
     out += line;
   }
   return out;
