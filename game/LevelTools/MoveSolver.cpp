@@ -61,8 +61,8 @@ struct Region {
 
 struct State {
   int count = 0;
-  std::uint64_t key = 0;    // the colouring's 64-bit key
-  std::uint64_t check = 0;  // a second, independent key: a table entry matches only when both do
+  std::uint64_t key = 0;                    // the colouring's 64-bit key
+  std::uint64_t check = 0;                  // a second, independent key: a table entry matches only when both do
   std::array<std::uint8_t, kMost> owner{};  // start region -> index in `regions`
   std::array<Region, kMost> regions;
 
@@ -354,7 +354,8 @@ class Search {
     for (std::uint32_t rest = colours; rest; rest &= rest - 1) {
       const std::uint32_t others = ~(std::uint32_t{1} << std::countr_zero(rest));
       int sum = 0;
-      for (int p = 0; p < _pieces; ++p) sum += std::popcount((p == played.piece ? piece : _countedPieceColours[p]) & others);
+      for (int p = 0; p < _pieces; ++p)
+        sum += std::popcount((p == played.piece ? piece : _countedPieceColours[p]) & others);
       best = std::min(best, sum);
     }
     return best;
