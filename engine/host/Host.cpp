@@ -17,6 +17,7 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/Automation.h"
+#include "engine/host/BackgroundPause.h"
 #include "engine/host/Script.h"
 #include "engine/host/StateDump.h"
 #include "engine/platform/AppLifecycle.h"
@@ -43,6 +44,10 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<bool> g_interrupted{false};
+
+// While frames are held (the app in the background) the host wakes this often to look at the
+// window's events and at an interrupt.
+constexpr int kHeldWaitMs = 100;
 
 constexpr float kReferenceWidth = 1080.f;
 constexpr float kReferenceHeight = 1920.f;
@@ -234,7 +239,7 @@ std::string HostUsage(const std::string& program, const std::vector<ProgramOptio
   std::string usage =
       "Usage: " + program +
       " [--headless] [--frames N] [--seed N] [--data-dir DIR] [--assets DIR] [--events-log FILE] [--log FILE]"
-      " [--language CODE] [--script FILE] [--render]";
+      " [--language CODE] [--script FILE] [--render] [--verbose]";
   for (const ProgramOption& option : programOptions) usage += " [" + option.name + " " + option.valueName + "]";
   return usage;
 }
@@ -256,6 +261,7 @@ HostParseResult ParseHostOptions(int argc, const char* const* argv, const std::s
   app.add_option("--language", o.language, "System language code to report (en, de, ...)");
   app.add_option("--script", o.script, "Automation script (JSON lines)");
   app.add_flag("--render", o.render, "Headless: render every frame");
+  app.add_flag("--verbose", o.verbose, "Info lines of the log on standard error too");
   std::vector<std::string> programValues(programOptions.size());
   std::vector<CLI::Option*> programOpts;
   for (std::size_t i = 0; i < programOptions.size(); ++i)
@@ -329,10 +335,12 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
     PrintLine(program + ": --log: cannot write " + options.logFile + "\n" + HostUsage(program, hooks.programOptions));
     return kHostUsage;
   }
+  Log::SetInfoOnStderr(options.verbose || hooks.infoOnStderr);
   struct LogCloser {
     bool open;
     ~LogCloser() {
       if (open) Log::CloseFile();
+      Log::SetInfoOnStderr(true);
     }
   } logCloser{!options.logFile.empty()};
 
@@ -408,6 +416,9 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
     SubscriptionSet hostSubscriptions;
     hostSubscriptions += runtime.Phase(FramePhase::Input).Subscribe([] { Input::Current().Latch(); });
 
+    // Made before the game's setup: the sound is held before any handler of the game hears of it.
+    std::unique_ptr<BackgroundPause> backgroundPause;
+    if (!options.headless) backgroundPause = std::make_unique<BackgroundPause>(AppLifecycle::Current(), modules.audio);
     HostContext context{runtime, scenes, render.get(), options, sdl.window};
     bool setupDone = false;
     try {
@@ -438,6 +449,11 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
           SDL_EnableScreenSaver();
       }
       if (quit || g_interrupted) break;
+      if (backgroundPause && backgroundPause->Holds()) {
+        SDL_WaitEventTimeout(nullptr, kHeldWaitMs);
+        due = SDL_GetPerformanceCounter();  // back in sight, pacing starts afresh
+        continue;
+      }
       if (!runner.BeforeFrame(frame, error)) {
         PrintLine(program + ": " + error);
         exitCode = kHostScriptFailed;
@@ -477,6 +493,7 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
       PrintLine(program + ": error during shutdown: " + e.what());
       if (exitCode == kHostOk) exitCode = kHostFailure;
     }
+    backgroundPause.reset();
     Automation::Clear();
     hostSubscriptions.Dispose();
   }

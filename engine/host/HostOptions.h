@@ -12,6 +12,8 @@
 //   --language CODE     the system language to report ("en", "de", ...; read by the language service)
 //   --script FILE       automation script (engine/host/Script.h)
 //   --render            headless: draw every frame (otherwise only frames that take a screenshot)
+//   --verbose           the engine log's info lines on standard error too (warnings and errors
+//                       always show there)
 //
 // Empty strings mean "not given": each consumer keeps its own default then.
 
@@ -32,6 +34,7 @@ struct HostOptions {
   std::string language;
   std::string script;
   bool render = false;
+  bool verbose = false;
   // Window size in screen points (windowed host).
   int windowWidth = 540;
   int windowHeight = 960;
