@@ -14,6 +14,8 @@
 //   --render            headless: draw every frame (otherwise only frames that take a screenshot)
 //   --verbose           the engine log's info lines on standard error too (warnings and errors
 //                       always show there)
+//   --frame-stats FILE  at exit, the game thread's CPU time per frame by part (FrameStats.h)
+//   --frame-stats-from N  ...counting from frame N (default 0: the whole run)
 //
 // Empty strings mean "not given": each consumer keeps its own default then.
 
@@ -35,6 +37,8 @@ struct HostOptions {
   std::string script;
   bool render = false;
   bool verbose = false;
+  std::string frameStats;
+  std::int64_t frameStatsFrom = 0;
   // Window size in screen points (windowed host).
   int windowWidth = 540;
   int windowHeight = 960;
