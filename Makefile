@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CTEST_ARGS ?=
 
-.PHONY: run test build deps configure bench clean test-asan soak soak-asan verify-levels format-check format
+.PHONY: run test build deps configure bench clean clang-build test-asan soak soak-asan verify-levels format-check format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -14,11 +14,23 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only the game's program: the tests and benchmarks are built by `make test` and `make build`.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target pigmora
 	@$(BUILD_DIR)/bin/pigmora $(ARGS)
 
-test: build format-check
+# The suite (GCC), then the whole tree built by Clang with the same warnings as errors, then
+# the format check.
+test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+	@$(MAKE) --no-print-directory clang-build format-check
+
+# Clang builds every target (not run): unoptimised and without debug information, to stay quick.
+CLANG_BUILD_DIR ?= build-clang
+clang-build: deps
+	@cmake -S . -B $(CLANG_BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_FLAGS_DEBUG="-O0 -g0" >/dev/null
+	@cmake --build $(CLANG_BUILD_DIR) -j $(JOBS)
 
 # Every tracked C++ file in the .clang-format style; `make format` applies it.
 format-check:
@@ -64,4 +76,4 @@ soak-asan: deps
 		--events-log $(ASAN_BUILD_DIR)/soak/events.jsonl --log $(ASAN_BUILD_DIR)/soak/game.log
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(CLANG_BUILD_DIR)

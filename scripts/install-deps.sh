@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config python3 ccache clang-format
+  g++ clang cmake make pkg-config python3 ccache clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev libtweeny-dev nlohmann-json3-dev libcurl4-openssl-dev libcli11-dev

@@ -21,8 +21,8 @@
 #include "services/LocalizationManager.h"
 #include "services/NotificationManager.h"
 #include "services/SoundManager.h"
-#include "services/TutorialManager.h"
 #include "ui/MenuManager.h"
+#include "ui/Tutorials/TutorialManager.h"
 #include "ui/UIManager.h"
 
 namespace Tovik::Pigmora {

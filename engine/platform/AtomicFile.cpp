@@ -18,7 +18,14 @@ namespace {
 std::string Reason(int error) { return std::strerror(error); }
 
 // Temporary files of `target` are named ".<name>.tmp-" and six characters (mkstemp's).
-std::string TemporaryPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + ".tmp-"; }
+// Built by appending: GCC 12 at -O3 reports a false overlap (-Wrestrict) in the insert that
+// `"." + name` makes.
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+  std::string prefix = ".";
+  prefix += target.filename().string();
+  prefix += ".tmp-";
+  return prefix;
+}
 constexpr std::size_t kUniqueLength = 6;
 
 // Removes the temporary file and reports the failure; the target was never touched.

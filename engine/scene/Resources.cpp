@@ -46,9 +46,14 @@ void Resources::SetRoot(const fs::path& root) {
 const fs::path& Resources::Root() { return registry().root; }
 
 std::optional<fs::path> Resources::Resolve(const std::string& path, const std::vector<std::string>& extensions) {
+  return ResolveUnder(registry().root, path, extensions);
+}
+
+std::optional<fs::path> Resources::ResolveUnder(const fs::path& root, const std::string& path,
+                                                const std::vector<std::string>& extensions) {
   if (!IsSafe(path)) return std::nullopt;
   for (const auto& ext : extensions) {
-    fs::path file = registry().root / (path + ext);
+    fs::path file = root / (path + ext);
     std::error_code ec;
     if (fs::is_regular_file(file, ec)) return file;
   }

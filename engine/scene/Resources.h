@@ -44,6 +44,9 @@ class Resources {
   // or an absolute start are refused.
   static std::optional<std::filesystem::path> Resolve(const std::string& path,
                                                       const std::vector<std::string>& extensions);
+  // The same under another root.
+  static std::optional<std::filesystem::path> ResolveUnder(const std::filesystem::path& root, const std::string& path,
+                                                           const std::vector<std::string>& extensions);
 
   // Whole text of "<path><extension>"; nullopt when missing.
   static std::optional<std::string> LoadText(const std::string& path, const std::string& extension = ".json");

@@ -90,7 +90,6 @@ class SceneManager {
   void Build(const std::string& name);
   int IndexOf(const std::string& name) const;
 
-  Runtime& _runtime;
   std::vector<std::pair<std::string, Builder>> _registry;
   std::unique_ptr<Scene> _active;
   std::unique_ptr<Scene> _persistent;

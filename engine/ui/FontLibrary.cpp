@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/Resources.h"
 
@@ -33,12 +34,18 @@ TTF_Font* Get(const std::string& path, int pixelSize) {
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
   if (!TTF_WasInit() && TTF_Init() != 0)
     throw std::runtime_error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
-  const auto file = Resources::Resolve(path, {".ttf", ".otf"});
+  const auto file = Resolve(path);
   if (!file) throw AssetError(path + ".ttf", "no such font among the resources");
   TTF_Font* font = TTF_OpenFont(file->string().c_str(), pixelSize);
   if (!font) throw AssetError(file->string(), std::string("is not a font SDL_ttf can read: ") + TTF_GetError());
   fonts.emplace(std::move(key), font);
   return font;
+}
+
+std::optional<std::filesystem::path> Resolve(const std::string& path) {
+  static const std::vector<std::string> kExtensions = {".ttf", ".otf"};
+  if (auto packaged = Resources::Resolve(path, kExtensions)) return packaged;
+  return Resources::ResolveUnder(PIGMORA_FONTS_DIR, path, kExtensions);
 }
 
 }  // namespace Engine::UI::FontLibrary

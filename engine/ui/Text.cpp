@@ -107,7 +107,7 @@ void Text::Load(const nlohmann::json& f, TemplateContext& ctx) {
   if (size <= 0) ctx.Fail("fontSize", "must be positive");
   _fontSize = size;
   _font = ctx.String(f, "font", _font);
-  if (!Resources::Resolve(_font, {".ttf", ".otf"})) ctx.Fail("font", "no font '" + _font + "' among the resources");
+  if (!FontLibrary::Resolve(_font)) ctx.Fail("font", "no font '" + _font + "' among the resources");
   _alignment = ReadTextAnchor(ctx, f, "alignment", _alignment);
   _wrap = ctx.Bool(f, "wrap", _wrap);
   _dirty = true;

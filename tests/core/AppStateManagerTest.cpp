@@ -73,6 +73,8 @@ struct Switch {
   Tests::StateLog calls;
 };
 
+void PrintTo(const Switch& c, std::ostream* out) { *out << ToString(c.from) << " to " << ToString(c.to); }
+
 class AppStateSwitchTest : public AppStateManagerTest, public ::testing::WithParamInterface<Switch> {};
 
 TEST_P(AppStateSwitchTest, EachStateHidesThePopupsAndPicksItsPage) {

@@ -15,10 +15,10 @@
 #include "engine/platform/sdk/FacebookSdk.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "services/TutorialManager.h"
 #include "support/ScratchFolder.h"
 #include "tests/core/FakeServices.h"
 #include "tests/support/HeadlessGame.h"
+#include "ui/Tutorials/TutorialManager.h"
 #include "ui/UIManager.h"
 
 using namespace Tovik::Pigmora;

@@ -93,6 +93,8 @@ struct FailingPass {
   std::function<void(ServiceLocatorBase&)> run;
 };
 
+void PrintTo(const FailingPass& c, std::ostream* out) { *out << c.name; }
+
 class ServiceLocatorErrorTest : public ::testing::TestWithParam<FailingPass> {};
 
 TEST_P(ServiceLocatorErrorTest, AnErrorStopsThePassAndPropagates) {

@@ -56,6 +56,8 @@ struct AttractorCase {
   bool pulled;
 };
 
+void PrintTo(const AttractorCase& c, std::ostream* out) { *out << c.name; }
+
 class AttractorTest : public ParticleForceFieldTest, public ::testing::WithParamInterface<AttractorCase> {};
 
 TEST_P(AttractorTest, PullsTowardsItsCentreWithinItsSizeOnly) {
@@ -124,6 +126,8 @@ struct TubeCase {
   Vector3 particle;
   bool pushed;
 };
+
+void PrintTo(const TubeCase& c, std::ostream* out) { *out << c.name; }
 
 class TubeTest : public ParticleForceFieldTest, public ::testing::WithParamInterface<TubeCase> {};
 

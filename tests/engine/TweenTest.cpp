@@ -65,6 +65,8 @@ struct LoopCase {
   bool activeAtEnd;
 };
 
+void PrintTo(const LoopCase& c, std::ostream* out) { *out << c.name; }
+
 class LoopCases : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
 TEST_P(LoopCases, ValueAtEachLoopEnd) {

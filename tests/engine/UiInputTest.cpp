@@ -32,6 +32,8 @@ struct ClickCase {
   int clicks;
 };
 
+void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
+
 class ClickCases : public UiInputTest, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(ClickCases, ClickCountThroughTheFrameLoop) {

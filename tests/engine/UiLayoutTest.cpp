@@ -210,6 +210,8 @@ struct VisibilityCase {
   bool found, visible;
 };
 
+void PrintTo(const VisibilityCase& c, std::ostream* out) { *out << c.name; }
+
 class Visibility : public UiLayoutTest, public ::testing::WithParamInterface<VisibilityCase> {};
 
 TEST_P(Visibility, OfAButtonForAutomation) {
@@ -259,9 +261,7 @@ class UiTemplateTest : public UiFixture {
         fs::path(PIGMORA_BINARY_DIR) / "test-assets" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(root);
     fs::create_directories(root / "Prefabs" / "UI");
-    fs::create_directories(root / "Fonts");
     fs::create_directories(root / "Images");
-    fs::copy_file(fs::path(PIGMORA_DEFAULT_ASSETS_DIR) / "Fonts" / "DejaVuSans.ttf", root / "Fonts" / "DejaVuSans.ttf");
     Engine::Image dot{4, 2, std::vector<std::uint8_t>(4 * 2 * 4, 255)};
     ASSERT_TRUE(dot.SavePng(root / "Images" / "Dot.png"));
     Resources::SetRoot(root);
@@ -329,6 +329,8 @@ struct BrokenField {
   const char* component;  // one component object
   const char* message;    // part of the error
 };
+
+void PrintTo(const BrokenField& c, std::ostream* out) { *out << c.name; }
 
 class BrokenFields : public UiTemplateTest, public ::testing::WithParamInterface<BrokenField> {};
 

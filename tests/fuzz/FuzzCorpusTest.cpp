@@ -8,6 +8,11 @@
 #include "support/ScratchFolder.h"
 #include "tools/fuzz/FuzzTargets.h"
 
+namespace Fuzz {
+// Found by argument-dependent lookup: the corpus test names its cases by target.
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+}  // namespace Fuzz
+
 namespace {
 
 namespace fs = std::filesystem;

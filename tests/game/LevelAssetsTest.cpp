@@ -131,6 +131,8 @@ struct BrokenAsset {
   const char* expect;  // a part of the error: the field or the problem
 };
 
+void PrintTo(const BrokenAsset& c, std::ostream* out) { *out << c.name; }
+
 class BrokenAssetTest : public LevelAssetsTest, public ::testing::WithParamInterface<BrokenAsset> {};
 
 TEST_P(BrokenAssetTest, ErrorNamesTheFileAndTheField) {

@@ -293,6 +293,8 @@ struct LevelEventsCase {
   std::vector<std::string> complete;  // names at the win
 };
 
+void PrintTo(const LevelEventsCase& c, std::ostream* out) { *out << "level " << c.level; }
+
 class LevelEventsTest : public ::testing::TestWithParam<LevelEventsCase> {};
 
 TEST_P(LevelEventsTest, EventsAtStartAndWin) {

@@ -35,7 +35,7 @@ TEST(LevelDumpTest, TheLevelAsTheRulesSeeIt) {
   EXPECT_EQ(level["isLose"], false);
   EXPECT_EQ(level["stars"], 3);
   EXPECT_EQ(level["lastUsedColor"], 2);
-  EXPECT_EQ(level["colours"], (nlohmann::json{0, world.CountOfColour(1), world.CountOfColour(2)}));
+  EXPECT_EQ(level["colours"], (nlohmann::ordered_json{0, world.CountOfColour(1), world.CountOfColour(2)}));
   EXPECT_EQ(level["dropCount"], 84);
   EXPECT_EQ(level["hintShowing"], false);
   EXPECT_EQ(level["hintStep"], 0);

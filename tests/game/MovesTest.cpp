@@ -85,6 +85,8 @@ struct ExtraMoveCase {
   bool thrown;     // EXTRA_MOVES_USE to both channels
 };
 
+void PrintTo(const ExtraMoveCase& c, std::ostream* out) { *out << c.name; }
+
 class ExtraMoveTest : public ::testing::TestWithParam<ExtraMoveCase> {};
 
 TEST_P(ExtraMoveTest, TheButtonUsesAGrantOrCreditsAnEmptyStock) {

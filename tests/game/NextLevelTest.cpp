@@ -25,6 +25,8 @@ struct NextLevelCase {
   std::string logLine;  // empty: none expected
 };
 
+void PrintTo(const NextLevelCase& c, std::ostream* out) { *out << c.name; }
+
 class NextLevelTest : public ::testing::TestWithParam<NextLevelCase> {};
 
 TEST_P(NextLevelTest, ChoosesTheLevelOfTheNextStart) {

@@ -166,6 +166,8 @@ struct BadFile {
   std::string text;
 };
 
+void PrintTo(const BadFile& c, std::ostream* out) { *out << c.name; }
+
 class BadFileTest : public DataManagerTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadFileTest, IsKeptAsCorruptAndTheGameStartsAsANewPlayer) {

@@ -53,6 +53,8 @@ struct Setter {
   std::function<bool(const UserLocalData&)> stored;
 };
 
+void PrintTo(const Setter& c, std::ostream* out) { *out << c.name; }
+
 class EverySetterTest : public PlayerTest, public ::testing::WithParamInterface<Setter> {};
 
 TEST_P(EverySetterTest, StoresAndSavesOnceEvenWithoutAChange) {

@@ -115,6 +115,8 @@ struct Unreadable {
   const char* expect;
 };
 
+void PrintTo(const Unreadable& c, std::ostream* out) { *out << c.name; }
+
 class UnreadableTextTest : public UserLocalDataFormatTest, public ::testing::WithParamInterface<Unreadable> {};
 
 TEST_P(UnreadableTextTest, IsRefusedWithTheReason) {

@@ -15,6 +15,8 @@ struct SliderCase {
   float share;  // how far between the value at 0 and the value at 1
 };
 
+void PrintTo(const SliderCase& c, std::ostream* out) { *out << "slider at " << c.arg; }
+
 class LightingControlsTest : public ::testing::TestWithParam<SliderCase> {
  protected:
   void TearDown() override { Engine::RenderSettings::SetAmbientLight(_ambient); }

@@ -50,6 +50,8 @@ struct LengthCase {
   float tubeLength;
 };
 
+void PrintTo(const LengthCase& c, std::ostream* out) { *out << "distance " << c.distance << ": tube " << c.tubeLength; }
+
 class TubeLengthTest : public LinesTargetTest, public ::testing::WithParamInterface<LengthCase> {};
 
 TEST_P(TubeLengthTest, FiveUpToTenUnitsThenStretched) {
@@ -66,6 +68,10 @@ struct AngleCase {
   Vector3 offset;
   float degrees;
 };
+
+void PrintTo(const AngleCase& c, std::ostream* out) {
+  *out << "towards (" << c.offset.x << ", " << c.offset.y << "): " << c.degrees << " degrees";
+}
 
 class LineAngleTest : public LinesTargetTest, public ::testing::WithParamInterface<AngleCase> {};
 

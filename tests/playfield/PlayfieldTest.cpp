@@ -168,6 +168,8 @@ struct LastStepCase {
   bool expected;
 };
 
+void PrintTo(const LastStepCase& c, std::ostream* out) { *out << c.name; }
+
 class LastStepTest : public ::testing::TestWithParam<LastStepCase> {};
 
 TEST_P(LastStepTest, TellsWhetherTheMoveWasMadeOnATwoColourField) {

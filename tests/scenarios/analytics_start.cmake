@@ -2,14 +2,10 @@
 # frame 0 and, held back until Facebook's SDK has started (ten frames later), to Facebook:
 # once each.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
+include(${SOURCE}/tests/scenarios/lib/Scenario.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
-execute_process(COMMAND ${PIGMORA} --headless --frames 30 --data-dir ${WORK}/data --events-log events.jsonl
-                WORKING_DIRECTORY ${WORK}
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "pigmora exited with ${rc}\nstdout: ${out}\nstderr: ${err}")
-endif()
+run_game(--frames 30 --data-dir ${WORK}/data --events-log events.jsonl)
 if(NOT EXISTS ${WORK}/events.jsonl)
   message(FATAL_ERROR "pigmora wrote no events log\nstderr: ${err}")
 endif()

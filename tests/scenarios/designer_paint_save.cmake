@@ -4,6 +4,7 @@
 # never written.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>; the designer sits
 # next to pigmora.
+include(${SOURCE}/tests/scenarios/lib/Scenario.cmake)
 get_filename_component(dir ${PIGMORA} DIRECTORY)
 set(DESIGNER ${dir}/pigmora-designer)
 set(level DataBase/Levels/Level_02.json)
@@ -14,23 +15,8 @@ file(SHA256 ${SOURCE}/assets/${level} repoBefore)
 file(READ ${SOURCE}/assets/${level} original)
 string(JSON originalDrops LENGTH "${original}" drops)
 
-# expect("message" <condition>...)
-function(expect what)
-  if(NOT (${ARGN}))
-    message(FATAL_ERROR "${what}")
-  endif()
-endfunction()
-
-function(run program)
-  execute_process(COMMAND ${program} --headless ${ARGN} WORKING_DIRECTORY ${WORK}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${program} ${ARGN} exited with ${rc}\nstdout: ${out}\nstderr: ${err}")
-  endif()
-endfunction()
-
 # The designer: paint and save.
-run(${DESIGNER} --level 2 --assets ${WORK}/assets --frames 200 --log ${WORK}/designer.log
+run_program(${DESIGNER} --headless --level 2 --assets ${WORK}/assets --frames 200 --log ${WORK}/designer.log
     --script ${SOURCE}/tests/scenarios/designer_paint_save.jsonl)
 file(READ ${WORK}/designer.json dump)
 string(JSON shown GET "${dump}" game designer dropCount)
@@ -75,14 +61,14 @@ file(SHA256 ${SOURCE}/assets/${level} repoAfter)
 expect("the repository's ${level} was changed" repoBefore STREQUAL repoAfter)
 
 # The game plays level 2 with the saved drops: a player whose current level is 2 presses Play.
-run(${PIGMORA} --assets ${WORK}/assets --data-dir ${WORK}/data --frames 30)
+run_game(--assets ${WORK}/assets --data-dir ${WORK}/data --frames 30)
 file(READ ${WORK}/data/data.dat record)
 string(JSON record SET "${record}" currentLevel 2)
 string(JSON record SET "${record}" lastLevel 2)
 string(JSON record SET "${record}" tutorialBaseFinished true)
 file(WRITE ${WORK}/data/data.dat "${record}")
 file(WRITE ${WORK}/play.jsonl "{\"frame\":540,\"click\":\"MenuPage.btnPlay\"}\n{\"frame\":700,\"dump\":\"game.json\"}\n")
-run(${PIGMORA} --assets ${WORK}/assets --data-dir ${WORK}/data --frames 710 --script ${WORK}/play.jsonl)
+run_game(--assets ${WORK}/assets --data-dir ${WORK}/data --frames 710 --script ${WORK}/play.jsonl)
 file(READ ${WORK}/game.json game)
 string(JSON current GET "${game}" game level current)
 string(JSON drops GET "${game}" game level dropCount)

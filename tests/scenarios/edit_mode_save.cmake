@@ -2,23 +2,16 @@
 # it, in the assets folder the game runs from, keeping the previous file as .bak; no other
 # level file changes. Runs on a scratch copy of the assets.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
+include(${SOURCE}/tests/scenarios/lib/Scenario.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 file(COPY ${SOURCE}/assets DESTINATION ${WORK})
 set(levels ${WORK}/assets/DataBase/Levels)
 
-execute_process(COMMAND ${PIGMORA} --headless --language en --frames 800 --data-dir ${WORK}/data --assets ${WORK}/assets
-                        --log ${WORK}/game.log --script ${SOURCE}/tests/scenarios/edit_mode_save.jsonl
-                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "pigmora exited with ${rc}\nstdout: ${out}\nstderr: ${err}")
-endif()
+run_game(--language en --frames 800 --data-dir ${WORK}/data --assets ${WORK}/assets --log ${WORK}/game.log --script ${SOURCE}/tests/scenarios/edit_mode_save.jsonl)
 
 file(READ ${WORK}/game.log log)
-string(FIND "${log}" "Level saved to ${levels}/Level_00.json" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "no save line for Level_00 in the log:\n${log}")
-endif()
+expect_contains("the log" "${log}" "Level saved to ${levels}/Level_00.json")
 
 # The previous file is the .bak; the saved one has the painted drop after the others.
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SOURCE}/assets/DataBase/Levels/Level_00.json

@@ -2,31 +2,20 @@
 # malformed line, exit 2), and with no hint showing it only writes its log line; the state
 # dump carries the rules' "level" section.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
+include(${SOURCE}/tests/scenarios/lib/Scenario.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
 file(WRITE ${WORK}/bad.jsonl "{\"frame\":1,\"hintSwipe\":false}\n")
-execute_process(COMMAND ${PIGMORA} --headless --frames 5 --data-dir ${WORK}/data --script ${WORK}/bad.jsonl
-                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-if(NOT rc EQUAL 2)
-  message(FATAL_ERROR "a malformed hintSwipe line: exit ${rc}, want 2\n${err}")
-endif()
+run_game(--frames 5 --data-dir ${WORK}/data --script ${WORK}/bad.jsonl EXIT 2)
 if(NOT err MATCHES "bad.jsonl line 1: \"hintSwipe\": must be true")
   message(FATAL_ERROR "the message does not name the line:\n${err}")
 endif()
 
 file(WRITE ${WORK}/idle.jsonl "{\"frame\":5,\"hintSwipe\":true}\n{\"frame\":30,\"dump\":\"state.json\"}\n")
-execute_process(COMMAND ${PIGMORA} --headless --frames 40 --data-dir ${WORK}/data --log ${WORK}/log.txt
-                        --script ${WORK}/idle.jsonl
-                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "pigmora exited with ${rc}\nstdout: ${out}\nstderr: ${err}")
-endif()
+run_game(--frames 40 --data-dir ${WORK}/data --log ${WORK}/log.txt --script ${WORK}/idle.jsonl)
 file(READ ${WORK}/log.txt log)
-string(FIND "${log}" "hintSwipe: no hint is showing, nothing to follow" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "no log line for the hintSwipe without a hint:\n${log}")
-endif()
+expect_contains("the log" "${log}" "hintSwipe: no hint is showing, nothing to follow")
 file(READ ${WORK}/state.json dump)
 string(JSON running GET "${dump}" game level isGameRunning)
 string(JSON drops GET "${dump}" game level dropCount)

@@ -11,33 +11,12 @@ set(data ${WORK}/data)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${data})
 # Played on the starter levels, whose courses the scripts follow.
+include(${SOURCE}/tests/scenarios/lib/Scenario.cmake)
 include(${SOURCE}/tests/scenarios/lib/StarterAssets.cmake)
 make_starter_assets(${WORK}/assets)
 
 function(run_script script)
-  execute_process(COMMAND ${PIGMORA} --headless --language en --data-dir ${data} --assets ${WORK}/assets
-                          --script ${SOURCE}/tests/scenarios/${script}
-                  WORKING_DIRECTORY ${WORK}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 180)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "pigmora --script ${script} exited with ${rc}\nstdout: ${out}\nstderr: ${err}")
-  endif()
-endfunction()
-
-function(expect_equal what actual expected)
-  if(NOT "${actual}" STREQUAL "${expected}")
-    message(FATAL_ERROR "${what} is '${actual}', expected '${expected}'")
-  endif()
-endfunction()
-
-# The dump's "game" member of one file into `out`.
-function(read_game file out)
-  if(NOT EXISTS ${WORK}/${file})
-    message(FATAL_ERROR "no dump ${file}")
-  endif()
-  file(READ ${WORK}/${file} text)
-  string(JSON game GET "${text}" game)
-  set(${out} "${game}" PARENT_SCOPE)
+  run_game(--language en --data-dir ${data} --assets ${WORK}/assets --script ${SOURCE}/tests/scenarios/${script})
 endfunction()
 
 # `expected` is a list of "path=value" pairs, each path a list of JSON keys joined by '.'.
@@ -72,13 +51,6 @@ function(expect_popups file)
   expect_equal("${file}: popups" "${popups}" "${ARGN}")
 endfunction()
 
-function(expect_screenshot name)
-  file(SIZE ${WORK}/${name} size)
-  if(size LESS 20000)
-    message(FATAL_ERROR "screenshot ${name} is missing or empty (${size} bytes)")
-  endif()
-endfunction()
-
 # --- the first level -----------------------------------------------------------------------
 run_script(level_playthrough.jsonl)
 
@@ -89,7 +61,7 @@ expect_members(in_play.json
   screens.GamePage.txtCurrentStep=3 screens.GamePage.txtAttemptsExtraMoves=2 screens.GamePage.txtAttemptsHints=2
   screens.GamePage.trImgMoves.visible=ON screens.GamePage.btnRestart.visible=OFF
   screens.GamePage.btnWatchHint.visible=OFF)
-expect_screenshot(game_in_play.png)
+expect_screenshot(game_in_play.png 20000)
 
 # The move: 2 left, the old 3 fading out where it stood; the buttons locked until the check.
 expect_members(after_move.json
@@ -108,7 +80,7 @@ expect_members(win_0_7s.json
 expect_members(win_1_2s.json screens.WinPopup.stars.2.visible=ON)
 
 # Won within the level's 9 s: three stars, level 1 open, the frontier one ahead.
-expect_screenshot(win_popup.png)
+expect_screenshot(win_popup.png 20000)
 expect_members(win.json
   screens.WinPopup.txtCurrentLevelCompleted=1 screens.WinPopup.txtCurrentStarsCount=3
   screens.WinPopup.txtAllStarsCount=/36
@@ -119,7 +91,7 @@ expect_members(next_level.json
   appState=GAME currentPage=GamePage
   level.current=1 level.movesLeft=2 level.isWin=OFF profile.currentLevel=1 profile.tutorialBaseFinished=ON
   screens.GamePage.txtCurrentStep=2 screens.GamePage.btnRestart.enabled=ON)
-expect_screenshot(game_next_level.png)
+expect_screenshot(game_next_level.png 20000)
 
 # The saved record holds the win.
 file(READ ${data}/data.dat record)
@@ -146,7 +118,7 @@ expect_popups(loss_popup.json GameOverPopup)
 expect_members(loss_popup.json
   screens.GameOverPopup.txtGameOverRegular=TRY\ AGAIN
   level.isLose=ON level.isGameRunning=OFF)
-expect_screenshot(try_again.png)
+expect_screenshot(try_again.png 20000)
 # The level starts again 1.65 s after the popup opens, while the popup fades out.
 expect_members(loss_1_5s.json level.movesLeft=0)
 expect_members(loss_1_8s.json level.movesLeft=3 level.isLose=OFF)

@@ -2,52 +2,15 @@
 # page, its logo growing then fading and its progress bar filling; then the app is on the main
 # menu with no popup. Screenshots at 1 s, 5 s and 8 s.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
+include(${SOURCE}/tests/scenarios/lib/Scenario.cmake)
 set(data ${WORK}/data)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${data})
 
-execute_process(COMMAND ${PIGMORA} --headless --data-dir ${data}
-                        --script ${SOURCE}/tests/scenarios/loading_screen.jsonl
-                WORKING_DIRECTORY ${WORK}
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "pigmora exited with ${rc}\nstdout: ${out}\nstderr: ${err}")
-endif()
-
-function(expect_equal what actual expected)
-  if(NOT "${actual}" STREQUAL "${expected}")
-    message(FATAL_ERROR "${what} is '${actual}', expected '${expected}'")
-  endif()
-endfunction()
-
-function(expect_number what actual expected)
-  if(NOT actual EQUAL expected)
-    message(FATAL_ERROR "${what} is ${actual}, expected ${expected}")
-  endif()
-endfunction()
-
-# `what` strictly between `low` and `high` (decimals).
-function(expect_between what value low high)
-  if(NOT value GREATER low OR NOT value LESS high)
-    message(FATAL_ERROR "${what} is ${value}, expected between ${low} and ${high}")
-  endif()
-endfunction()
-
-# The dump's "game" member of one file into `out`.
-function(read_game file out)
-  if(NOT EXISTS ${WORK}/${file})
-    message(FATAL_ERROR "no dump ${file}")
-  endif()
-  file(READ ${WORK}/${file} text)
-  string(JSON game GET "${text}" game)
-  set(${out} "${game}" PARENT_SCOPE)
-endfunction()
+run_game(--data-dir ${data} --script ${SOURCE}/tests/scenarios/loading_screen.jsonl)
 
 foreach(shot loading_1s loading_5s loading_8s)
-  file(SIZE ${WORK}/${shot}.png size)
-  if(size LESS 10000)
-    message(FATAL_ERROR "screenshot ${shot}.png is missing or empty (${size} bytes)")
-  endif()
+  expect_screenshot(${shot}.png)
 endforeach()
 
 # While loading: the menu page is current, the loading popup alone is drawn over it.

@@ -2,18 +2,10 @@
 # it and the app goes on. It does nothing while the loading screen shows, and nothing while
 # the settings popup or the shop is open over the menu.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
+include(${SOURCE}/tests/scenarios/lib/Scenario.cmake)
 set(data ${WORK}/data)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${data})
-
-function(run_game script)
-  execute_process(COMMAND ${PIGMORA} --headless --data-dir ${data} --script ${WORK}/${script}
-                  WORKING_DIRECTORY ${WORK}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "pigmora exited with ${rc}\nstdout: ${out}\nstderr: ${err}")
-  endif()
-endfunction()
 
 # The dump's popups (back to front) and whether the app was asked to quit.
 function(expect_popups file expected)
@@ -40,7 +32,7 @@ file(WRITE ${WORK}/menu.jsonl [[
 {"frame":690,"dump":"settings.json"}
 {"frame":691,"quit":true}
 ]])
-run_game(menu.jsonl)
+run_game(--data-dir ${data} --script ${WORK}/menu.jsonl)
 expect_popups(loading.json "[ \"LoadingPopup\" ]")
 expect_popups(quit.json "[ \"QuitGamePopup\" ]")
 expect_popups(stay.json "[]")
@@ -52,5 +44,5 @@ file(WRITE ${WORK}/shop.jsonl [[
 {"frame":670,"dump":"shop.json"}
 {"frame":671,"quit":true}
 ]])
-run_game(shop.jsonl)
+run_game(--data-dir ${data} --script ${WORK}/shop.jsonl)
 expect_popups(shop.json "[ \"ShopPopup\" ]")

@@ -3,36 +3,13 @@
 # the first pack's popup shows won, open and locked levels; tapping the open level 3 (the
 # button labelled 4) starts exactly level 3.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
+include(${SOURCE}/tests/scenarios/lib/Scenario.cmake)
 set(data ${WORK}/data)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${data})
 
-function(run_game)
-  execute_process(COMMAND ${PIGMORA} --headless --data-dir ${data} ${ARGN}
-                  WORKING_DIRECTORY ${WORK}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "pigmora exited with ${rc}\nstdout: ${out}\nstderr: ${err}")
-  endif()
-endfunction()
-
-function(expect_equal what actual expected)
-  if(NOT "${actual}" STREQUAL "${expected}")
-    message(FATAL_ERROR "${what} is '${actual}', expected '${expected}'")
-  endif()
-endfunction()
-
-function(read_game file out)
-  if(NOT EXISTS ${WORK}/${file})
-    message(FATAL_ERROR "no dump ${file}")
-  endif()
-  file(READ ${WORK}/${file} text)
-  string(JSON game GET "${text}" game)
-  set(${out} "${game}" PARENT_SCOPE)
-endfunction()
-
 # A new player's save, then levels 0-2 won (2, 2 and 1 stars) and level 3 open: the frontier.
-run_game(--frames 5)
+run_game(--data-dir ${data} --frames 5)
 file(READ ${data}/data.dat save)
 foreach(entry "0;2" "1;2" "2;1")
   list(GET entry 0 level)
@@ -56,7 +33,7 @@ file(WRITE ${WORK}/choice.jsonl [[
 {"frame":840,"dump":"game.json"}
 {"frame":841,"quit":true}
 ]])
-run_game(--script ${WORK}/choice.jsonl)
+run_game(--data-dir ${data} --script ${WORK}/choice.jsonl)
 
 read_game(packs.json game)
 string(JSON state GET "${game}" appState)

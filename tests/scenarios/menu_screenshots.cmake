@@ -4,26 +4,12 @@
 # and locked levels; the locked-level and locked-pack popups. The pictures land in
 # <WORK>/shots; the run checks that each was written and that the texts follow the language.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
+include(${SOURCE}/tests/scenarios/lib/Scenario.cmake)
 set(data ${WORK}/data)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${data} ${WORK}/shots)
 
-function(run_game)
-  execute_process(COMMAND ${PIGMORA} --headless --data-dir ${data} ${ARGN}
-                  WORKING_DIRECTORY ${WORK}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "pigmora exited with ${rc}\nstdout: ${out}\nstderr: ${err}")
-  endif()
-endfunction()
-
-function(expect_equal what actual expected)
-  if(NOT "${actual}" STREQUAL "${expected}")
-    message(FATAL_ERROR "${what} is '${actual}', expected '${expected}'")
-  endif()
-endfunction()
-
-run_game(--frames 5)
+run_game(--data-dir ${data} --frames 5)
 file(READ ${data}/data.dat newPlayer)
 set(save "${newPlayer}")
 foreach(entry "0;3" "1;1" "2;1")
@@ -60,7 +46,7 @@ foreach(run "en;2;FIRST DROPS" "de;1;ERSTE TROPFEN" "uk;3;ПЕРШІ КРАПЛ�
 ]])
   endif()
   file(APPEND ${script} "{\"frame\":971,\"quit\":true}\n")
-  run_game(--language ${code} --script ${script})
+  run_game(--data-dir ${data} --language ${code} --script ${script})
 
   file(READ ${WORK}/packs_${code}.json dump)
   string(JSON shown GET "${dump}" game screens "LevelPack[FIRST]" txtLevelPackTitle 0)
@@ -70,12 +56,5 @@ foreach(run "en;2;FIRST DROPS" "de;1;ERSTE TROPFEN" "uk;3;ПЕРШІ КРАПЛ�
 endforeach()
 
 foreach(shot menu_en menu_de menu_uk packs_en packs_de packs_uk levels_en level_locked_en pack_locked_en)
-  set(file ${WORK}/shots/${shot}.png)
-  if(NOT EXISTS ${file})
-    message(FATAL_ERROR "no screenshot ${shot}.png")
-  endif()
-  file(SIZE ${file} size)
-  if(size LESS 20000)
-    message(FATAL_ERROR "screenshot ${shot}.png is nearly empty (${size} bytes)")
-  endif()
+  expect_screenshot(shots/${shot}.png 20000)
 endforeach()

@@ -3,24 +3,10 @@
 # start applied: German (1) for a device whose language the game does not offer; a second run
 # without a change leaves the same bytes.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
+include(${SOURCE}/tests/scenarios/lib/Scenario.cmake)
 set(data ${WORK}/data)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${data})
-
-function(run_game)
-  execute_process(COMMAND ${PIGMORA} --headless --frames 60 --data-dir ${data} --language fr
-                  WORKING_DIRECTORY ${WORK}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "pigmora exited with ${rc}\nstdout: ${out}\nstderr: ${err}")
-  endif()
-endfunction()
-
-function(expect_equal what actual expected)
-  if(NOT "${actual}" STREQUAL "${expected}")
-    message(FATAL_ERROR "${what} is '${actual}', expected '${expected}'")
-  endif()
-endfunction()
 
 # The new-player record: the members in order, compact, numbers for enumerations.
 function(expect_new_player file)
@@ -80,11 +66,11 @@ function(expect_new_player file)
   endforeach()
 endfunction()
 
-run_game()
+run_game(--frames 60 --data-dir ${data} --language fr)
 expect_new_player(${data}/data.dat)
 file(READ ${data}/data.dat first)
 
-run_game()
+run_game(--frames 60 --data-dir ${data} --language fr)
 file(READ ${data}/data.dat second)
 expect_equal("the file after a run without a change" "${second}" "${first}")
 

@@ -1,13 +1,10 @@
 # A malformed script line or one out of frame order stops the run before it starts: exit 2,
 # and the message names the line. So do an unknown option and a bad value.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
+include(${SOURCE}/tests/scenarios/lib/Scenario.cmake)
 file(MAKE_DIRECTORY ${WORK})
 function(expect_exit2 what pattern)
-  execute_process(COMMAND ${PIGMORA} --headless --frames 5 ${ARGN}
-                  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 2)
-    message(FATAL_ERROR "${what}: exit ${rc}, want 2\n${out}\n${err}")
-  endif()
+  run_game(--frames 5 ${ARGN} EXIT 2)
   if(NOT err MATCHES "${pattern}")
     message(FATAL_ERROR "${what}: the message does not match '${pattern}':\n${err}")
   endif()

@@ -3,31 +3,12 @@
 # pauses (the drops stand still however long the popup stays), the popup shows its in-game
 # panel with the way to the main menu, and back resumes the level.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
+include(${SOURCE}/tests/scenarios/lib/Scenario.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 # A save with the control tutorial done; everything else as a new player has it.
 file(WRITE ${WORK}/data/data.dat "{\"tutorialBaseFinished\": true}")
-execute_process(COMMAND ${PIGMORA} --headless --data-dir ${WORK}/data --language en
-                        --script ${SOURCE}/tests/scenarios/settings_game.jsonl
-                WORKING_DIRECTORY ${WORK}
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "pigmora exited with ${rc}\nstdout: ${out}\nstderr: ${err}")
-endif()
-
-function(expect_equal what actual expected)
-  if(NOT "${actual}" STREQUAL "${expected}")
-    message(FATAL_ERROR "${what} is '${actual}', expected '${expected}'")
-  endif()
-endfunction()
-
-function(read_dump file out)
-  if(NOT EXISTS ${WORK}/${file})
-    message(FATAL_ERROR "no dump ${file}")
-  endif()
-  file(READ ${WORK}/${file} text)
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
+run_game(--data-dir ${WORK}/data --language en --script ${SOURCE}/tests/scenarios/settings_game.jsonl)
 
 # The world positions of the playfield's drops, "x,y" each.
 function(drop_positions file out)
@@ -56,10 +37,7 @@ function(drop_positions file out)
 endfunction()
 
 foreach(shot settings_game game_resumed)
-  file(SIZE ${WORK}/${shot}.png size)
-  if(size LESS 10000)
-    message(FATAL_ERROR "the screenshot ${shot}.png is missing or empty")
-  endif()
+  expect_screenshot(${shot}.png)
 endforeach()
 
 read_dump(playing.json dump)

@@ -4,30 +4,10 @@
 # brings it back, each tap sending only the two events of the music's new state; back closes
 # the popup and leaves the menu as it was.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
+include(${SOURCE}/tests/scenarios/lib/Scenario.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
-execute_process(COMMAND ${PIGMORA} --headless --data-dir ${WORK}/data --events-log events.jsonl --language en
-                        --script ${SOURCE}/tests/scenarios/settings_menu.jsonl
-                WORKING_DIRECTORY ${WORK}
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "pigmora exited with ${rc}\nstdout: ${out}\nstderr: ${err}")
-endif()
-
-function(expect_equal what actual expected)
-  if(NOT "${actual}" STREQUAL "${expected}")
-    message(FATAL_ERROR "${what} is '${actual}', expected '${expected}'")
-  endif()
-endfunction()
-
-function(read_game file out)
-  if(NOT EXISTS ${WORK}/${file})
-    message(FATAL_ERROR "no dump ${file}")
-  endif()
-  file(READ ${WORK}/${file} text)
-  string(JSON game GET "${text}" game)
-  set(${out} "${game}" PARENT_SCOPE)
-endfunction()
+run_game(--data-dir ${WORK}/data --events-log events.jsonl --language en --script ${SOURCE}/tests/scenarios/settings_menu.jsonl)
 
 # "NAME/CHANNEL/data" of the switch events sent in frames [first, last].
 function(switch_events first last out)
@@ -72,10 +52,7 @@ function(music_volumes file out)
   set(${out} "${volumes}" PARENT_SCOPE)
 endfunction()
 
-file(SIZE ${WORK}/settings_menu.png size)
-if(size LESS 10000)
-  message(FATAL_ERROR "the screenshot settings_menu.png is missing or empty")
-endif()
+expect_screenshot(settings_menu.png)
 
 # The menu, music playing, nothing reported yet.
 read_game(before.json game)

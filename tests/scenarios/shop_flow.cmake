@@ -6,30 +6,10 @@
 # each channel; the next level shows the bought ground behind the drops, and the save file
 # holds both purchases. Screenshots of both panels and of the level.
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
+include(${SOURCE}/tests/scenarios/lib/Scenario.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
-execute_process(COMMAND ${PIGMORA} --headless --data-dir ${WORK}/data --events-log events.jsonl --language en
-                        --script ${SOURCE}/tests/scenarios/shop_flow.jsonl
-                WORKING_DIRECTORY ${WORK}
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "pigmora exited with ${rc}\nstdout: ${out}\nstderr: ${err}")
-endif()
-
-function(expect_equal what actual expected)
-  if(NOT "${actual}" STREQUAL "${expected}")
-    message(FATAL_ERROR "${what} is '${actual}', expected '${expected}'")
-  endif()
-endfunction()
-
-function(read_game file out)
-  if(NOT EXISTS ${WORK}/${file})
-    message(FATAL_ERROR "no dump ${file}")
-  endif()
-  file(READ ${WORK}/${file} text)
-  string(JSON game GET "${text}" game)
-  set(${out} "${game}" PARENT_SCOPE)
-endfunction()
+run_game(--data-dir ${WORK}/data --events-log events.jsonl --language en --script ${SOURCE}/tests/scenarios/shop_flow.jsonl)
 
 # A member of a screen or item of the dump: get(<game> <what> <screen> <path...>).
 function(screen_value game out)
@@ -41,10 +21,7 @@ function(screen_value game out)
 endfunction()
 
 foreach(shot shop_skins shop_skins_bought shop_grounds game_ground)
-  file(SIZE ${WORK}/${shot}.png size)
-  if(size LESS 10000)
-    message(FATAL_ERROR "the screenshot ${shot}.png is missing or empty")
-  endif()
+  expect_screenshot(${shot}.png)
 endforeach()
 
 # A new player: the skins panel, the first skin in use, the random button hidden.

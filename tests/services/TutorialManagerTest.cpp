@@ -30,11 +30,11 @@
 #include "game/HintController.h"
 #include "player/Player.h"
 #include "playfield/Liquid.h"
-#include "services/Tutorials/ExtraMovesTutorial.h"
 #include "support/HeadlessGame.h"
 #include "support/StarterLevels.h"
 #include "ui/Pages/GamePage.h"
 #include "ui/Pages/GamePageComponent.h"
+#include "ui/Tutorials/ExtraMovesTutorial.h"
 
 using namespace Tovik::Pigmora;
 using Engine::Vector3;

@@ -26,6 +26,12 @@ inline long AllocationCount() { return g_allocationCount.load(std::memory_order_
 }  // namespace TestSupport
 
 #if PIGMORA_COUNT_ALLOCATIONS
+// With optimisation GCC takes these for the standard operators and reports free() of memory
+// from operator new (-Wmismatched-new-delete); here new is malloc, so every pair matches.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
   TestSupport::g_allocationCount.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -40,4 +46,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #endif

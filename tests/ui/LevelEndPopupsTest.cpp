@@ -150,6 +150,8 @@ struct ButtonCase {
   const char* restartReason;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.button; }
+
 class WinPopupButtonsTest : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(WinPopupButtonsTest, ActsThroughTheInterstitialGateOrAtOnce) {

@@ -52,6 +52,8 @@ struct Evaluation {
   bool secondOpen, thirdOpen;
 };
 
+void PrintTo(const Evaluation& c, std::ostream* out) { *out << c.stars << " stars"; }
+
 class PackThresholdTest : public LevelPackTest, public ::testing::WithParamInterface<Evaluation> {};
 
 TEST_P(PackThresholdTest, APackOpensOnceTheStarsReachItsThresholdAndOpensItsFirstLevel) {

@@ -75,6 +75,8 @@ struct Elsewhere {
   std::vector<std::pair<std::string, std::string>> taps;
 };
 
+void PrintTo(const Elsewhere& c, std::ostream* out) { *out << c.where; }
+
 class MenuEscapeElsewhereTest : public ::testing::TestWithParam<Elsewhere> {};
 
 TEST_P(MenuEscapeElsewhereTest, TheBackKeyDoesNothing) {

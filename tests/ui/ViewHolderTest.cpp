@@ -67,6 +67,8 @@ struct Broken {
   const char* message;
 };
 
+void PrintTo(const Broken& c, std::ostream* out) { *out << c.message; }
+
 class BrokenViewHolderTest : public ViewHolderTest, public ::testing::WithParamInterface<Broken> {};
 
 // A broken record names the template and the field, and the copy is not left behind.

@@ -1,45 +1,41 @@
 #!/bin/bash
 # Screenshots of the playfield's effects, taken headless through the game's automation script
 # (deterministic: same build, same pictures):
-#   swipe.png          a swipe in progress on level 2: the painter line from the press point
-#                      to the finger
+#   swipe.png          a swipe in progress on the second level, following its hint: the
+#                      painter line from the press point to the finger
 #   butterflies.png    moments after that swipe's release: the wave, the pops, the butterflies
-#   liquid_200.png     a settled field of 200 drops in 4 colours with the liquid look (level 2
-#                      of a scratch copy of the assets, its layout replaced)
+#   liquid_200.png     a settled field of 200 drops in 4 colours with the liquid look (the
+#                      second level of a scratch copy of the assets, its layout replaced)
 #
 #   tools/screenshots/effects_shots.sh [build dir] [output dir]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-BUILD=${1:-$ROOT/build}
-OUT=${2:-$BUILD/effects-shots}
+BUILD=$(cd "${1:-$ROOT/build}" && pwd)
+OUT=$(mkdir -p "${2:-$BUILD/effects-shots}" && cd "${2:-$BUILD/effects-shots}" && pwd)
 GAME=$BUILD/bin/pigmora
 rm -rf "$OUT"
 mkdir -p "$OUT"
 
-# Level 1 is won by one swipe (its control tutorial shows its own hand); the win popup's next
-# level opens level 2 free of it.
+# The first level is won by following its hint, two swipes (its control tutorial shows the
+# hint); the win popup's next level opens the second level free of the tutorial.
 WIN_FIRST='{"frame":600,"click":"MenuPage.btnPlay"}
-{"frame":760,"press":[3.6,1.0]}
-{"frame":770,"move":[0.8,0.5]}
-{"frame":780,"move":[-2.2,0.0]}
-{"frame":790,"release":[-2.2,0.0]}
-{"frame":1200,"click":"WinPopup.btnNextLevel"}'
+{"frame":760,"hintSwipe":true}
+{"frame":1000,"hintSwipe":true}
+{"frame":1350,"click":"WinPopup.btnNextLevel"}'
 
+# On the second level the hint is asked for and followed; the pictures are taken near the end
+# of that swipe and just after its release.
 cat > "$OUT/swipe.jsonl" <<SCRIPT
 $WIN_FIRST
-{"frame":1300,"press":[-3.67,0.03]}
-{"frame":1306,"move":[-2.6,0.8]}
-{"frame":1312,"move":[-1.6,1.6]}
-{"frame":1318,"move":[-0.5,2.4]}
-{"frame":1324,"move":[0.53,3.15]}
-{"frame":1400,"screenshot":"swipe.png"}
-{"frame":1402,"release":[0.53,3.15]}
-{"frame":1440,"screenshot":"butterflies.png"}
-{"frame":1441,"quit":true}
+{"frame":1450,"click":"GamePage.btnWatchHint"}
+{"frame":1500,"hintSwipe":true}
+{"frame":1511,"screenshot":"swipe.png"}
+{"frame":1540,"screenshot":"butterflies.png"}
+{"frame":1541,"quit":true}
 SCRIPT
-(cd "$OUT" && "$GAME" --headless --language en --seed 7 --frames 1500 --script swipe.jsonl --data-dir "$OUT/data-swipe" --log swipe.log)
+(cd "$OUT" && "$GAME" --headless --language en --seed 7 --frames 1600 --script swipe.jsonl --data-dir "$OUT/data-swipe" --log swipe.log)
 
-# A copy of the assets whose level 2 is 200 drops: six blobs of four colours, left to settle.
+# A copy of the assets whose second level is 200 drops: six blobs of four colours, left to settle.
 cp -r "$ROOT/assets" "$OUT/assets"
 python3 - "$OUT/assets/DataBase/Levels/Level_01.json" <<'PY'
 import json, math, sys
@@ -61,11 +57,11 @@ with open(path, "w") as f:
 PY
 cat > "$OUT/liquid.jsonl" <<SCRIPT
 $WIN_FIRST
-{"frame":1600,"screenshot":"liquid_200.png"}
-{"frame":1600,"dump":"liquid_200.json"}
-{"frame":1601,"quit":true}
+{"frame":1750,"screenshot":"liquid_200.png"}
+{"frame":1750,"dump":"liquid_200.json"}
+{"frame":1751,"quit":true}
 SCRIPT
-(cd "$OUT" && "$GAME" --headless --language en --seed 7 --frames 1700 --assets "$OUT/assets" --script liquid.jsonl \
+(cd "$OUT" && "$GAME" --headless --language en --seed 7 --frames 1800 --assets "$OUT/assets" --script liquid.jsonl \
    --data-dir "$OUT/data-liquid" --log liquid.log)
 rm -rf "$OUT/assets"
 ls "$OUT"/*.png

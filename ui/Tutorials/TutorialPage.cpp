@@ -1,4 +1,4 @@
-#include "services/Tutorials/TutorialPage.h"
+#include "ui/Tutorials/TutorialPage.h"
 
 #include <stdexcept>
 

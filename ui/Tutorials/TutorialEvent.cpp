@@ -1,4 +1,4 @@
-#include "services/Tutorials/TutorialEvent.h"
+#include "ui/Tutorials/TutorialEvent.h"
 
 #include "core/Contracts/IAnalyticsManager.h"
 

@@ -1,4 +1,4 @@
-#include "services/Tutorials/BaseTutorial.h"
+#include "ui/Tutorials/BaseTutorial.h"
 
 #include "core/App/GameClient.h"
 #include "core/Contracts/IAnalyticsManager.h"
@@ -10,10 +10,10 @@
 #include "game/GameController.h"
 #include "game/HintController.h"
 #include "player/Player.h"
-#include "services/Tutorials/TutorialEvent.h"
-#include "services/Tutorials/TutorialPage.h"
 #include "ui/Pages/GamePage.h"
 #include "ui/Pages/GamePageComponent.h"
+#include "ui/Tutorials/TutorialEvent.h"
+#include "ui/Tutorials/TutorialPage.h"
 
 namespace Tovik::Tutorial {
 

@@ -1,10 +1,10 @@
-#include "services/TutorialManager.h"
+#include "ui/Tutorials/TutorialManager.h"
 
 #include "core/App/GameClient.h"
 #include "core/Contracts/IPlayerManager.h"
 #include "player/Player.h"
-#include "services/Tutorials/BaseTutorial.h"
-#include "services/Tutorials/ExtraMovesTutorial.h"
+#include "ui/Tutorials/BaseTutorial.h"
+#include "ui/Tutorials/ExtraMovesTutorial.h"
 
 namespace Tovik::Tutorial {
 

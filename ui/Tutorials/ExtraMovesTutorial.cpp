@@ -1,4 +1,4 @@
-#include "services/Tutorials/ExtraMovesTutorial.h"
+#include "ui/Tutorials/ExtraMovesTutorial.h"
 
 #include "core/App/GameClient.h"
 #include "core/Contracts/IAnalyticsManager.h"
@@ -11,10 +11,10 @@
 #include "game/CurrentMoveController.h"
 #include "game/GameController.h"
 #include "player/Player.h"
-#include "services/Tutorials/TutorialEvent.h"
-#include "services/Tutorials/TutorialPage.h"
 #include "ui/Pages/GamePage.h"
 #include "ui/Pages/GamePageComponent.h"
+#include "ui/Tutorials/TutorialEvent.h"
+#include "ui/Tutorials/TutorialPage.h"
 
 namespace Tovik::Tutorial {
 
