@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/Subscription.h"
 #include "engine/host/Host.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Input.h"
@@ -101,7 +102,7 @@ TEST(WindowedChild, Run) {
     std::vector<std::uint8_t> white(64 * 64 * 4, 255);
     sprite->sprite = Sprite::Create(Texture::FromPixels(64, 64, white.data()), 32.f);  // 2 x 2 units
     sprite->color = {0, 1, 0, 1};
-    AppLifecycle::Current().FocusChanged().Add([&](bool focus) { seen["focus"].push_back(focus); });
+    subs += AppLifecycle::Current().FocusChanged().Add([&](bool focus) { seen["focus"].push_back(focus); });
     SDL_Window* window = host.window;
     const Uint32 id = SDL_GetWindowID(window);
     auto mouse = [id](Uint32 type, int x, int y) {
