@@ -129,9 +129,9 @@ void PrintPack(const PackSummary& s, std::ostream& out) {
   if (s.parMost != s.parLeast) out << " to " << s.parMost;
   out << ", budget par " << Signed(s.slackLeast);
   if (s.slackMost != s.slackLeast) out << " to " << Signed(s.slackMost);
-  out << "; greedy wins " << s.greedyWins << ", from the middle " << s.middleWins << "; random wins "
-      << std::fixed << std::setprecision(1) << 100 * s.randomMean << " % on average, " << 100 * s.randomMost
-      << " % at most" << std::defaultfloat << "\n";
+  out << "; greedy wins " << s.greedyWins << ", from the middle " << s.middleWins << "; random wins " << std::fixed
+      << std::setprecision(1) << 100 * s.randomMean << " % on average, " << 100 * s.randomMost << " % at most"
+      << std::defaultfloat << "\n";
 }
 
 nlohmann::ordered_json Json(const std::vector<LevelAudit>& audits, const std::vector<PackSummary>& packs) {

@@ -76,7 +76,8 @@ void BestOf(const Regions& regions, int r, const std::vector<int>& colour, bool 
   std::set<int> near;
   for (int other : regions.neighbours[r]) near.insert(colour[regions.first[other]]);
   for (int to : near)
-    if (const int joined = toIt ? regions.JoiningIt(r, to, colour) : regions.Joined(r, to, colour); joined > best.joined)
+    if (const int joined = toIt ? regions.JoiningIt(r, to, colour) : regions.Joined(r, to, colour);
+        joined > best.joined)
       best = {r, to, joined};
 }
 
@@ -89,7 +90,8 @@ Choice Greedy(const Regions& regions, const std::vector<int>& colour) {
   std::vector<int> dropsOfColour(*std::max_element(colour.begin(), colour.end()) + 1, 0);
   for (int r = 0; r < static_cast<int>(regions.first.size()); ++r)
     dropsOfColour[colour[regions.first[r]]] += regions.drops[r];
-  const int most = static_cast<int>(std::max_element(dropsOfColour.begin(), dropsOfColour.end()) - dropsOfColour.begin());
+  const int most =
+      static_cast<int>(std::max_element(dropsOfColour.begin(), dropsOfColour.end()) - dropsOfColour.begin());
   int fewest = -1;
   for (int r = 0; r < static_cast<int>(regions.first.size()); ++r)
     if (colour[regions.first[r]] != most && (fewest < 0 || regions.drops[r] < regions.drops[fewest])) fewest = r;

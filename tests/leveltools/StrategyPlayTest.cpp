@@ -34,8 +34,7 @@ TEST(StrategyPlayTest, GreedyFromTheMiddleFloodsOutwardFromTheMiddleBlob) {
 
 TEST(StrategyPlayTest, GreedyTakesTheMoveThatJoinsTheMostDropsAndCanMissThePar) {
   // The greedy trap of the solver's cases: the hub touching three blobs draws greedy in.
-  const BlobGraph trap =
-      BlobGraph::FromBlobs({2, 1, 0, 1, 2, 1, 2}, {{0, 1}, {0, 2}, {0, 3}, {1, 6}, {2, 4}, {4, 5}});
+  const BlobGraph trap = BlobGraph::FromBlobs({2, 1, 0, 1, 2, 1, 2}, {{0, 1}, {0, 2}, {0, 3}, {1, 6}, {2, 4}, {4, 5}});
   const int par = static_cast<int>(MoveSolver(trap).Solve(std::chrono::seconds(1)).moves.size());
   EXPECT_EQ(par, 3);
   EXPECT_GT(StrategyPlay(trap, 0).Greedy(20), par);
