@@ -18,6 +18,7 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/Automation.h"
+#include "engine/host/BackgroundPause.h"
 #include "engine/host/FrameStatsOverlay.h"
 #include "engine/host/Script.h"
 #include "engine/host/StateDump.h"
@@ -46,6 +47,10 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<bool> g_interrupted{false};
+
+// While frames are held (the app in the background) the host wakes this often to look at the
+// window's events and at an interrupt.
+constexpr int kHeldWaitMs = 100;
 
 constexpr float kReferenceWidth = 1080.f;
 constexpr float kReferenceHeight = 1920.f;
@@ -237,7 +242,7 @@ std::string HostUsage(const std::string& program, const std::vector<ProgramOptio
   std::string usage =
       "Usage: " + program +
       " [--headless] [--frames N] [--seed N] [--data-dir DIR] [--assets DIR] [--events-log FILE] [--log FILE]"
-      " [--language CODE] [--script FILE] [--render] [--frame-stats FILE]"
+      " [--language CODE] [--script FILE] [--render] [--verbose] [--frame-stats FILE]"
       " [--frame-stats-from N]";
   for (const ProgramOption& option : programOptions) usage += " [" + option.name + " " + option.valueName + "]";
   return usage;
@@ -260,6 +265,7 @@ HostParseResult ParseHostOptions(int argc, const char* const* argv, const std::s
   app.add_option("--language", o.language, "System language code to report (en, de, ...)");
   app.add_option("--script", o.script, "Automation script (JSON lines)");
   app.add_flag("--render", o.render, "Headless: render every frame");
+  app.add_flag("--verbose", o.verbose, "Info lines of the log on standard error too");
   app.add_option("--frame-stats", o.frameStats, "At exit: the game thread's CPU time per frame, by part");
   app.add_option("--frame-stats-from", o.frameStatsFrom, "Count --frame-stats from frame N")
       ->check(CLI::NonNegativeNumber);
@@ -336,6 +342,7 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
     PrintLine(program + ": --log: cannot write " + options.logFile + "\n" + HostUsage(program, hooks.programOptions));
     return kHostUsage;
   }
+  Log::SetInfoOnStderr(options.verbose || hooks.infoOnStderr);
   if (!options.frameStats.empty() && !std::ofstream(options.frameStats, std::ios::binary | std::ios::trunc)) {
     PrintLine(program + ": --frame-stats: cannot write " + options.frameStats + "\n" +
               HostUsage(program, hooks.programOptions));
@@ -345,6 +352,7 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
     bool open;
     ~LogCloser() {
       if (open) Log::CloseFile();
+      Log::SetInfoOnStderr(true);
     }
   } logCloser{!options.logFile.empty()};
 
@@ -420,6 +428,9 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
     SubscriptionSet hostSubscriptions;
     hostSubscriptions += runtime.Phase(FramePhase::Input).Subscribe([] { Input::Current().Latch(); });
 
+    // Made before the game's setup: the sound is held before any handler of the game hears of it.
+    std::unique_ptr<BackgroundPause> backgroundPause;
+    if (!options.headless) backgroundPause = std::make_unique<BackgroundPause>(AppLifecycle::Current(), modules.audio);
     HostContext context{runtime, scenes, render.get(), options, sdl.window};
     bool setupDone = false;
     try {
@@ -456,6 +467,11 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
           SDL_EnableScreenSaver();
       }
       if (quit || g_interrupted) break;
+      if (backgroundPause && backgroundPause->Holds()) {
+        SDL_WaitEventTimeout(nullptr, kHeldWaitMs);
+        due = SDL_GetPerformanceCounter();  // back in sight, pacing starts afresh
+        continue;
+      }
       if (!runner.BeforeFrame(frame, error)) {
         PrintLine(program + ": " + error);
         exitCode = kHostScriptFailed;
@@ -515,6 +531,7 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
       PrintLine(program + ": error during shutdown: " + e.what());
       if (exitCode == kHostOk) exitCode = kHostFailure;
     }
+    backgroundPause.reset();
     Automation::Clear();
     hostSubscriptions.Dispose();
   }
