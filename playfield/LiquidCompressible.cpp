@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/FrameStats.h"
 #include "engine/scene/Template.h"
 #include "playfield/CameraControll.h"
 #include "playfield/Drop.h"
@@ -36,11 +37,17 @@ void LiquidCompressible::InitAtGameStart() {
 }
 
 void LiquidCompressible::OnUpdate() {
-  Repel();
+  {
+    Engine::FramePartScope forces(Engine::FramePart::Forces);
+    Repel();
+  }
   CheckInput();
 }
 
-void LiquidCompressible::OnLateUpdate() { Collaborate(drops, {0, 0, 0}, boundForce); }
+void LiquidCompressible::OnLateUpdate() {
+  Engine::FramePartScope forces(Engine::FramePart::Forces);
+  Collaborate(drops, {0, 0, 0}, boundForce);
+}
 
 void LiquidCompressible::Repel() {
   const std::size_t count = drops.size();

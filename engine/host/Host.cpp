@@ -11,12 +11,15 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/Automation.h"
+#include "engine/host/BackgroundPause.h"
+#include "engine/host/FrameStatsOverlay.h"
 #include "engine/host/Script.h"
 #include "engine/host/StateDump.h"
 #include "engine/platform/AppLifecycle.h"
@@ -29,6 +32,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/FrameStats.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
@@ -43,6 +47,10 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<bool> g_interrupted{false};
+
+// While frames are held (the app in the background) the host wakes this often to look at the
+// window's events and at an interrupt.
+constexpr int kHeldWaitMs = 100;
 
 constexpr float kReferenceWidth = 1080.f;
 constexpr float kReferenceHeight = 1920.f;
@@ -234,7 +242,8 @@ std::string HostUsage(const std::string& program, const std::vector<ProgramOptio
   std::string usage =
       "Usage: " + program +
       " [--headless] [--frames N] [--seed N] [--data-dir DIR] [--assets DIR] [--events-log FILE] [--log FILE]"
-      " [--language CODE] [--script FILE] [--render]";
+      " [--language CODE] [--script FILE] [--render] [--verbose] [--frame-stats FILE]"
+      " [--frame-stats-from N]";
   for (const ProgramOption& option : programOptions) usage += " [" + option.name + " " + option.valueName + "]";
   return usage;
 }
@@ -256,6 +265,10 @@ HostParseResult ParseHostOptions(int argc, const char* const* argv, const std::s
   app.add_option("--language", o.language, "System language code to report (en, de, ...)");
   app.add_option("--script", o.script, "Automation script (JSON lines)");
   app.add_flag("--render", o.render, "Headless: render every frame");
+  app.add_flag("--verbose", o.verbose, "Info lines of the log on standard error too");
+  app.add_option("--frame-stats", o.frameStats, "At exit: the game thread's CPU time per frame, by part");
+  app.add_option("--frame-stats-from", o.frameStatsFrom, "Count --frame-stats from frame N")
+      ->check(CLI::NonNegativeNumber);
   std::vector<std::string> programValues(programOptions.size());
   std::vector<CLI::Option*> programOpts;
   for (std::size_t i = 0; i < programOptions.size(); ++i)
@@ -329,10 +342,17 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
     PrintLine(program + ": --log: cannot write " + options.logFile + "\n" + HostUsage(program, hooks.programOptions));
     return kHostUsage;
   }
+  Log::SetInfoOnStderr(options.verbose || hooks.infoOnStderr);
+  if (!options.frameStats.empty() && !std::ofstream(options.frameStats, std::ios::binary | std::ios::trunc)) {
+    PrintLine(program + ": --frame-stats: cannot write " + options.frameStats + "\n" +
+              HostUsage(program, hooks.programOptions));
+    return kHostUsage;
+  }
   struct LogCloser {
     bool open;
     ~LogCloser() {
       if (open) Log::CloseFile();
+      Log::SetInfoOnStderr(true);
     }
   } logCloser{!options.logFile.empty()};
 
@@ -408,6 +428,9 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
     SubscriptionSet hostSubscriptions;
     hostSubscriptions += runtime.Phase(FramePhase::Input).Subscribe([] { Input::Current().Latch(); });
 
+    // Made before the game's setup: the sound is held before any handler of the game hears of it.
+    std::unique_ptr<BackgroundPause> backgroundPause;
+    if (!options.headless) backgroundPause = std::make_unique<BackgroundPause>(AppLifecycle::Current(), modules.audio);
     HostContext context{runtime, scenes, render.get(), options, sdl.window};
     bool setupDone = false;
     try {
@@ -419,12 +442,18 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
     }
 
     ScriptRunner runner(script, hooks.scriptCommands);
+    // Frame statistics: for the whole run with --frame-stats, else while F3 shows them.
+    std::unique_ptr<FrameStats> frameStats;
+    FrameStatsOverlay statsOverlay(*render);
     const auto windowToScreen = [&render](Vector2 p) { return render->WindowToScreen(p); };
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 due = SDL_GetPerformanceCounter();
     while (setupDone) {
       const std::int64_t frame = runtime.GetClock().FrameCount() + 1;
       if (options.frames && frame >= *options.frames) break;
+      if (!frameStats && !options.frameStats.empty() && frame >= options.frameStatsFrom)
+        frameStats = std::make_unique<FrameStats>();
+      if (frameStats) frameStats->BeginFrame();
       bool quit = false;
       if (!options.headless) {
         SDL_Event event;
@@ -438,6 +467,11 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
           SDL_EnableScreenSaver();
       }
       if (quit || g_interrupted) break;
+      if (backgroundPause && backgroundPause->Holds()) {
+        SDL_WaitEventTimeout(nullptr, kHeldWaitMs);
+        due = SDL_GetPerformanceCounter();  // back in sight, pacing starts afresh
+        continue;
+      }
       if (!runner.BeforeFrame(frame, error)) {
         PrintLine(program + ": " + error);
         exitCode = kHostScriptFailed;
@@ -457,8 +491,20 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
         exitCode = kHostScriptFailed;
         break;
       }
+      if (Input::Current().GetKeyDown(KeyCode::F3)) {
+        statsOverlay.SetVisible(!statsOverlay.Visible());
+        if (statsOverlay.Visible() && !frameStats) frameStats = std::make_unique<FrameStats>();
+        if (!statsOverlay.Visible() && options.frameStats.empty()) frameStats.reset();
+      }
       if (!options.headless) {
+        FramePartScope present(FramePart::Present);
         render->Present();
+      }
+      if (frameStats) {
+        frameStats->EndFrame();
+        statsOverlay.Update(*frameStats);
+      }
+      if (!options.headless) {
         const int fps = runtime.GetClock().TargetFrameRate() > 0 ? runtime.GetClock().TargetFrameRate() : 60;
         const Uint64 period = frequency / static_cast<Uint64>(fps);
         due += period;
@@ -471,12 +517,21 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
       if (scriptQuit || runtime.QuitRequested() || g_interrupted) break;
     }
 
+    if (!options.frameStats.empty()) {
+      std::string why;
+      if (!frameStats) frameStats = std::make_unique<FrameStats>();  // no frame counted: an empty table
+      if (!frameStats->WriteReport(options.frameStats, &why)) {
+        PrintLine(program + ": --frame-stats: " + why);
+        if (exitCode == kHostOk) exitCode = kHostFailure;
+      }
+    }
     try {
       if (hooks.teardown) hooks.teardown(context);
     } catch (const std::exception& e) {
       PrintLine(program + ": error during shutdown: " + e.what());
       if (exitCode == kHostOk) exitCode = kHostFailure;
     }
+    backgroundPause.reset();
     Automation::Clear();
     hostSubscriptions.Dispose();
   }

@@ -230,7 +230,7 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
     const FieldPlan& plan = settled.plan;
     out << plan.graph.Count() << " blobs, "
         << (plan.solved ? std::to_string(plan.moves.size()) + " moves" : "no plan in time") << " (" << plan.statesSeen
-        << " colourings, " << std::lround(solveSeconds * 1000) << " ms)";
+        << " states, " << std::lround(solveSeconds * 1000) << " ms)";
     const int moves = static_cast<int>(plan.moves.size());
     if (!plan.solved || moves < fewestMoves || moves > mostMoves) {
       out << ", not kept\n";

@@ -105,11 +105,13 @@ TEST(LevelToolTest, SolveOnAHandMadeLevelSettlesItAndFindsTheFewestMoves) {
   EXPECT_NE(outcome.output.find("fewest moves: 2 "), std::string::npos) << outcome.output;
 }
 
-TEST(LevelToolTest, SolveEndsWithCodeOneWhenTheTimeRunsOutFirst) {
-  const Outcome outcome = RunTool("solve --level 11 --seconds 0.000001");
+TEST(LevelToolTest, SolveEndsWithCodeOneAndTheBoundsWhenTheTimeRunsOutFirst) {
+  const Outcome outcome = RunTool("solve --level 99 --seconds 0.000001");
   EXPECT_EQ(outcome.code, 1) << outcome.output;
-  EXPECT_NE(outcome.output.find("no plan found within 1e-06 s"), std::string::npos) << outcome.output;
-  EXPECT_EQ(outcome.output.find("fewest moves"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("no proof within 1e-06 s; the plan above is the best found"), std::string::npos)
+      << outcome.output;
+  EXPECT_NE(outcome.output.find("  1. blob "), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("fewest moves: between "), std::string::npos) << outcome.output;
 }
 
 // The packaged assets mirrored by links under `root`, with level `level`'s move budget
