@@ -24,9 +24,8 @@ void BM_LevelStartStop(benchmark::State& state) {
     world.reset();
   }
   state.counters["drops"] = static_cast<double>(state.range(0));
-  state.counters["per_drop"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["per_drop"] = benchmark::Counter(
+      static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

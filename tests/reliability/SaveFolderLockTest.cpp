@@ -43,13 +43,17 @@ TEST(SaveFolderLockTest, ASecondGameOnTheFolderPlaysWithoutSaving) {
   const auto script = [&](const std::string& name, bool quit) {
     return work.Write(name, std::string(R"({"frame":560,"click":"MenuPage.btnSettings"})") + "\n" +
                                 R"({"frame":660,"click":"SettingsPopup.btnMusic"})" + "\n" +
-                                (quit ? R"({"frame":700,"quit":true})" "\n" : ""));
+                                (quit ? R"({"frame":700,"quit":true})"
+                                        "\n"
+                                      : ""));
   };
   const auto game = [&](const std::string& name, bool quit, const std::string& frames) {
-    return std::vector<std::string>{kGame,      "--headless",       "--data-dir", data.string(),
-                                    "--language", "en",             "--frames",   frames,
-                                    "--script", script(name + ".jsonl", quit).string(), "--log",
-                                    (work / (name + ".log")).string()};
+    return std::vector<std::string>{kGame,        "--headless",
+                                    "--data-dir", data.string(),
+                                    "--language", "en",
+                                    "--frames",   frames,
+                                    "--script",   script(name + ".jsonl", quit).string(),
+                                    "--log",      (work / (name + ".log")).string()};
   };
 
   ChildProcess first(game("first", false, "100000000"));
@@ -62,9 +66,10 @@ TEST(SaveFolderLockTest, ASecondGameOnTheFolderPlaysWithoutSaving) {
   const int secondStatus = second.Wait();
   ASSERT_TRUE(WIFEXITED(secondStatus));
   EXPECT_EQ(WEXITSTATUS(secondStatus), 0);
-  EXPECT_NE(ReadFile(work / "second.log").find("Another game is running on the save folder \"" + data.string() +
-                                               "\": this one plays without saving"),
-            std::string::npos)
+  EXPECT_NE(
+      ReadFile(work / "second.log")
+          .find("Another game is running on the save folder \"" + data.string() + "\": this one plays without saving"),
+      std::string::npos)
       << ReadFile(work / "second.log");
   EXPECT_EQ(ReadFile(file), firstRecord);
   EXPECT_TRUE(fs::exists(temporary));
