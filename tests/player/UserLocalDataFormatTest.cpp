@@ -148,6 +148,8 @@ struct Unfit {
   const char* expect;
 };
 
+void PrintTo(const Unfit& c, std::ostream* out) { *out << c.name; }
+
 class UnfitMemberTest : public UserLocalDataFormatTest, public ::testing::WithParamInterface<Unfit> {};
 
 TEST_P(UnfitMemberTest, FallsBackAloneAndIsNamed) {
