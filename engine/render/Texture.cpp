@@ -19,6 +19,11 @@ std::uint64_t& RendererGeneration() {
 
 Texture::~Texture() { ReleaseNative(); }
 
+std::uint64_t Texture::NextId() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
+
 void Texture::ReleaseNative() {
   // A destroyed renderer took its textures with it: only a live one's copy is ours to free.
   if (_native && _nativeGeneration == detail::RendererGeneration()) SDL_DestroyTexture(_native);
@@ -137,9 +142,14 @@ SDL_Texture* Texture::Native(SDL_Renderer* renderer) {
   if (_dirty) {
     Upload(_native, nullptr, _rgba.data(), _width * 4, _width, _height);
     _dirty = false;
+    ++_uploads;
+    _opaque = true;
+    for (std::size_t i = 3; i < _rgba.size() && _opaque; i += 4) _opaque = _rgba[i] == 255;
   } else if (_dirtyX1 > _dirtyX0 && _dirtyY1 > _dirtyY0) {
     const SDL_Rect r{_dirtyX0, _dirtyY0, _dirtyX1 - _dirtyX0, _dirtyY1 - _dirtyY0};
     Upload(_native, &r, _rgba.data() + (static_cast<std::size_t>(r.y) * _width + r.x) * 4, _width * 4, r.w, r.h);
+    ++_uploads;
+    _opaque = false;
   }
   _dirtyX0 = _dirtyY0 = _dirtyX1 = _dirtyY1 = 0;
   return _native;
