@@ -56,8 +56,10 @@ constexpr int kSettlingBudget = 99;
 // Random plays a candidate is measured by (as the audit does), and their seed.
 constexpr int kRandomTries = 1000;
 constexpr std::uint32_t kRandomSeed = 1;
+// With --resist-simple-play: the share of random plays a kept level may lose to.
+constexpr double kRandomWinsBelow = 0.1;
 // The top of the screen the moves counter and the star bar cover.
-constexpr float kHudShare = 0.27f;
+constexpr float kHudShare = 0.23f;
 // World units (at scale 1) a drop's look reaches past its centre: kept inside the view.
 constexpr float kDropReach = 1.1f;
 
@@ -122,11 +124,9 @@ int TwoStarSeconds(int threeStarSeconds, int moves) {
 
 struct Candidate {
   Level level;
-  int colours = 0;  // asked of the layout
-  int slack = 0;    // the budget beyond the fewest moves it will have
 };
 
-// A candidate of pack `pack` from `seed`: its colours, budget slack and layout and the pack's force scale.
+// A candidate of pack `pack` from `seed`: its layout and the pack's force scale.
 Candidate MakeCandidate(const PackDifficulty& difficulty, int pack, std::uint32_t seed, std::ostream& out) {
   std::mt19937 shape(seed);
   LayoutRequest layout;
@@ -136,13 +136,9 @@ Candidate MakeCandidate(const PackDifficulty& difficulty, int pack, std::uint32_
   layout.regions = layout.rings
                        ? std::uniform_int_distribution<int>(difficulty.fewestRings, difficulty.mostRings)(shape)
                        : std::uniform_int_distribution<int>(difficulty.fewestRegions, difficulty.mostRegions)(shape);
+  layout.colours = difficulty.colours;
   layout.colourSet = pack % kColourSets;
   Candidate candidate;
-  // Drawn after the layout's own numbers, so a pack of one colour count and one slack makes the
-  // layouts it always made.
-  layout.colours = candidate.colours =
-      std::uniform_int_distribution<int>(difficulty.colours, difficulty.mostColours)(shape);
-  candidate.slack = std::uniform_int_distribution<int>(difficulty.slack, difficulty.mostSlack)(shape);
   Level& level = candidate.level;
   const float scale = difficulty.scale;
   level.density /= scale * scale;
@@ -260,10 +256,10 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
 
     const auto solveStart = std::chrono::steady_clock::now();
     const SettledCandidate settled =
-        SettleAndSolve(level, candidate.colours, fewestMoves, mostMoves, request.solveSeconds, difficulty.scale,
+        SettleAndSolve(level, difficulty.colours, fewestMoves, mostMoves, request.solveSeconds, difficulty.scale,
                        scratch.Root() / kDrawn / (asset + ".png"));
     const double solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - solveStart).count();
-    if (settled.colours != candidate.colours) {
+    if (settled.colours != difficulty.colours) {
       out << settled.colours << " colours settled, not kept\n";
       continue;
     }
@@ -281,18 +277,18 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
       continue;
     }
 
-    // Simple play must not win where the pack asks for planning.
-    const int budget = moves + candidate.slack;
+    // Simple play must not win when the level is to ask for planning.
+    const int budget = moves + (request.slack >= 0 ? request.slack : difficulty.slack);
     const StrategyPlay strategies(plan.graph, StrategyPlay::MiddleBlob(plan.graph, settled.field));
     const int greedy = strategies.Greedy(budget), middle = strategies.GreedyFromMiddle(budget);
     const double random = strategies.RandomWinRate(budget, kRandomTries, kRandomSeed);
     out << ", budget " << budget << ", greedy " << greedy << ", from the middle " << middle << ", random "
         << std::lround(1000 * random) / 10.0 << " %";
-    if (difficulty.greedyMustLose && (greedy <= budget || middle <= budget)) {
+    if (request.resistSimplePlay && (greedy <= budget || middle <= budget)) {
       out << ", greedy wins, not kept\n";
       continue;
     }
-    if (random >= difficulty.randomWinsBelow) {
+    if (request.resistSimplePlay && random >= kRandomWinsBelow) {
       out << ", random play wins too often, not kept\n";
       continue;
     }

@@ -8,19 +8,18 @@ namespace Tovik::Pigmora::LevelTools {
 
 namespace {
 
-// colours from, to; fewest moves from, to; drops; slack from, to; regions from, to; rings from, to;
-// scale; greedy must lose; random wins below; thinking seconds a move
+// colours, fewest moves from, to, drops, slack, regions from, regions to, rings from, rings to, scale
 constexpr std::array<PackDifficulty, PackDifficulty::kPacks> kTable{{
-    {2, 2, 2, 2, 140, 1, 1, 4, 8, 3, 5, 1.f, false, 1., 5},
-    {3, 3, 3, 3, 120, 1, 1, 4, 9, 3, 5, 1.f, false, 1., 5},
-    {4, 4, 4, 4, 170, 1, 1, 8, 16, 4, 6, 1.f, false, 1., 5},
-    {4, 4, 5, 5, 200, 1, 1, 10, 20, 4, 6, 1.f, true, 1., 5},
-    {5, 5, 5, 5, 260, 2, 2, 16, 26, 4, 7, 0.9f, true, 0.1, 5},
-    {5, 5, 6, 6, 280, 2, 2, 16, 26, 4, 7, 0.9f, true, 0.1, 3},
-    {5, 5, 7, 7, 320, 2, 2, 18, 28, 5, 8, 0.85f, true, 0.1, 3},
-    {6, 6, 7, 7, 360, 2, 2, 20, 30, 5, 8, 0.8f, true, 0.1, 3},
-    {6, 6, 8, 8, 400, 3, 3, 22, 32, 5, 7, 0.75f, true, 0.1, 3},
-    {6, 6, 8, 8, 440, 3, 3, 24, 34, 5, 7, 0.7f, true, 0.1, 3},
+    {2, 2, 2, 140, 1, 4, 8, 3, 5, 1.f, 5},
+    {3, 3, 3, 120, 1, 4, 9, 3, 5, 1.f, 5},
+    {4, 4, 4, 170, 1, 8, 16, 4, 6, 1.f, 5},
+    {4, 5, 5, 200, 1, 10, 20, 4, 6, 1.f, 5},
+    {5, 5, 5, 260, 2, 16, 26, 4, 7, 0.9f, 5},
+    {5, 6, 6, 280, 2, 16, 26, 4, 7, 0.9f, 3},
+    {5, 7, 7, 320, 2, 18, 28, 5, 8, 0.85f, 3},
+    {6, 7, 7, 360, 2, 20, 30, 5, 8, 0.8f, 3},
+    {6, 8, 8, 400, 3, 22, 32, 5, 7, 0.75f, 3},
+    {6, 8, 8, 440, 3, 24, 34, 5, 7, 0.7f, 3},
 }};
 
 }  // namespace

@@ -1,22 +1,17 @@
 #pragma once
-// What the levels of each pack are made of, from two colours and two moves in the first pack to
-// six colours and eight moves in the last two (the last on a larger, finer field): the colours on
-// the field and the fewest moves (par) a level may have, its drops, the moves of budget beyond
-// the par, how many regions (or rings, for a ring layout) a candidate layout is cut into, the
-// thinking time three stars leave, and what a new level must resist: greedy play (anywhere and from the
-// middle) must lose within the budget, random play must win less than a share of tries. The
-// generator draws from these ranges and keeps only candidates that pass.
+// What the levels of each pack are made of, from two colours and two moves in the first pack
+// to six colours and eight moves in the last two (the last on a larger, finer field): the colours on the field, the
+// fewest moves a level must need, its drops, the moves of budget beyond the fewest, and how many regions (or rings, for
+// a ring layout) a candidate layout is cut into: the generator draws from these ranges.
 
 namespace Tovik::Pigmora::LevelTools {
 
 struct PackDifficulty {
-  int colours = 2;  // colours on a settled field: from this
-  int mostColours = 2;
+  int colours = 2;
   int moves = 2;      // fewest moves of a level: from this
   int mostMoves = 2;  // to this
   int drops = 80;
-  int slack = 1;  // budget beyond the fewest moves: from this
-  int mostSlack = 1;
+  int slack = 1;
   int fewestRegions = 3;
   int mostRegions = 6;
   int fewestRings = 3;
@@ -24,9 +19,8 @@ struct PackDifficulty {
   // The force radii and the grid scaled by this (and the density by its inverse square): a
   // finer liquid holds more, smaller blobs in the same view.
   float scale = 1.f;
-  bool greedyMustLose = false;  // greedy and greedy from the middle lose within the budget
-  double randomWinsBelow = 1;   // random play's share of wins stays under this
-  // Three stars leave this many seconds a move beyond the time the hint takes.
+  // Three stars leave this many seconds a move beyond the time the hint takes: a first play that
+  // reads the board before each move.
   double thinkingSecondsPerMove = 2;
 
   static constexpr int kPacks = 10;
