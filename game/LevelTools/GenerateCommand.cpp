@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "designer/HintTemplateText.h"
+#include "engine/platform/CheckedWrite.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
@@ -63,12 +64,12 @@ constexpr float kHudShare = 0.23f;
 // World units (at scale 1) a drop's look reaches past its centre: kept inside the view.
 constexpr float kDropReach = 1.1f;
 
-void WriteJson(const fs::path& file, const nlohmann::ordered_json& json) {
+void WriteText(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());
-  std::ofstream out(file);
-  out << json.dump(1) << "\n";
-  if (!out) throw std::runtime_error("cannot write " + file.string());
+  if (std::string error; !Engine::WriteFileChecked(file, text, &error)) throw std::runtime_error(error);
 }
+
+void WriteJson(const fs::path& file, const nlohmann::ordered_json& json) { WriteText(file, json.dump(1) + "\n"); }
 
 // A scratch resources root: the packaged assets by links, the level folder and the hint folder
 // copied so a candidate can be put in them.
@@ -97,13 +98,6 @@ std::vector<HintStep> HintSteps(const FieldPlan& plan) {
   for (const PlannedMove& move : plan.moves)
     steps.push_back({{move.press.x, move.press.y, kHintMarkerZ}, {move.position.x, move.position.y, kHintMarkerZ}});
   return steps;
-}
-
-void WriteText(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary);
-  out << text;
-  if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
 std::string AssetName(int number) {
