@@ -131,6 +131,7 @@ std::string Write(const UserLocalData& r) {
   j["shopSkinData"] = WriteShopData(r.shopSkinData);
   j["currentActiveGround"] = r.currentActiveGround;
   j["shopGroundData"] = WriteShopData(r.shopGroundData);
+  j["isColourSymbolsOn"] = r.isColourSymbolsOn;
   return j.dump();
 }
 
@@ -168,6 +169,8 @@ UserLocalData Read(std::string_view text, UserLocalData r) {
   IfPresent(j, "shopGroundData", top, [&](const json& v, const std::string& m) {
     ReadArray(v, m, r.shopGroundData, ReadShopData<ShopGroundData>);
   });
+  IfPresent(j, "isColourSymbolsOn", top,
+            [&](const json& v, const std::string& m) { r.isColourSymbolsOn = ReadBool(v, m); });
   return r;
 }
 

@@ -211,6 +211,8 @@ def game_page():
         obj("BottomBar", rect((0.5, 0), size=(1080, 260), pos=(0, 170)), children=[
             round_button("BtnGetMoreAttempts", "IconPlus", (-380, 0), MINT, size=190),
             round_button("BtnWatchHint", "IconHint", (380, 0), SUN, size=190),
+            # "LEVEL 12": the term, then the level's number (the page writes both).
+            label("TxtLevel", "LEVEL", 46, rect(size=(480, 80), pos=(0, -10)), "#E2E8F0"),
         ]),
     ]
     # Badges with the stocks, on the buttons' corners.
@@ -224,7 +226,7 @@ def game_page():
         "txtAttemptsExtraMoves": "BottomBar/BtnGetMoreAttempts/Badge/TxtExtraMoves",
         "txtAttemptsHints": "BottomBar/BtnWatchHint/Badge/TxtHints",
         "btnGetMoreAttempts": "BottomBar/BtnGetMoreAttempts", "btnWatchHint": "BottomBar/BtnWatchHint",
-        "objTutorialBackImage": "TutorialBack",
+        "objTutorialBackImage": "TutorialBack", "txtLevel": "BottomBar/TxtLevel",
         "starsInfo": {"sliderStarTimers": ["StarTimers/Timer%d/Slider" % i for i in range(3)],
                       "imgStarsTimers": ["StarTimers/Timer%d/Star" % i for i in range(3)],
                       "sliderThirdStar": "StarTimers/Timer2"},
