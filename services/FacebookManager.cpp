@@ -1,5 +1,7 @@
 #include "services/FacebookManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/App/GameClient.h"
 #include "engine/platform/sdk/FacebookSdk.h"
 #include "services/HandleUnicode.h"

@@ -4,7 +4,7 @@
 // logout and link sharing. No screen of the game logs in or shares.
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>

@@ -44,7 +44,7 @@
 #include <vector>
 
 #include "engine/host/HostOptions.h"
-#include "engine/host/Script.h"
+#include "engine/host/CustomScriptCommand.h"
 
 namespace Engine {
 
@@ -78,7 +78,7 @@ struct GameHooks {
   std::function<void(HostContext&)> teardown;
   // Program name for messages ("pigmora").
   std::string programName = "pigmora";
-  // Script commands of the game's own, by key (engine/host/Script.h).
+  // Script commands of the game's own, by key (engine/host/CustomScriptCommand.h).
   CustomScriptCommands scriptCommands;
   // Options of the program's own, next to the host's.
   std::vector<ProgramOption> programOptions;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/host/Automation.h"
 #include "engine/platform/Device.h"
 #include "engine/runtime/Runtime.h"

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "game/Catalogues/AllDropShapeTypes.h"

@@ -2,8 +2,9 @@
 # The game thread's CPU time per frame on the largest shipped level, played through the game's
 # automation script (the same input path as the mouse): the menu, level 1 won by its hint, then
 # level 2 of a scratch copy of the assets made the largest level of the catalogue (its drops,
-# forces and hint), left to settle, then three swipes and their waves. Frames 1300 to 2300 are
-# counted (--frame-stats-from); the table lands in OUT/frame-stats-<mode>.txt.
+# forces and hint), left to settle, then three swipes from deep inside one blob to deep inside
+# another, and their waves. Frames 1300 to 2300 are counted (--frame-stats-from); the table
+# lands in OUT/frame-stats-<mode>.txt.
 #
 #   tools/bench/level_frame_stats.sh [window|headless] [build dir] [output dir]
 #
@@ -32,10 +33,12 @@ drops = level["drops"]
 print(f"{os.path.basename(largest)}: {len(drops)} drops", file=sys.stderr)
 lines = ['{"frame":500,"click":"MenuPage.btnPlay"}', '{"frame":620,"hintSwipe":true}', '{"frame":800,"hintSwipe":true}',
          '{"frame":1200,"click":"WinPopup.btnNextLevel"}']
+def inner(d):  # drops of its own colour around it: deep inside its blob, however the field settles
+    return sum(1 for e in drops if e["colour"] == d["colour"] and math.dist(e["position"][:2], d["position"][:2]) < 1.5)
 for k, frame in enumerate((1500, 1800, 2100)):
-    a = drops[(k * 157) % len(drops)]
-    b = min((d for d in drops if d["colour"] != a["colour"]),
-            key=lambda d: math.dist(d["position"][:2], a["position"][:2]))
+    a = max(drops[k::3], key=inner)
+    b = max((d for d in drops if d["colour"] != a["colour"] and 2 < math.dist(d["position"][:2], a["position"][:2]) < 4.5),
+            key=inner)
     ax, ay = a["position"][:2]
     bx, by = b["position"][:2]
     lines += [f'{{"frame":{frame},"press":[{ax},{ay}]}}',

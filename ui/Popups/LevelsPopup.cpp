@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/Levels/AllLevels.h"
 #include "player/Player.h"
+#include "ui/Automation/ScreenAutomation.h"
 #include "ui/Items/LevelComponent.h"
 #include "ui/Levels/LevelsInPack.h"
 #include "ui/Levels/PackTitle.h"

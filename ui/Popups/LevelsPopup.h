@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/runtime/Event.h"
-#include "ui/Automation/ScreenAutomation.h"
+#include "ui/Automation/ItemRegistration.h"
 #include "ui/Popups/LevelsPopupStruct.h"
 #include "ui/Popups/Popup.h"
 
