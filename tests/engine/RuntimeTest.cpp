@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/runtime/FrameStream.h"
+
 #include <vector>
 
 #include "engine/runtime/Event.h"
+#include "engine/runtime/FrameStream.h"
 #include "engine/runtime/Frames.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/RoutineScheduler.h"
@@ -138,6 +141,30 @@ TEST_F(RuntimeTest, StreamHandlerMayUnsubscribeItselfAndAddOthers) {
   RunFrames(3);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 2);  // added in frame 0, runs from frame 1
+}
+
+// Removals are only marked and swept later: whatever the order of removals (inside a run or
+// between runs), the entries left run in their order, each once per run, and are counted.
+TEST_F(RuntimeTest, StreamKeepsOrderAndCountThroughManyRemovals) {
+  FrameStream stream;
+  std::vector<int> ran;
+  std::vector<Subscription> entries;
+  for (int i = 0; i < 10; ++i) entries.push_back(stream.Subscribe([&ran, i] { ran.push_back(i); }));
+  for (int i : {0, 2, 3, 5, 6, 8}) entries[i].Dispose();
+  EXPECT_EQ(stream.Count(), 4u);
+  Subscription removesLater = stream.Subscribe([&] { entries[9].Dispose(); });
+  stream.Run();
+  EXPECT_EQ(ran, (std::vector<int>{1, 4, 7, 9}));  // 9 was removed after it ran
+  EXPECT_EQ(stream.Count(), 4u);
+  ran.clear();
+  stream.Run();
+  EXPECT_EQ(ran, (std::vector<int>{1, 4, 7}));
+  removesLater.Dispose();
+  for (int i : {1, 4, 7}) entries[i].Dispose();
+  EXPECT_EQ(stream.Count(), 0u);
+  ran.clear();
+  stream.Run();
+  EXPECT_TRUE(ran.empty());
 }
 
 TEST(EventTest, RaisingWithoutHandlersDoesNothingAndRemovalByHandle) {
