@@ -206,8 +206,7 @@ UserLocalData Read(std::string_view text, UserLocalData r, std::vector<std::stri
     read.Array(v, "shopGroundData", r.shopGroundData,
                [&](const json& o, const std::string& p) { return read.Shop<ShopGroundData>(o, p); });
   });
-  IfPresent(j, "isColourSymbolsOn", top,
-            [&](const json& v, const std::string& m) { r.isColourSymbolsOn = ReadBool(v, m); });
+  flag("isColourSymbolsOn", r.isColourSymbolsOn);
   return r;
 }
 

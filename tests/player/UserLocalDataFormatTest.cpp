@@ -90,7 +90,7 @@ TEST_F(UserLocalDataFormatTest, AFileFromBeforeTheColourSymbolsLoadsWithThemOff)
   older.replace(older.find(R"("coins":0)"), 9, R"("coins":75)");
   EXPECT_EQ(Read(older), expected);
   EXPECT_TRUE(Read(R"({"isColourSymbolsOn":true})").isColourSymbolsOn);
-  EXPECT_THROW(Read(R"({"isColourSymbolsOn":1})"), UserLocalDataFormatError);
+  EXPECT_FALSE(Read(R"({"isColourSymbolsOn":1})").isColourSymbolsOn) << "a member that does not fit reads as absent";
 }
 
 TEST_F(UserLocalDataFormatTest, StoredArraysReplaceTheNewPlayerArraysWholesale) {
