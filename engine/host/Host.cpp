@@ -28,6 +28,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/SdlTextInput.h"
+#include "engine/platform/sdk/EventsLog.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -515,6 +516,7 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
           due = now;  // far behind (a stall): do not race to catch up
       }
       if (scriptQuit || runtime.QuitRequested() || g_interrupted) break;
+      if (!EventsLog::Current().Failure().empty()) break;
     }
 
     if (!options.frameStats.empty()) {
@@ -529,6 +531,10 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
       if (hooks.teardown) hooks.teardown(context);
     } catch (const std::exception& e) {
       PrintLine(program + ": error during shutdown: " + e.what());
+      if (exitCode == kHostOk) exitCode = kHostFailure;
+    }
+    if (const std::string& failure = EventsLog::Current().Failure(); !failure.empty()) {
+      PrintLine(program + ": " + failure);
       if (exitCode == kHostOk) exitCode = kHostFailure;
     }
     backgroundPause.reset();

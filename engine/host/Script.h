@@ -23,6 +23,7 @@
 // against the working directory.
 
 #include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -57,6 +58,10 @@ struct ScriptCommand {
 };
 
 struct Script {
+  // Far beyond any script a person or a tool writes; a larger file is refused unread, as is
+  // anything that is not a regular file (a folder, a device such as /dev/zero, a pipe).
+  static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+
   std::string file;
   std::vector<ScriptCommand> commands;
 
