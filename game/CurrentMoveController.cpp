@@ -17,9 +17,7 @@
 namespace Tovik::Pigmora {
 
 CurrentMoveController::CurrentMoveController() = default;
-CurrentMoveController::~CurrentMoveController() {
-  if (_liquidObject) _liquid->OnMakeMove.Remove(_onMakeMove);
-}
+CurrentMoveController::~CurrentMoveController() { _onMakeMove.Dispose(); }
 
 void CurrentMoveController::Init(::Liquid& liquid) {
   _gameManager = GameClient::Get<IGameManager>();

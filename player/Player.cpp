@@ -27,8 +27,8 @@ Player::Player(IDataManager* dataManager) : _dataManager(dataManager) {
   if (!dataManager) throw std::invalid_argument("Value cannot be null. (Parameter 'dataManager')");
   _soundManager = GameClient::Get<ISoundManager>();
   // One empty handler each, so raising them never finds them empty.
-  OnStarsCountChanged.Add([](int) {});
-  OnCoinsChanged.Add([](int) {});
+  _lifetime += OnStarsCountChanged.Add([](int) {});
+  _lifetime += OnCoinsChanged.Add([](int) {});
 }
 
 UserLocalData& Player::Data() const { return *_dataManager->CachedUserLocalData(); }

@@ -79,8 +79,7 @@ void AnalyticsManager::ThrowMultiAnalyticsEvent(Enumerators::AnalyticEventType e
 }
 
 void AnalyticsManager::FacebookManager_OnFaceboolInitEvent(bool) {
-  _facebookManager->OnFaceboolInitEvent().Remove(_facebookInitHandle);
-  _facebookInitHandle = {};
+  _facebookInitHandle.Dispose();
   // The held values stay as they are.
   Engine::FacebookSdk::Current().LogAppEvent(_cachedEventType, std::nullopt, {{kDataKey, _cachedData}});
 }

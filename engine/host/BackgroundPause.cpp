@@ -6,16 +6,12 @@
 namespace Engine {
 
 BackgroundPause::BackgroundPause(AppLifecycle& lifecycle, AudioSystem& audio) : _lifecycle(lifecycle), _audio(audio) {
-  _paused = lifecycle.Paused().Add([this] { _audio.SetPaused(true); });
-  _resumed = lifecycle.Resumed().Add([this] { _audio.SetPaused(false); });
+  _subscriptions += lifecycle.Paused().Add([this] { _audio.SetPaused(true); });
+  _subscriptions += lifecycle.Resumed().Add([this] { _audio.SetPaused(false); });
   if (lifecycle.IsPaused()) audio.SetPaused(true);
 }
 
-BackgroundPause::~BackgroundPause() {
-  _lifecycle.Paused().Remove(_paused);
-  _lifecycle.Resumed().Remove(_resumed);
-  _audio.SetPaused(false);
-}
+BackgroundPause::~BackgroundPause() { _audio.SetPaused(false); }
 
 bool BackgroundPause::Holds() const { return _lifecycle.IsPaused(); }
 

@@ -29,7 +29,8 @@ class BackgroundPause {
  private:
   AppLifecycle& _lifecycle;
   AudioSystem& _audio;
-  EventHandle _paused, _resumed;
+  // The lifecycle's pause and resume, ended with this.
+  SubscriptionSet _subscriptions;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/Subscription.h"
 #include "engine/runtime/Frames.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Runtime.h"
@@ -244,7 +245,8 @@ TEST_F(SceneTest, SceneLoadKeepsPersistentObjectsAndReportsTheScene) {
   ObjectHandle gone(SceneObject::Create("Gone"));
   ObjectHandle kept(keep);
   std::vector<int> loaded;
-  scenes.SceneLoaded().Add([&](Scene& s, LoadSceneMode) { loaded.push_back(s.BuildIndex()); });
+  Engine::SubscriptionSet subscriptions;
+  subscriptions += scenes.SceneLoaded().Add([&](Scene& s, LoadSceneMode) { loaded.push_back(s.BuildIndex()); });
   auto op = scenes.LoadSceneAsync("Other");
   std::vector<float> progress;
   while (!op->IsDone()) {

@@ -104,7 +104,7 @@ TEST(WindowedChild, Run) {
     std::vector<std::uint8_t> white(64 * 64 * 4, 255);
     sprite->sprite = Sprite::Create(Texture::FromPixels(64, 64, white.data()), 32.f);  // 2 x 2 units
     sprite->color = {0, 1, 0, 1};
-    AppLifecycle::Current().FocusChanged().Add([&](bool focus) { seen["focus"].push_back(focus); });
+    subs += AppLifecycle::Current().FocusChanged().Add([&](bool focus) { seen["focus"].push_back(focus); });
     SDL_Window* window = host.window;
     const Uint32 id = SDL_GetWindowID(window);
     auto mouse = [id](Uint32 type, int x, int y) {
@@ -173,7 +173,8 @@ TEST(WindowedChild, HeldWhileHidden) {
     source->SetLoop(true);
     source->Play();
     music = source;
-    AppLifecycle::Current().Paused().Add([&] { seen["audioPausedWhenHidden"] = AudioSystem::Current().IsPaused(); });
+    subs += AppLifecycle::Current().Paused().Add(
+        [&] { seen["audioPausedWhenHidden"] = AudioSystem::Current().IsPaused(); });
     const Uint32 id = SDL_GetWindowID(host.window);
     static Uint32 windowId = 0;
     windowId = id;

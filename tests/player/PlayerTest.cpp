@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/runtime/Subscription.h"
 #include "PlayerTestSupport.h"
 
 using namespace Tovik::Pigmora;
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayerTest, StarsKeepTheBetterResult) {
   std::vector<int> totals;
-  player->OnStarsCountChanged.Add([&](int total) {
+  Engine::SubscriptionSet subscriptions;
+  subscriptions += player->OnStarsCountChanged.Add([&](int total) {
     totals.push_back(total);
     journal.push_back("stars " + std::to_string(total));
   });
@@ -150,8 +152,9 @@ TEST_F(PlayerTest, SaveLevelOpenWithThePackCheck) {
 }
 
 TEST_F(PlayerTest, CoinsChangedIsRaisedWithTheNewBalanceBeforeTheSave) {
-  player->OnCoinsChanged.Add([&](int coins) { journal.push_back("coins " + std::to_string(coins)); });
-  player->OnCoinsChanged.Add([&](int coins) { journal.push_back("second " + std::to_string(coins)); });
+  Engine::SubscriptionSet subscriptions;
+  subscriptions += player->OnCoinsChanged.Add([&](int coins) { journal.push_back("coins " + std::to_string(coins)); });
+  subscriptions += player->OnCoinsChanged.Add([&](int coins) { journal.push_back("second " + std::to_string(coins)); });
   player->SetCoins(150);
   EXPECT_EQ(journal, (PlayerTests::Journal{"coins 150", "second 150", "save"}));
 }

@@ -18,7 +18,7 @@ void AdsTestPopup::Init() {
   _pageComponent = &Place<AdsTestPopupComponent>("AdsTestPopupComponent");
   _popupInfo = PopupInfo{};
   _lifetime += Engine::Frames::EveryUpdate([this] { OnUpdate(); });
-  _pageComponent->info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupClickListener(); });
+  _lifetime += _pageComponent->info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupClickListener(); });
   Hide();
 }
 

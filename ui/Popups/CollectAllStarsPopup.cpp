@@ -22,8 +22,8 @@ constexpr int kAllStars = 3;
 void CollectAllStarsPopup::Init() {
   _adsManager = GameClient::Get<IAdsManager>();
   _pageComponent = &Place<CollectAllStarsPopupComponent>("CollectAllStarsPopupComponent");
-  _pageComponent->info.btnAllStars->onClick.Add([this] { OnBtnAllStarsListener(); });
-  _pageComponent->info.closePopup->onClick.Add([this] { OnBtnClosePopupListener(); });
+  _lifetime += _pageComponent->info.btnAllStars->onClick.Add([this] { OnBtnAllStarsListener(); });
+  _lifetime += _pageComponent->info.closePopup->onClick.Add([this] { OnBtnClosePopupListener(); });
   Hide();
 }
 

@@ -32,7 +32,7 @@ void LevelsPopup::Init() {
   _playerManager = GameClient::Get<IPlayerManager>();
   _pageComponent = &Place<LevelsPopupComponent>("LevelsPopupComponent");
   _uiAnim = &Take<ScaleUiAnim>("ScaleUiAnim");
-  _pageComponent->info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupListener(); });
+  _lifetime += _pageComponent->info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupListener(); });
   const std::size_t levelRecords = _playerManager->LocalPlayer()->LevelDatas().size();
   _pageComponent->info.txtAllStarsCount->SetText("/" + std::to_string(levelRecords * 3));
   CreateLevels();
@@ -69,7 +69,8 @@ void LevelsPopup::CreateLevels() {
 }
 
 void LevelsPopup::AfterInit() {
-  _playerManager->LocalPlayer()->OnStarsCountChanged.Add([this](int stars) { LocalPlayer_OnStarsCountChanged(stars); });
+  _lifetime += _playerManager->LocalPlayer()->OnStarsCountChanged.Add(
+      [this](int stars) { LocalPlayer_OnStarsCountChanged(stars); });
 }
 
 void LevelsPopup::Show(std::any data) {

@@ -9,7 +9,7 @@ namespace Tovik::Pigmora {
 
 void NumberNoticePopup::Bind(Engine::UI::Text* number, Engine::UI::Button* close) {
   _number = number;
-  close->onClick.Add([this] {
+  _lifetime += close->onClick.Add([this] {
     PlayClickSound();
     Hide();
   });

@@ -9,8 +9,8 @@ namespace Tovik::Pigmora {
 
 void QuitGamePopup::Init() {
   _pageComponent = &Place<QuitGamePopupComponent>("QuitGamePopupComponent");
-  _pageComponent->info.btnNo->onClick.Add([this] { OnBtnNoClickListener(); });
-  _pageComponent->info.btnYes->onClick.Add([this] { OnBtnYesClickListener(); });
+  _lifetime += _pageComponent->info.btnNo->onClick.Add([this] { OnBtnNoClickListener(); });
+  _lifetime += _pageComponent->info.btnYes->onClick.Add([this] { OnBtnYesClickListener(); });
   Hide();
 }
 

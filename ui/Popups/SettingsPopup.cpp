@@ -40,14 +40,14 @@ void SettingsPopup::Init() {
   _imgSounds = SwitchImage(info.btnSounds, "btnSounds");
   _imgMusic = SwitchImage(info.btnMusic, "btnMusic");
   _imgVibro = SwitchImage(info.btnVibro, "btnVibro");
-  info.btnSounds->onClick.Add([this] { OnBtnSoundsClickListener(); });
-  info.btnMusic->onClick.Add([this] { OnBtnMusicClickListener(); });
-  info.btnVibro->onClick.Add([this] { OnBtnVibroClickListener(); });
-  info.btnBack->onClick.Add([this] { OnBtnBackClickListener(); });
-  info.btnNoAds->onClick.Add([this] { OnBtnNoAdsClickListener(); });
-  info.btnMainMenu->onClick.Add([this] { OnBtnMainMenucClickListener(); });
-  info.btnPrivacyPolicy->onClick.Add([this] { OnBtnPrivacyPolicyClickListener(); });
-  info.btnRateUs->onClick.Add([this] { OnBtnRateUsClickListener(); });
+  _lifetime += info.btnSounds->onClick.Add([this] { OnBtnSoundsClickListener(); });
+  _lifetime += info.btnMusic->onClick.Add([this] { OnBtnMusicClickListener(); });
+  _lifetime += info.btnVibro->onClick.Add([this] { OnBtnVibroClickListener(); });
+  _lifetime += info.btnBack->onClick.Add([this] { OnBtnBackClickListener(); });
+  _lifetime += info.btnNoAds->onClick.Add([this] { OnBtnNoAdsClickListener(); });
+  _lifetime += info.btnMainMenu->onClick.Add([this] { OnBtnMainMenucClickListener(); });
+  _lifetime += info.btnPrivacyPolicy->onClick.Add([this] { OnBtnPrivacyPolicyClickListener(); });
+  _lifetime += info.btnRateUs->onClick.Add([this] { OnBtnRateUsClickListener(); });
   Hide();
 }
 

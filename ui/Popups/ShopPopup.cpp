@@ -40,16 +40,16 @@ void ShopPopup::Init() {
   auto& info = _pageComponent->info;
   _imgSkinsTab = TabImage(info.btnSkinsShow, "btnSkinsShow");
   _imgGroundsTab = TabImage(info.btnGroundsShow, "btnGroundsShow");
-  info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupClickListener(); });
-  info.btnSkinsShow->onClick.Add([this] { OnBtnSkinsShowClickListener(); });
-  info.btnGroundsShow->onClick.Add([this] { OnBtnGroundsShowClickListener(); });
-  info.bntGetMoreCoins->onClick.Add([this] { OnBtnGetMoreCoinsClicked(); });
-  info.btnGetRandomScin->onClick.Add([this] { OnBtnGetRandomScinClicked(); });
+  _lifetime += info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupClickListener(); });
+  _lifetime += info.btnSkinsShow->onClick.Add([this] { OnBtnSkinsShowClickListener(); });
+  _lifetime += info.btnGroundsShow->onClick.Add([this] { OnBtnGroundsShowClickListener(); });
+  _lifetime += info.bntGetMoreCoins->onClick.Add([this] { OnBtnGetMoreCoinsClicked(); });
+  _lifetime += info.btnGetRandomScin->onClick.Add([this] { OnBtnGetRandomScinClicked(); });
   Hide();
 }
 
 void ShopPopup::AfterInit() {
-  _playerManager->LocalPlayer()->OnCoinsChanged.Add(
+  _lifetime += _playerManager->LocalPlayer()->OnCoinsChanged.Add(
       [this](int coins) { _pageComponent->info.txtCoinsCount->SetText(std::to_string(coins)); });
 }
 

@@ -14,8 +14,8 @@ namespace Tovik::Pigmora {
 
 void WatchAdsPopup::Init() {
   _pageComponent = &Place<WatchAdsPopupComponent>("WatchAdsPopupComponent");
-  _pageComponent->info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupClickListener(); });
-  _pageComponent->info.btnWatchAds->onClick.Add([this] { OnBtnWatchAdsClickListener(); });
+  _lifetime += _pageComponent->info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupClickListener(); });
+  _lifetime += _pageComponent->info.btnWatchAds->onClick.Add([this] { OnBtnWatchAdsClickListener(); });
   Hide();
 }
 

@@ -38,11 +38,11 @@ void WinPopup::Init() {
   _pageComponent = &Place<WinPopupComponent>("WinPopupComponent");
   _uiAnim = &Take<UiAnim>("UiAnim");
   auto& info = _pageComponent->info;
-  info.btnNextLevel->onClick.Add([this] { OnBtnNextLevelClickListener(); });
-  info.btnRestart->onClick.Add([this] { OnBtnRestartClickListener(); });
-  info.btnLevelChoose->onClick.Add([this] { OnBtnLevelChooselClickListener(); });
-  info.btnMenu->onClick.Add([this] { OnBtMenuClickListener(); });
-  info.btnNoAds->onClick.Add([this] { OnBtnNoAdslClickListener(); });
+  _lifetime += info.btnNextLevel->onClick.Add([this] { OnBtnNextLevelClickListener(); });
+  _lifetime += info.btnRestart->onClick.Add([this] { OnBtnRestartClickListener(); });
+  _lifetime += info.btnLevelChoose->onClick.Add([this] { OnBtnLevelChooselClickListener(); });
+  _lifetime += info.btnMenu->onClick.Add([this] { OnBtMenuClickListener(); });
+  _lifetime += info.btnNoAds->onClick.Add([this] { OnBtnNoAdslClickListener(); });
   const auto levels = static_cast<int>(_playerManager->LocalPlayer()->LevelDatas().size());
   info.txtAllStarsCount->SetText("/" + std::to_string(kStarsPerLevel * levels));
   _lightSpins.reserve(info.starsLights.size());
@@ -50,7 +50,7 @@ void WinPopup::Init() {
 }
 
 void WinPopup::AfterInit() {
-  _playerManager->LocalPlayer()->OnStarsCountChanged.Add(
+  _lifetime += _playerManager->LocalPlayer()->OnStarsCountChanged.Add(
       [this](int numberStars) { LocalPlayer_OnStarsCountChanged(numberStars); });
 }
 

@@ -39,7 +39,7 @@ void ShopGroundItem::Init() {
       ShopTile::Picture(_backgroundInfo.shopUISprite, DataBackgroundTypes::PATH, _backgroundInfo.id));
   ui.txtCoinsPrice->SetText(std::to_string(_backgroundInfo.price));
   ShopTile::SetTitle(*ui.txtTitle, _backgroundInfo.title);
-  ui.btnShopItem->onClick.Add([this] { OnShopBtnClickListener(); });
+  _lifetime += ui.btnShopItem->onClick.Add([this] { OnShopBtnClickListener(); });
 }
 
 void ShopGroundItem::SetIsBought() { SetIsBought(_playerManager->LocalPlayer()->IsShopGrounBought(Id())); }

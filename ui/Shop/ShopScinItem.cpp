@@ -40,7 +40,7 @@ void ShopScinItem::Init() {
   ui.imgSkinView->SetSprite(ShopTile::Picture(_dropShapeInfo.skinUISprite, AllDropShapeTypes::PATH, _dropShapeInfo.Id));
   ui.txtCoinsPrice->SetText(std::to_string(_dropShapeInfo.price));
   ShopTile::SetTitle(*ui.txtTitle, _dropShapeInfo.title);
-  ui.btnShopItem->onClick.Add([this] { OnShopBtnClickListener(); });
+  _lifetime += ui.btnShopItem->onClick.Add([this] { OnShopBtnClickListener(); });
 }
 
 void ShopScinItem::SetIsBought() { SetIsBought(_playerManager->LocalPlayer()->IsShopScinBought(Id())); }
