@@ -26,12 +26,38 @@ std::string SizeProblem(std::uint64_t width, std::uint64_t height) {
   return "";
 }
 
+bool IsPng(std::string_view bytes) {
+  return bytes.size() >= sizeof kPngSignature && std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0;
+}
+
+bool IsJpeg(std::string_view bytes) { return bytes.size() >= 3 && bytes.substr(0, 3) == "\xff\xd8\xff"; }
+
+// A JPEG's size is in its frame header (a SOF segment), after any number of other segments.
+std::string JpegSizeProblem(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t at = 2;
+  while (at + 4 <= bytes.size()) {
+    if (data[at] != 0xff) return "it is a JPEG whose segments do not follow each other";
+    const unsigned marker = data[at + 1];
+    const std::size_t length = (std::size_t{data[at + 2]} << 8) | data[at + 3];
+    const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (frame) {
+      if (at + 9 > bytes.size()) break;
+      return SizeProblem((std::uint64_t{data[at + 7]} << 8) | data[at + 8],
+                         (std::uint64_t{data[at + 5]} << 8) | data[at + 6]);
+    }
+    if (length < 2) return "it is a JPEG with a segment shorter than its own length";
+    at += 2 + length;
+  }
+  return "it is a JPEG without a frame header";
+}
+
 }  // namespace
 
 std::string CheckHeader(std::string_view bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  if (bytes.size() < sizeof kPngSignature || std::memcmp(data, kPngSignature, sizeof kPngSignature) != 0)
-    return "";  // not a PNG: the decoded picture is checked instead
+  if (IsJpeg(bytes)) return JpegSizeProblem(bytes);
+  if (!IsPng(bytes)) return "it is neither a PNG nor a JPEG image";
   // The first chunk is IHDR: length (13), type, then width and height, big-endian.
   if (bytes.size() < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) return "it is a PNG without its header chunk";
   return SizeProblem(BigEndian32(data + 16), BigEndian32(data + 20));
@@ -47,7 +73,9 @@ SDL_Surface* Decode(std::string_view bytes, std::string& problem) {
     problem = SDL_GetError();
     return nullptr;
   }
-  SDL_Surface* surface = IMG_Load_RW(source, 1);
+  // Only the decoder of the format found: the others are never given outside bytes.
+  SDL_Surface* surface = IsPng(bytes) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+  SDL_RWclose(source);
   if (!surface) {
     problem = IMG_GetError();
     return nullptr;
