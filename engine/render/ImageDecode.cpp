@@ -32,6 +32,22 @@ bool IsPng(std::string_view bytes) {
 
 bool IsJpeg(std::string_view bytes) { return bytes.size() >= 3 && bytes.substr(0, 3) == "\xff\xd8\xff"; }
 
+bool IsBmp(std::string_view bytes) { return bytes.size() >= 2 && bytes.substr(0, 2) == "BM"; }
+
+// A BMP's size is in its info header: width and height, little-endian, the height negative for
+// a picture stored top row first.
+std::string BmpSizeProblem(std::string_view bytes) {
+  if (bytes.size() < 26) return "it is a BMP without its info header";
+  const auto* d = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto little32 = [d](std::size_t at) {
+    return static_cast<std::int32_t>(std::uint32_t{d[at]} | (std::uint32_t{d[at + 1]} << 8) |
+                                     (std::uint32_t{d[at + 2]} << 16) | (std::uint32_t{d[at + 3]} << 24));
+  };
+  const std::int64_t width = little32(18), height = little32(22);
+  if (width < 0) return "its header claims a width of " + std::to_string(width) + " pixels";
+  return SizeProblem(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height < 0 ? -height : height));
+}
+
 // A JPEG's size is in its frame header (a SOF segment), after any number of other segments.
 std::string JpegSizeProblem(std::string_view bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -57,7 +73,8 @@ std::string JpegSizeProblem(std::string_view bytes) {
 std::string CheckHeader(std::string_view bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   if (IsJpeg(bytes)) return JpegSizeProblem(bytes);
-  if (!IsPng(bytes)) return "it is neither a PNG nor a JPEG image";
+  if (IsBmp(bytes)) return BmpSizeProblem(bytes);
+  if (!IsPng(bytes)) return "it is not a PNG, JPEG or BMP image";
   // The first chunk is IHDR: length (13), type, then width and height, big-endian.
   if (bytes.size() < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) return "it is a PNG without its header chunk";
   return SizeProblem(BigEndian32(data + 16), BigEndian32(data + 20));
@@ -74,7 +91,9 @@ SDL_Surface* Decode(std::string_view bytes, std::string& problem) {
     return nullptr;
   }
   // Only the decoder of the format found: the others are never given outside bytes.
-  SDL_Surface* surface = IsPng(bytes) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+  SDL_Surface* surface = IsPng(bytes)    ? IMG_LoadPNG_RW(source)
+                         : IsJpeg(bytes) ? IMG_LoadJPG_RW(source)
+                                         : IMG_LoadBMP_RW(source);
   SDL_RWclose(source);
   if (!surface) {
     problem = IMG_GetError();
