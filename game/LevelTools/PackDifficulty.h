@@ -4,6 +4,8 @@
 // fewest moves a level must need, its drops, the moves of budget beyond the fewest, and how many regions (or rings, for
 // a ring layout) a candidate layout is cut into: the generator draws from these ranges.
 
+#include "core/Contracts/Enumerators.h"
+
 namespace Tovik::Pigmora::LevelTools {
 
 struct PackDifficulty {
@@ -20,7 +22,7 @@ struct PackDifficulty {
   // finer liquid holds more, smaller blobs in the same view.
   float scale = 1.f;
 
-  static constexpr int kPacks = 10;
+  static constexpr int kPacks = Enumerators::kCount<Enumerators::LevelPackTypes>;
   // Throws std::out_of_range for a pack outside 0 to kPacks - 1.
   static const PackDifficulty& Of(int pack);
 };
