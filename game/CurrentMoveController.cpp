@@ -13,6 +13,7 @@
 #include "player/Player.h"
 #include "playfield/Liquid.h"
 #include "services/GameAnalytics.h"
+#include "engine/runtime/Saturating.h"
 
 namespace Tovik::Pigmora {
 
@@ -90,7 +91,7 @@ void CurrentMoveController::ExtraMoveBtnClick() {
 
 void CurrentMoveController::ChangeExtraMovesCount() {
   Player& player = *_playerManager->LocalPlayer();
-  player.SetExtraMovesCount(player.ExtraMovesCount() + numOfExtraMovesToAdd);
+  player.SetExtraMovesCount(Engine::SaturatingAdd(player.ExtraMovesCount(), numOfExtraMovesToAdd));
   _currentAdditionalSteps = player.ExtraMovesCount();
   OnUpdateGetMoreSteps(_currentAdditionalSteps, true);
 }

@@ -9,6 +9,7 @@
 #include "core/Contracts/ISoundManager.h"
 #include "engine/runtime/Log.h"
 #include "player/UserLocalData.h"
+#include "engine/runtime/Saturating.h"
 
 namespace Tovik::Pigmora {
 
@@ -151,14 +152,14 @@ int Player::GetStarsForCurrentLevel(int level) const {
 
 int Player::GetAllStars() const {
   int total = 0;
-  for (const LevelData& d : Data().levelsData) total += d.starsCount;
+  for (const LevelData& d : Data().levelsData) total = Engine::SaturatingAdd(total, d.starsCount);
   return total;
 }
 
 int Player::GetAllStarsForCurrentPack(Enumerators::LevelPackTypes packType) const {
   int total = 0;
   for (const LevelData& d : Data().levelsData)
-    if (d.packType == packType) total += d.starsCount;
+    if (d.packType == packType) total = Engine::SaturatingAdd(total, d.starsCount);
   return total;
 }
 

@@ -13,7 +13,9 @@ namespace Tovik::Pigmora::AnswerLimit {
 inline constexpr std::size_t kDefaultBytes = 1u << 20;
 
 // Whether `more` bytes after the `kept` ones go past `limit`.
-inline bool Exceeded(std::size_t kept, std::size_t more, std::size_t limit) { return kept > limit || more > limit - kept; }
+inline bool Exceeded(std::size_t kept, std::size_t more, std::size_t limit) {
+  return kept > limit || more > limit - kept;
+}
 
 inline std::string ExceededText(const std::string& url, std::size_t limit) {
   return "the answer of " + url + " is larger than " + std::to_string(limit) + " bytes";

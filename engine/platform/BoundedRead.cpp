@@ -26,8 +26,8 @@ std::optional<std::string> ReadBoundedFile(const std::filesystem::path& file, st
   }
   if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
     ::close(fd);
-    problem = "it holds " + std::to_string(info.st_size) + " bytes, more than the " + std::to_string(maxBytes) +
-              " it may";
+    problem =
+        "it holds " + std::to_string(info.st_size) + " bytes, more than the " + std::to_string(maxBytes) + " it may";
     return std::nullopt;
   }
   std::string bytes;

@@ -18,7 +18,8 @@ std::uint32_t BigEndian32(const unsigned char* p) {
 }
 
 std::string SizeProblem(std::uint64_t width, std::uint64_t height) {
-  if (width == 0 || height == 0) return "its header claims " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+  if (width == 0 || height == 0)
+    return "its header claims " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
   if (width > kMaxSide || height > kMaxSide || width * height * 4 > kMaxDecodedBytes)
     return "its header claims " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
            std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide);

@@ -60,8 +60,7 @@ TEST(AnswerLimitTest, AnAnswerBodyIsKeptUpToTheLimitAndNoFurther) {
 // The connectivity probe asks only for the status: an endless or a huge answer ends as soon as
 // the head has come, successful, with no body kept.
 TEST(AnswerLimitTest, AStatusOnlyTransferEndsAtTheHead) {
-  const LoopbackHttpServer::Reply replies[] = {{200, "OK", "", false, true},
-                                               {200, "OK", std::string(4 << 20, 'b')}};
+  const LoopbackHttpServer::Reply replies[] = {{200, "OK", "", false, true}, {200, "OK", std::string(4 << 20, 'b')}};
   for (const auto& reply : replies) {
     LoopbackHttpServer server(reply);
     auto client = HttpClient::Create();

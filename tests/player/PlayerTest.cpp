@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 
 #include "engine/runtime/Subscription.h"
@@ -117,6 +119,15 @@ TEST_F(PlayerTest, StarsKeepTheBetterResult) {
   EXPECT_EQ(journal, (PlayerTests::Journal{"stars 4", "save", "stars 5", "save"}));
   EXPECT_EQ(player->GetStarsForCurrentLevel(8), 3);
   EXPECT_EQ(player->GetAllStars(), 5);
+}
+
+// Star counts that a stored record may hold in any size sum to at most the largest int.
+TEST_F(PlayerTest, StarTotalsStopAtTheLargestInt) {
+  for (auto& level : R().levelsData) level.starsCount = std::numeric_limits<int>::max();
+  EXPECT_EQ(player->GetAllStars(), std::numeric_limits<int>::max());
+  EXPECT_EQ(player->GetAllStarsForCurrentPack(Pack::FIRST), std::numeric_limits<int>::max());
+  for (auto& level : R().levelsData) level.starsCount = std::numeric_limits<int>::min();
+  EXPECT_EQ(player->GetAllStars(), std::numeric_limits<int>::min());
 }
 
 TEST_F(PlayerTest, LastLevelAdvancesByOneOnlyAndAlwaysSaves) {

@@ -16,6 +16,7 @@
 #include "services/GameAnalytics.h"
 #include "ui/Popups/ShopPopupComponent.h"
 #include "ui/Shop/ShopeController.h"
+#include "engine/runtime/Saturating.h"
 
 namespace Tovik::Pigmora {
 
@@ -98,7 +99,7 @@ void ShopPopup::OnBtnGetMoreCoinsClicked() {
 
 void ShopPopup::OnAdsWasShown() {
   Player* player = _playerManager->LocalPlayer();
-  player->SetCoins(player->Coins() + Constants::COINS_RECIEVE_REWARD_VIDEO);
+  player->SetCoins(Engine::SaturatingAdd(player->Coins(), Constants::COINS_RECIEVE_REWARD_VIDEO));
   _menuManager->ShopeController()->UpdateRandomScinButton();
 }
 

@@ -15,6 +15,7 @@
 #include "ui/Shop/ShopGrounds.h"
 #include "ui/Shop/ShopTile.h"
 #include "ui/Shop/ShopeController.h"
+#include "engine/runtime/Saturating.h"
 
 namespace Tovik::Pigmora {
 
@@ -63,7 +64,7 @@ void ShopGroundItem::OnShopBtnClickListener() {
   Player* player = _playerManager->LocalPlayer();
   if (!_isBought) {
     if (player->Coins() < Price()) return;
-    player->SetCoins(player->Coins() - Price());
+    player->SetCoins(Engine::SaturatingSubtract(player->Coins(), Price()));
     player->SetShopGroundBought(Id());
     SetIsBought();
     // The balance changed: the random skin may be out of reach now.

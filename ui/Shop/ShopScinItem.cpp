@@ -16,6 +16,7 @@
 #include "ui/Items/ShopSkinComponent.h"
 #include "ui/Shop/ShopTile.h"
 #include "ui/Shop/ShopeController.h"
+#include "engine/runtime/Saturating.h"
 
 namespace Tovik::Pigmora {
 
@@ -78,7 +79,7 @@ void ShopScinItem::OnShopBtnClickListener() {
 
 void ShopScinItem::Buy(int price) {
   Player* player = _playerManager->LocalPlayer();
-  player->SetCoins(player->Coins() - price);
+  player->SetCoins(Engine::SaturatingSubtract(player->Coins(), price));
   player->SetShopSkinBought(Id());
   SetIsBought();
   player->SetCurrentActivScinDrop(Id());
