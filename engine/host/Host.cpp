@@ -1,6 +1,7 @@
 #include "engine/host/Host.h"
 
 #include "engine/host/EngineModules.h"
+#include "engine/host/FramePacer.h"
 
 #include <SDL.h>
 
@@ -19,6 +20,9 @@
 #include "engine/host/Automation.h"
 #include "engine/host/Script.h"
 #include "engine/host/StateDump.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/host/web/BrowserFrames.h"
+#endif
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Storage.h"
@@ -223,6 +227,115 @@ struct SdlSession {
   }
 };
 
+// One pass of the frame loop at a time. Headless: one frame a pass, back to back. Windowed and
+// in the page: the events, then as many fixed steps as the wall clock says are due (only the
+// last one drawn), then the picture shown; a pass with no step due waits for it. While the
+// app is in the background no step runs and the clock's backlog is dropped.
+struct FrameLoop {
+  static constexpr int kMostStepsPerDraw = 4;
+
+  FrameLoop(const std::string& program, const HostOptions& options, Runtime& runtime, RenderSystem& render,
+            ScriptRunner& runner)
+      : program(program), options(options), runtime(runtime), render(render), runner(runner) {}
+
+  const std::string& program;
+  const HostOptions& options;
+  Runtime& runtime;
+  RenderSystem& render;
+  ScriptRunner& runner;
+  int exitCode = kHostOk;
+  FramePacer pacer{Clock::kDefaultDelta, kMostStepsPerDraw};
+
+  // False when the run ends (exitCode says how).
+  bool Tick() {
+    if (options.headless) return Step() && !QuitAsked();
+    bool quit = false;
+    SDL_Event event;
+    const auto windowToScreen = [this](Vector2 p) { return render.WindowToScreen(p); };
+    while (SDL_PollEvent(&event)) {
+      FeedSdlTextInputEvent(event);
+      if (FeedSdlEvent(event, windowToScreen).quit) quit = true;
+    }
+    if (runtime.GetClock().NeverSleep())
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
+    if (quit || g_interrupted) return false;
+    const double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(_frequency);
+    if (AppLifecycle::Current().IsPaused()) {
+      pacer.Reset(now);
+      WaitSeconds(kPausedPollSeconds);
+      return true;
+    }
+    pacer.SetStep(runtime.GetClock().DeltaTime());
+    const int steps = pacer.StepsDue(now);
+    if (steps == 0) {
+      WaitSeconds(pacer.SecondsUntilDue(now));
+      return true;
+    }
+    for (int i = 0; i < steps; ++i) {
+      render.SetRenderEveryFrame(i + 1 == steps);
+      if (!Step() || QuitAsked()) return false;
+    }
+    render.Present();
+    return true;
+  }
+
+ private:
+  static constexpr double kPausedPollSeconds = 0.05;
+
+  bool QuitAsked() const { return _scriptQuit || runtime.QuitRequested() || g_interrupted; }
+
+  // One frame with the script's input before it and its screenshots and dumps after.
+  bool Step() {
+    const std::int64_t frame = runtime.GetClock().FrameCount() + 1;
+    if (options.frames && frame >= *options.frames) return false;
+    if (g_interrupted) return false;
+    std::string error;
+    if (!runner.BeforeFrame(frame, error)) {
+      PrintLine(program + ": " + error);
+      exitCode = kHostScriptFailed;
+      return false;
+    }
+    if (runner.ScreenshotAt(frame)) render.RequestRender();
+    try {
+      runtime.RunFrame();
+    } catch (const std::exception& e) {
+      PrintLine(program + ": error in frame " + std::to_string(frame) + ": " + e.what());
+      exitCode = kHostFailure;
+      return false;
+    }
+    if (!runner.AfterFrame(frame, runtime, &render, _scriptQuit, error)) {
+      PrintLine(program + ": " + error);
+      exitCode = kHostScriptFailed;
+      return false;
+    }
+    return true;
+  }
+
+  // The page's frame loop waits for the browser's next animation frame instead.
+  static void WaitSeconds(double seconds) {
+#ifndef __EMSCRIPTEN__
+    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+#else
+    (void)seconds;
+#endif
+  }
+
+  Uint64 _frequency = SDL_GetPerformanceFrequency();
+  bool _scriptQuit = false;
+};
+
+// Runs the loop to its end and returns finish()'s exit code. In the page (not headless) the
+// browser calls each pass from its animation frames; the run then never returns here.
+int RunFrames(FrameLoop& loop, const std::function<int()>& finish) noexcept {
+#ifdef __EMSCRIPTEN__
+  if (!loop.options.headless) RunInBrowserFrames([&loop] { return loop.Tick(); }, finish);
+#endif
+  while (loop.Tick()) {}
+  return finish();
+}
+
 std::string NoDisplayLine(const std::string& program, const std::string& why) {
   return program + ": cannot open a display (" + why +
          "); run it with --headless, or under a virtual display: xvfb-run -a " + program;
@@ -285,7 +398,7 @@ HostParseResult ParseHostOptions(int argc, const char* const* argv, const std::s
   return result;
 }
 
-int RunHost(int argc, char** argv, const GameHooks& hooks) {
+int RunHost(int argc, char** argv, const GameHooks& hooks) noexcept {
   const std::string program = hooks.programName.empty() ? "pigmora" : hooks.programName;
   HostParseResult parsed = ParseHostOptions(argc, argv, program, hooks.programOptions);
   if (parsed.help) {
@@ -418,67 +531,23 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
       exitCode = kHostFailure;
     }
 
-    ScriptRunner runner(script, hooks.scriptCommands);
-    const auto windowToScreen = [&render](Vector2 p) { return render->WindowToScreen(p); };
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 due = SDL_GetPerformanceCounter();
-    while (setupDone) {
-      const std::int64_t frame = runtime.GetClock().FrameCount() + 1;
-      if (options.frames && frame >= *options.frames) break;
-      bool quit = false;
-      if (!options.headless) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-          FeedSdlTextInputEvent(event);
-          if (FeedSdlEvent(event, windowToScreen).quit) quit = true;
-        }
-        if (runtime.GetClock().NeverSleep())
-          SDL_DisableScreenSaver();
-        else
-          SDL_EnableScreenSaver();
-      }
-      if (quit || g_interrupted) break;
-      if (!runner.BeforeFrame(frame, error)) {
-        PrintLine(program + ": " + error);
-        exitCode = kHostScriptFailed;
-        break;
-      }
-      if (runner.ScreenshotAt(frame)) render->RequestRender();
+    // The end of the run (the teardown runs also when the setup threw); where the page's frame
+    // loop ends the run, this is called from its last frame.
+    const auto finish = [&](int code) {
       try {
-        runtime.RunFrame();
+        if (hooks.teardown) hooks.teardown(context);
       } catch (const std::exception& e) {
-        PrintLine(program + ": error in frame " + std::to_string(frame) + ": " + e.what());
-        exitCode = kHostFailure;
-        break;
+        PrintLine(program + ": error during shutdown: " + e.what());
+        if (code == kHostOk) code = kHostFailure;
       }
-      bool scriptQuit = false;
-      if (!runner.AfterFrame(frame, runtime, render.get(), scriptQuit, error)) {
-        PrintLine(program + ": " + error);
-        exitCode = kHostScriptFailed;
-        break;
-      }
-      if (!options.headless) {
-        render->Present();
-        const int fps = runtime.GetClock().TargetFrameRate() > 0 ? runtime.GetClock().TargetFrameRate() : 60;
-        const Uint64 period = frequency / static_cast<Uint64>(fps);
-        due += period;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (now < due)
-          SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
-        else if (now - due > period * 4)
-          due = now;  // far behind (a stall): do not race to catch up
-      }
-      if (scriptQuit || runtime.QuitRequested() || g_interrupted) break;
-    }
-
-    try {
-      if (hooks.teardown) hooks.teardown(context);
-    } catch (const std::exception& e) {
-      PrintLine(program + ": error during shutdown: " + e.what());
-      if (exitCode == kHostOk) exitCode = kHostFailure;
-    }
-    Automation::Clear();
-    hostSubscriptions.Dispose();
+      Automation::Clear();
+      hostSubscriptions.Dispose();
+      return code;
+    };
+    if (!setupDone) return finish(exitCode);
+    ScriptRunner runner(script, hooks.scriptCommands);
+    FrameLoop loop{program, options, runtime, *render, runner};
+    exitCode = RunFrames(loop, [&] { return finish(loop.exitCode); });
   }
   return exitCode;
 }
