@@ -1,5 +1,6 @@
 #include "backend/BackendSettings.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -49,6 +50,11 @@ BackendSettings Load() {
     if (!it->is_number() || it->get<double>() <= 0)
       throw Engine::AssetError(file, "field 'probeTimeoutSeconds' must be a number above 0");
     settings.probeTimeoutSeconds = it->get<float>();
+  }
+  if (const auto it = json->find("maxAnswerBytes"); it != json->end()) {
+    if (!it->is_number_integer() || it->get<std::int64_t>() <= 0)
+      throw Engine::AssetError(file, "field 'maxAnswerBytes' must be a whole number above 0");
+    settings.maxAnswerBytes = it->get<std::size_t>();
   }
   return settings;
 }

@@ -3,12 +3,16 @@
 //
 //   { "serverRoot": "https://.../",        scheme and host of the game server, ending with "/"
 //     "probeAddress": "https://.../",      the page the connectivity probe fetches
-//     "probeTimeoutSeconds": 10 }          how long one probe may take before it counts as offline
+//     "probeTimeoutSeconds": 10,           how long one probe may take before it counts as offline
+//     "maxAnswerBytes": 1048576 }          the largest answer body a request keeps (optional)
 //
 // Read once, on first use. A missing or malformed asset throws Engine::AssetError naming the
 // file and the field.
 
+#include <cstddef>
 #include <string>
+
+#include "backend/Http/AnswerLimit.h"
 
 namespace Tovik::Pigmora {
 
@@ -18,6 +22,7 @@ struct BackendSettings {
   std::string serverRoot;
   std::string probeAddress;
   float probeTimeoutSeconds = 10.0f;
+  std::size_t maxAnswerBytes = AnswerLimit::kDefaultBytes;
 
   static const BackendSettings& Current();
   // Forgets the loaded settings: the next Current() reads the asset again (tests, a new assets root).

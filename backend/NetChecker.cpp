@@ -41,7 +41,7 @@ Engine::Routine NetChecker::ProbeCycle() {
     NetCheck = Engine::Network::InternetReachability() != Engine::NetworkReachability::NotReachable;
 #else
     const BackendSettings& settings = BackendSettings::Current();
-    const std::shared_ptr<HttpTransfer> probe = _http->Get(settings.probeAddress, settings.probeTimeoutSeconds);
+    const std::shared_ptr<HttpTransfer> probe = _http->GetStatus(settings.probeAddress, settings.probeTimeoutSeconds);
     co_await Engine::WaitUntil{[http = _http.get(), transfer = probe.get()] {
       http->Pump();
       return transfer->IsDone();

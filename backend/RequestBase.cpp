@@ -1,5 +1,6 @@
 #include "backend/RequestBase.h"
 
+#include "backend/BackendSettings.h"
 #include "backend/Http/HttpClient.h"
 #include "backend/Http/HttpTransfer.h"
 #include "backend/ServerConfiguration.h"
@@ -15,7 +16,8 @@ void RequestBase::SendRequest(const std::vector<std::string>& obj) {
   // Joined as plain text: a route starting with "/" gives a double slash after the root.
   const std::string address = ServerConfiguration::GetServerDomain() + _url;
   const WWWForm form = GenerateWWWForm(obj);
-  _www = _client->PostForm(address, form.Fields(), ServerConfiguration::GetRequestTimeout());
+  _www = _client->PostForm(address, form.Fields(), ServerConfiguration::GetRequestTimeout(),
+                           BackendSettings::Current().maxAnswerBytes);
 }
 
 WWWForm RequestBase::GenerateWWWForm(const std::vector<std::string>& obj) {

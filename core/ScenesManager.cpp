@@ -26,10 +26,7 @@ void ScenesManager::AfterInit() {
     _levelWasLoaded = app->OnLevelWasLoadedEvent.Add([this](std::any param) { OnLevelWasLoadedHandler(param); });
 }
 
-void ScenesManager::Dispose() {
-  if (MainApp* app = MainApp::Instance()) app->OnLevelWasLoadedEvent.Remove(_levelWasLoaded);
-  _levelWasLoaded = {};
-}
+void ScenesManager::Dispose() { _levelWasLoaded.Dispose(); }
 
 void ScenesManager::OnLevelWasLoadedHandler(std::any) {
   _currentSceneName = Engine::SceneManager::Current().ActiveScene().Name();

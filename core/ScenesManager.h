@@ -41,7 +41,7 @@ class ScenesManager : public IService, public IScenesManager {
   IUIManager* _uiManager = nullptr;
   bool _isLoadedScene = false;
   int _sceneLoadingProgress = 0;
-  Engine::EventHandle _levelWasLoaded;
+  Engine::Subscription _levelWasLoaded;
 
   static std::string _currentSceneName;
 };

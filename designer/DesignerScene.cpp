@@ -41,8 +41,10 @@ std::string WithoutMarkup(std::string_view line) {
   return out;
 }
 
-// The panel, the designers and this scene are parts of one template copy and end together.
-void OnClick(Engine::UI::Button* button, std::function<void()> action) { button->onClick.Add(std::move(action)); }
+// The click ends with `lifetime`, the scene's.
+void OnClick(Engine::SubscriptionSet& lifetime, Engine::UI::Button* button, std::function<void()> action) {
+  lifetime += button->onClick.Add(std::move(action));
+}
 
 }  // namespace
 
@@ -62,15 +64,15 @@ void DesignerScene::Start() {
   _logListener =
       Engine::Log::AddListener([this](Engine::LogLevel, std::string_view line) { ShowStatus(WithoutMarkup(line)); });
   BindControls();
-  _levelChanger->OnLevelChanged.Add([this](int) {
+  Lifetime() += _levelChanger->OnLevelChanged.Add([this](int) {
     const auto* info = _levelChanger->CurrentLevelInfo();
     _hintDesigner->OpenHint(info->level->hint.steps);
     ShowLevel();
     ShowStatus("Opened level " + std::to_string(info->levelNumber) + ": " + info->levelAsset);
   });
-  _liquid->OnColourChanged.Add([this] { ShowColour(); });
-  _liquid->OnEditModeChanged.Add([this](bool on) { ShowMode(on); });
-  _hintDesigner->OnStepsChanged.Add([this] { ShowHint(); });
+  Lifetime() += _liquid->OnColourChanged.Add([this] { ShowColour(); });
+  Lifetime() += _liquid->OnEditModeChanged.Add([this](bool on) { ShowMode(on); });
+  Lifetime() += _hintDesigner->OnStepsChanged.Add([this] { ShowHint(); });
   Lifetime() += Engine::Frames::EveryLateUpdate([this] { RefreshEveryFrame(); });
   _levelChanger->levelToLoad = levelToOpen;
   _levelChanger->ChangeLevel(levelToOpen);
@@ -81,26 +83,26 @@ void DesignerScene::Start() {
 
 void DesignerScene::BindControls() {
   auto& p = _panel->info;
-  OnClick(p.btnPrevLevel, [this] { StepLevelToLoad(-1); });
-  OnClick(p.btnNextLevel, [this] { StepLevelToLoad(+1); });
-  OnClick(p.btnOpenLevel, [this] { _levelChanger->ChangeLevel(_levelChanger->levelToLoad); });
-  OnClick(p.btnRecalculate, [this] {
+  OnClick(Lifetime(), p.btnPrevLevel, [this] { StepLevelToLoad(-1); });
+  OnClick(Lifetime(), p.btnNextLevel, [this] { StepLevelToLoad(+1); });
+  OnClick(Lifetime(), p.btnOpenLevel, [this] { _levelChanger->ChangeLevel(_levelChanger->levelToLoad); });
+  OnClick(Lifetime(), p.btnRecalculate, [this] {
     _liquid->RecalculateProperties();
     char line[96];
     std::snprintf(line, sizeof line, "Recalculated: bound circle radius %.2f for %zu drops",
                   std::sqrt(_liquid->SquaredBoundRadius()), _liquid->Drops().size());
     ShowStatus(line);
   });
-  OnClick(p.btnSaveProperties, [this] { _liquid->SavePropertiesToLevelAsset(); });
-  OnClick(p.btnSaveDrops, [this] { _liquid->SaveLevel(); });
-  OnClick(p.btnPlusDrop, [this] { _liquid->PlusDrop(); });
-  OnClick(p.btnMinusDrop, [this] { _liquid->MinusDrop(); });
-  OnClick(p.btnCreateHint, [this] { _hintDesigner->CreateHintComponentObject(); });
-  OnClick(p.btnAddStep, [this] { _hintDesigner->CreateOneStepHint(); });
-  OnClick(p.btnDeleteStep, [this] { _hintDesigner->DeleteLastStepHint(); });
-  OnClick(p.btnShowHint, [this] { _hintDesigner->ShowHints(); });
-  OnClick(p.btnStopHint, [this] { _hintDesigner->StopCurrentHintShow(); });
-  OnClick(p.btnSaveHint, [this] { SaveHint(); });
+  OnClick(Lifetime(), p.btnSaveProperties, [this] { _liquid->SavePropertiesToLevelAsset(); });
+  OnClick(Lifetime(), p.btnSaveDrops, [this] { _liquid->SaveLevel(); });
+  OnClick(Lifetime(), p.btnPlusDrop, [this] { _liquid->PlusDrop(); });
+  OnClick(Lifetime(), p.btnMinusDrop, [this] { _liquid->MinusDrop(); });
+  OnClick(Lifetime(), p.btnCreateHint, [this] { _hintDesigner->CreateHintComponentObject(); });
+  OnClick(Lifetime(), p.btnAddStep, [this] { _hintDesigner->CreateOneStepHint(); });
+  OnClick(Lifetime(), p.btnDeleteStep, [this] { _hintDesigner->DeleteLastStepHint(); });
+  OnClick(Lifetime(), p.btnShowHint, [this] { _hintDesigner->ShowHints(); });
+  OnClick(Lifetime(), p.btnStopHint, [this] { _hintDesigner->StopCurrentHintShow(); });
+  OnClick(Lifetime(), p.btnSaveHint, [this] { SaveHint(); });
 }
 
 void DesignerScene::SaveHint() {

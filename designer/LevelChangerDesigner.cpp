@@ -30,7 +30,7 @@ void LevelChangerDesigner::Start() {
   for (const auto& shape : _allDropShapeTypes->AllDropShapeInfos()) captions.push_back(std::to_string(shape.Id));
   _dropdownChooseShape->AddOptions(captions);
   _dropdownChooseShape->SetValueWithoutNotify(OptionOf(_dropShapeID));
-  _dropdownChooseShape->onValueChanged.Add([this](int value) { DropdownValueChanged(value); });
+  Lifetime() += _dropdownChooseShape->onValueChanged.Add([this](int value) { DropdownValueChanged(value); });
 }
 
 void LevelChangerDesigner::DropdownValueChanged(int value) {

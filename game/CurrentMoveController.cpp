@@ -13,13 +13,12 @@
 #include "player/Player.h"
 #include "playfield/Liquid.h"
 #include "services/GameAnalytics.h"
+#include "engine/runtime/Saturating.h"
 
 namespace Tovik::Pigmora {
 
 CurrentMoveController::CurrentMoveController() = default;
-CurrentMoveController::~CurrentMoveController() {
-  if (_liquidObject) _liquid->OnMakeMove.Remove(_onMakeMove);
-}
+CurrentMoveController::~CurrentMoveController() { _onMakeMove.Dispose(); }
 
 void CurrentMoveController::Init(::Liquid& liquid) {
   _gameManager = GameClient::Get<IGameManager>();
@@ -92,7 +91,7 @@ void CurrentMoveController::ExtraMoveBtnClick() {
 
 void CurrentMoveController::ChangeExtraMovesCount() {
   Player& player = *_playerManager->LocalPlayer();
-  player.SetExtraMovesCount(player.ExtraMovesCount() + numOfExtraMovesToAdd);
+  player.SetExtraMovesCount(Engine::SaturatingAdd(player.ExtraMovesCount(), numOfExtraMovesToAdd));
   _currentAdditionalSteps = player.ExtraMovesCount();
   OnUpdateGetMoreSteps(_currentAdditionalSteps, true);
 }

@@ -69,7 +69,7 @@ class CurrentMoveController {
 
   ::Liquid* _liquid = nullptr;
   Engine::ObjectHandle _liquidObject;  // reads null once the playfield is destroyed
-  Engine::EventHandle _onMakeMove;
+  Engine::Subscription _onMakeMove;
   IPlayerManager* _playerManager = nullptr;
   IGameManager* _gameManager = nullptr;
   IAdsManager* _adsManager = nullptr;

@@ -27,6 +27,7 @@
 #include "services/GameAnalytics.h"
 #include "ui/Pages/GamePage.h"
 #include "ui/Pages/GamePageComponent.h"
+#include "engine/runtime/Saturating.h"
 
 namespace Tovik::Pigmora {
 
@@ -73,7 +74,7 @@ void HintController::OnInitLevelHint() {
 
 void HintController::OnAdsShownBtnWatchHint() {
   Player& player = *_playerManager->LocalPlayer();
-  player.SetExtraHintsCount(player.ExtraHintsCount() + kHintsForEmptyStock);
+  player.SetExtraHintsCount(Engine::SaturatingAdd(player.ExtraHintsCount(), kHintsForEmptyStock));
   _currentHintsCount = player.ExtraHintsCount();
   OnHintCountChanged(_currentHintsCount, true);
 }

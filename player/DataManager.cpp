@@ -62,7 +62,7 @@ void DataManager::StartLoadCache() {
 void DataManager::LoadCachedData(Enumerators::CacheDataType type) {
   switch (type) {
     case Enumerators::CacheDataType::USER_LOCAL_DATA:
-      if (_userDataFile) _userDataFile->RemoveLeftovers();
+      if (_userDataFile && _userDataFile->Claim()) _userDataFile->RemoveLeftovers();
       if (_userDataFile && _userDataFile->Exists()) _cachedUserLocalData = DeserializeUserLocalData(*_userDataFile);
       _isUserDataLoaded = true;
       break;

@@ -9,6 +9,7 @@
 #include "core/Contracts/ISoundManager.h"
 #include "engine/runtime/Log.h"
 #include "player/UserLocalData.h"
+#include "engine/runtime/Saturating.h"
 
 namespace Tovik::Pigmora {
 
@@ -27,8 +28,8 @@ Player::Player(IDataManager* dataManager) : _dataManager(dataManager) {
   if (!dataManager) throw std::invalid_argument("Value cannot be null. (Parameter 'dataManager')");
   _soundManager = GameClient::Get<ISoundManager>();
   // One empty handler each, so raising them never finds them empty.
-  OnStarsCountChanged.Add([](int) {});
-  OnCoinsChanged.Add([](int) {});
+  _lifetime += OnStarsCountChanged.Add([](int) {});
+  _lifetime += OnCoinsChanged.Add([](int) {});
 }
 
 UserLocalData& Player::Data() const { return *_dataManager->CachedUserLocalData(); }
@@ -151,14 +152,14 @@ int Player::GetStarsForCurrentLevel(int level) const {
 
 int Player::GetAllStars() const {
   int total = 0;
-  for (const LevelData& d : Data().levelsData) total += d.starsCount;
+  for (const LevelData& d : Data().levelsData) total = Engine::SaturatingAdd(total, d.starsCount);
   return total;
 }
 
 int Player::GetAllStarsForCurrentPack(Enumerators::LevelPackTypes packType) const {
   int total = 0;
   for (const LevelData& d : Data().levelsData)
-    if (d.packType == packType) total += d.starsCount;
+    if (d.packType == packType) total = Engine::SaturatingAdd(total, d.starsCount);
   return total;
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/Contracts/Enumerators.h"
 #include "engine/runtime/Event.h"
+#include "engine/runtime/Subscription.h"
 #include "player/LevelData.h"
 #include "player/ShopGroundData.h"
 #include "player/ShopSkinData.h"
@@ -89,6 +90,8 @@ class Player {
 
   IDataManager* _dataManager;
   ISoundManager* _soundManager;
+  // What the profile subscribed to, ended with it.
+  Engine::SubscriptionSet _lifetime;
 };
 
 }  // namespace Tovik::Pigmora

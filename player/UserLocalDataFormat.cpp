@@ -1,7 +1,9 @@
 #include "player/UserLocalDataFormat.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,77 +17,106 @@ using json = nlohmann::json;
 constexpr int LANGUAGE_COUNT = 4;
 constexpr int LEVEL_PACK_TYPES_COUNT = 10;
 
-[[noreturn]] void Fail(const std::string& member, const std::string& problem) {
-  throw UserLocalDataFormatError("member '" + member + "' " + problem);
-}
+// A member that does not fit: the reader notes it and the member keeps the value it would have
+// had without it.
+struct Unfit {
+  std::string problem;
+};
 
-int ReadInt(const json& value, const std::string& member) {
+[[noreturn]] void Fail(std::string problem) { throw Unfit{std::move(problem)}; }
+
+int ReadInt(const json& value) {
   if (value.is_number_unsigned()) {
     if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
-      Fail(member, "is out of range");
+      Fail("is out of range");
     return value.get<int>();
   }
   if (value.is_number_integer()) {
     const auto n = value.get<std::int64_t>();
     if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
-      Fail(member, "is out of range");
+      Fail("is out of range");
     return static_cast<int>(n);
   }
-  Fail(member, "must be a whole number");
+  if (value.is_number_float()) {
+    // 3.0 is the number 3 however it was written; 2.5 is no count of anything here.
+    const double d = value.get<double>();
+    if (std::trunc(d) != d) Fail("holds " + value.dump() + ", which is not a whole number");
+    if (d < std::numeric_limits<std::int32_t>::min() || d > std::numeric_limits<std::int32_t>::max())
+      Fail("is out of range");
+    return static_cast<int>(d);
+  }
+  Fail("must be a whole number");
 }
 
-bool ReadBool(const json& value, const std::string& member) {
-  if (!value.is_boolean()) Fail(member, "must be true or false");
+bool ReadBool(const json& value) {
+  if (!value.is_boolean()) Fail("must be true or false");
   return value.get<bool>();
 }
 
 template <class E>
-E ReadEnum(const json& value, const std::string& member, int count) {
-  const int n = ReadInt(value, member);
-  if (n < 0 || n >= count) Fail(member, "holds " + std::to_string(n) + ", which is no value of its enumeration");
+E ReadEnum(const json& value, int count) {
+  const int n = ReadInt(value);
+  if (n < 0 || n >= count) Fail("holds " + std::to_string(n) + ", which is no value of its enumeration");
   return static_cast<E>(n);
 }
 
-// Each element of an array member, as an object; `read` takes (element, its path).
-template <class T, class ReadElement>
-void ReadArray(const json& value, const std::string& member, std::vector<T>& out, ReadElement read) {
-  if (value.is_null()) return;  // an absent array: keep the new-player one
-  if (!value.is_array()) Fail(member, "must be an array");
-  std::vector<T> items;
-  items.reserve(value.size());
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    const std::string path = member + "[" + std::to_string(i) + "]";
-    if (!value[i].is_object()) Fail(path, "must be an object");
-    items.push_back(read(value[i], path));
+class Reader {
+ public:
+  explicit Reader(std::vector<std::string>& unfit) : _unfit(unfit) {}
+
+  // Calls `apply(value)` for a member of `object` that is present; one that does not fit is
+  // noted under its path and left as it was.
+  template <class Apply>
+  void Member(const json& object, const char* name, const std::string& prefix, Apply apply) {
+    auto it = object.find(name);
+    if (it == object.end()) return;
+    try {
+      apply(*it);
+    } catch (const Unfit& e) {
+      _unfit.push_back("member '" + (prefix.empty() ? std::string(name) : prefix + "." + name) + "' " + e.problem);
+    }
   }
-  out = std::move(items);
-}
 
-// Calls `apply(value, path)` for a member of `object` that is present.
-template <class Apply>
-void IfPresent(const json& object, const char* name, const std::string& prefix, Apply apply) {
-  auto it = object.find(name);
-  if (it != object.end()) apply(*it, prefix.empty() ? std::string(name) : prefix + "." + name);
-}
+  // Each object element of an array member, read by `read(element, its path)`; an element that
+  // is not an object is noted and left out. An absent array (null) keeps the new-player one.
+  template <class T, class ReadElement>
+  void Array(const json& value, const std::string& member, std::vector<T>& out, ReadElement read) {
+    if (value.is_null()) return;
+    if (!value.is_array()) Fail("must be an array");
+    std::vector<T> items;
+    items.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      const std::string path = member + "[" + std::to_string(i) + "]";
+      if (!value[i].is_object()) {
+        _unfit.push_back("member '" + path + "' must be an object; it is left out");
+        continue;
+      }
+      items.push_back(read(value[i], path));
+    }
+    out = std::move(items);
+  }
 
-LevelData ReadLevelData(const json& o, const std::string& path) {
-  LevelData d;
-  IfPresent(o, "levelNum", path, [&](const json& v, const std::string& m) { d.levelNum = ReadInt(v, m); });
-  IfPresent(o, "starsCount", path, [&](const json& v, const std::string& m) { d.starsCount = ReadInt(v, m); });
-  IfPresent(o, "isOpen", path, [&](const json& v, const std::string& m) { d.isOpen = ReadBool(v, m); });
-  IfPresent(o, "packType", path, [&](const json& v, const std::string& m) {
-    d.packType = ReadEnum<Enumerators::LevelPackTypes>(v, m, LEVEL_PACK_TYPES_COUNT);
-  });
-  return d;
-}
+  LevelData Level(const json& o, const std::string& path) {
+    LevelData d;
+    Member(o, "levelNum", path, [&](const json& v) { d.levelNum = ReadInt(v); });
+    Member(o, "starsCount", path, [&](const json& v) { d.starsCount = ReadInt(v); });
+    Member(o, "isOpen", path, [&](const json& v) { d.isOpen = ReadBool(v); });
+    Member(o, "packType", path,
+           [&](const json& v) { d.packType = ReadEnum<Enumerators::LevelPackTypes>(v, LEVEL_PACK_TYPES_COUNT); });
+    return d;
+  }
 
-template <class T>
-T ReadShopData(const json& o, const std::string& path) {
-  T d;
-  IfPresent(o, "Id", path, [&](const json& v, const std::string& m) { d.Id = ReadInt(v, m); });
-  IfPresent(o, "isBought", path, [&](const json& v, const std::string& m) { d.isBought = ReadBool(v, m); });
-  return d;
-}
+  template <class T>
+  T Shop(const json& o, const std::string& path) {
+    T d;
+    Member(o, "Id", path, [&](const json& v) { d.Id = ReadInt(v); });
+    Member(o, "isBought", path, [&](const json& v) { d.isBought = ReadBool(v); });
+    return d;
+  }
+
+ private:
+  std::vector<std::string>& _unfit;
+};
 
 template <class T>
 ordered_json WriteShopData(const std::vector<T>& items) {
@@ -134,39 +165,45 @@ std::string Write(const UserLocalData& r) {
   return j.dump();
 }
 
-UserLocalData Read(std::string_view text, UserLocalData r) {
+UserLocalData Read(std::string_view text, UserLocalData r, std::vector<std::string>* unfit) {
   json j = json::parse(text.begin(), text.end(), nullptr, false);
   if (j.is_discarded()) throw UserLocalDataFormatError("the text is not valid JSON");
   if (!j.is_object()) throw UserLocalDataFormatError("the text is not a JSON object");
 
+  std::vector<std::string> scratch;
+  Reader read(unfit ? *unfit : scratch);
   const std::string top;
-  IfPresent(j, "appLanguage", top, [&](const json& v, const std::string& m) {
-    r.appLanguage = ReadEnum<Enumerators::Language>(v, m, LANGUAGE_COUNT);
+  auto integer = [&](const char* name, int& field) {
+    read.Member(j, name, top, [&](const json& v) { field = ReadInt(v); });
+  };
+  auto flag = [&](const char* name, bool& field) {
+    read.Member(j, name, top, [&](const json& v) { field = ReadBool(v); });
+  };
+  read.Member(j, "appLanguage", top,
+              [&](const json& v) { r.appLanguage = ReadEnum<Enumerators::Language>(v, LANGUAGE_COUNT); });
+  integer("currentLevel", r.currentLevel);
+  integer("lastLevel", r.lastLevel);
+  integer("lastLevelWhenFinishedAll", r.lastLevelWhenFinishedAll);
+  flag("isSoundsOn", r.isSoundsOn);
+  flag("isMusicOn", r.isMusicOn);
+  flag("isVibrateOn", r.isVibrateOn);
+  integer("coins", r.coins);
+  integer("extraHintCount", r.extraHintCount);
+  integer("extraMovesCount", r.extraMovesCount);
+  flag("tutorialBaseFinished", r.tutorialBaseFinished);
+  flag("tutorialExtraMovesFinished", r.tutorialExtraMovesFinished);
+  read.Member(j, "levelsData", top, [&](const json& v) {
+    read.Array(v, "levelsData", r.levelsData, [&](const json& o, const std::string& p) { return read.Level(o, p); });
   });
-  IfPresent(j, "currentLevel", top, [&](const json& v, const std::string& m) { r.currentLevel = ReadInt(v, m); });
-  IfPresent(j, "lastLevel", top, [&](const json& v, const std::string& m) { r.lastLevel = ReadInt(v, m); });
-  IfPresent(j, "lastLevelWhenFinishedAll", top,
-            [&](const json& v, const std::string& m) { r.lastLevelWhenFinishedAll = ReadInt(v, m); });
-  IfPresent(j, "isSoundsOn", top, [&](const json& v, const std::string& m) { r.isSoundsOn = ReadBool(v, m); });
-  IfPresent(j, "isMusicOn", top, [&](const json& v, const std::string& m) { r.isMusicOn = ReadBool(v, m); });
-  IfPresent(j, "isVibrateOn", top, [&](const json& v, const std::string& m) { r.isVibrateOn = ReadBool(v, m); });
-  IfPresent(j, "coins", top, [&](const json& v, const std::string& m) { r.coins = ReadInt(v, m); });
-  IfPresent(j, "extraHintCount", top, [&](const json& v, const std::string& m) { r.extraHintCount = ReadInt(v, m); });
-  IfPresent(j, "extraMovesCount", top, [&](const json& v, const std::string& m) { r.extraMovesCount = ReadInt(v, m); });
-  IfPresent(j, "tutorialBaseFinished", top,
-            [&](const json& v, const std::string& m) { r.tutorialBaseFinished = ReadBool(v, m); });
-  IfPresent(j, "tutorialExtraMovesFinished", top,
-            [&](const json& v, const std::string& m) { r.tutorialExtraMovesFinished = ReadBool(v, m); });
-  IfPresent(j, "levelsData", top,
-            [&](const json& v, const std::string& m) { ReadArray(v, m, r.levelsData, ReadLevelData); });
-  IfPresent(j, "currentActiveSkin", top,
-            [&](const json& v, const std::string& m) { r.currentActiveSkin = ReadInt(v, m); });
-  IfPresent(j, "shopSkinData", top,
-            [&](const json& v, const std::string& m) { ReadArray(v, m, r.shopSkinData, ReadShopData<ShopSkinData>); });
-  IfPresent(j, "currentActiveGround", top,
-            [&](const json& v, const std::string& m) { r.currentActiveGround = ReadInt(v, m); });
-  IfPresent(j, "shopGroundData", top, [&](const json& v, const std::string& m) {
-    ReadArray(v, m, r.shopGroundData, ReadShopData<ShopGroundData>);
+  integer("currentActiveSkin", r.currentActiveSkin);
+  read.Member(j, "shopSkinData", top, [&](const json& v) {
+    read.Array(v, "shopSkinData", r.shopSkinData,
+               [&](const json& o, const std::string& p) { return read.Shop<ShopSkinData>(o, p); });
+  });
+  integer("currentActiveGround", r.currentActiveGround);
+  read.Member(j, "shopGroundData", top, [&](const json& v) {
+    read.Array(v, "shopGroundData", r.shopGroundData,
+               [&](const json& o, const std::string& p) { return read.Shop<ShopGroundData>(o, p); });
   });
   return r;
 }

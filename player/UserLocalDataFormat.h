@@ -8,13 +8,16 @@
 //
 // Reading assigns the members found onto a record that starts as the new-player record:
 // missing members keep their new-player values, unknown members are ignored, an array
-// replaces the new-player array wholesale, and null stands for an absent array. Anything
-// else that does not fit (not JSON, not an object, a member of the wrong type, a number out
-// of range, an enumeration value that does not exist) makes the whole text unreadable.
+// replaces the new-player array wholesale, and null stands for an absent array. A member that
+// does not fit (of the wrong type, a number out of range or not whole, an enumeration value
+// this version does not know, as a later version may write) is noted and read as if it were
+// absent; an array element that is not an object is left out. The rest of the record loads.
+// Only a text that is not JSON, or not an object, is unreadable.
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "player/UserLocalData.h"
 
@@ -30,8 +33,10 @@ namespace UserLocalDataFormat {
 
 std::string Write(const UserLocalData& record);
 
-// `newPlayer` with the members of `text` applied. Throws UserLocalDataFormatError.
-UserLocalData Read(std::string_view text, UserLocalData newPlayer);
+// `newPlayer` with the members of `text` applied. Each member that did not fit adds one line
+// to `unfit` ("member 'levelsData[3].packType' holds 10, which is no value of its
+// enumeration"). Throws UserLocalDataFormatError when the text is unreadable.
+UserLocalData Read(std::string_view text, UserLocalData newPlayer, std::vector<std::string>* unfit = nullptr);
 
 }  // namespace UserLocalDataFormat
 

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/physics/ImpulseBatch.h"
+#include "engine/runtime/FrameStats.h"
 #include "engine/scene/Template.h"
 #include "playfield/CameraControll.h"
 #include "playfield/Drop.h"
@@ -11,15 +13,18 @@
 
 namespace {
 
-// The pair pass acts on the playfield's drops through this.
+// The pair pass acts on the playfield's drops through this: pushes gather per drop in a flat
+// array (applied once per body after the pass), recolourings go to the drops at once.
 class DropListTarget : public IDropPairTarget {
  public:
-  explicit DropListTarget(const std::vector<Drop*>& drops) : _drops(drops) {}
-  void Push(int drop, Engine::Vector2 impulse) override { _drops[drop]->Push(impulse); }
+  DropListTarget(const std::vector<Drop*>& drops, Engine::ImpulseBatch& impulses)
+      : _drops(drops), _impulses(impulses) {}
+  void Push(int drop, Engine::Vector2 impulse) override { _impulses.Add(drop, impulse); }
   void Colorize(int drop, int colour, int colourSet) override { _drops[drop]->Colorize(colour, colourSet); }
 
  private:
   const std::vector<Drop*>& _drops;
+  Engine::ImpulseBatch& _impulses;
 };
 
 }  // namespace
@@ -36,25 +41,34 @@ void LiquidCompressible::InitAtGameStart() {
 }
 
 void LiquidCompressible::OnUpdate() {
-  Repel();
+  {
+    Engine::FramePartScope forces(Engine::FramePart::Forces);
+    Repel();
+  }
   CheckInput();
 }
 
-void LiquidCompressible::OnLateUpdate() { Collaborate(drops, {0, 0, 0}, boundForce); }
+void LiquidCompressible::OnLateUpdate() {
+  Engine::FramePartScope forces(Engine::FramePart::Forces);
+  Collaborate(drops, {0, 0, 0}, boundForce);
+}
 
 void LiquidCompressible::Repel() {
   const std::size_t count = drops.size();
   _pairData.Resize(count);
+  _impulses.Begin(static_cast<int>(count));
   for (std::size_t i = 0; i < count; ++i) {
     Drop* drop = drops[i];
+    _impulses.Take(static_cast<int>(i), drop->SelfRigidbody());
     _pairData.positions[i] = drop->Transf()->Position();
     _pairData.colours[i] = drop->colour;
     _pairData.colourSets[i] = drop->colourSet;
     _pairData.victims[i] = drop->victim;
   }
-  DropListTarget target(drops);
+  DropListTarget target(drops, _impulses);
   const PairLaws laws = PairLaws::From(_repelRadiusPow, repelForce, _foeRadiusPow, foeForce);
   _pairPass.Run(_pairPassKind, _pairData, laws, isCanBeColorized, target);
+  _impulses.Apply();
 }
 
 void LiquidCompressible::Collaborate(const std::vector<Drop*>& group, Engine::Vector3 center, float force) {

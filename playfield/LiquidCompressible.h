@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "engine/physics/ImpulseBatch.h"
 #include "playfield/Forces/PairPass.h"
 #include "playfield/Liquid.h"
 
@@ -42,4 +43,5 @@ class LiquidCompressible : public Liquid {
   PairPassKind _pairPassKind = PairPassKind::Grid;
   PairPass _pairPass;
   DropPairData _pairData;
+  Engine::ImpulseBatch _impulses;
 };

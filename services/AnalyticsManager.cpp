@@ -53,7 +53,8 @@ void AnalyticsManager::ThrowMultiAnalyticsEvent(const std::string& eventType, An
     case AnalyticType::FIREBASE: {
       std::vector<Engine::FirebaseAnalytics::Parameter> parameters;
       parameters.reserve(data.size());
-      for (const auto& [key, value] : data) parameters.push_back({key, AnalyticsValue::ToText(key, value)});
+      for (const auto& [key, value] : data)
+        parameters.push_back({AnalyticsValue::FirebaseName(key), AnalyticsValue::ToText(key, value)});
       Engine::FirebaseAnalytics::LogEvent(eventType, parameters);
       return;
     }
@@ -78,8 +79,7 @@ void AnalyticsManager::ThrowMultiAnalyticsEvent(Enumerators::AnalyticEventType e
 }
 
 void AnalyticsManager::FacebookManager_OnFaceboolInitEvent(bool) {
-  _facebookManager->OnFaceboolInitEvent().Remove(_facebookInitHandle);
-  _facebookInitHandle = {};
+  _facebookInitHandle.Dispose();
   // The held values stay as they are.
   Engine::FacebookSdk::Current().LogAppEvent(_cachedEventType, std::nullopt, {{kDataKey, _cachedData}});
 }

@@ -34,7 +34,7 @@ class AnalyticsManager : public IService, public IAnalyticsManager {
   void FacebookManager_OnFaceboolInitEvent(bool);
 
   IFacebookManager* _facebookManager = nullptr;
-  Engine::EventHandle _facebookInitHandle;
+  Engine::Subscription _facebookInitHandle;
   std::string _cachedEventType;
   std::string _cachedData;
 };

@@ -1,5 +1,6 @@
 #include "services/AnalyticsValue.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <stdexcept>
@@ -80,6 +81,15 @@ std::string ToText(const std::string& parameter, const std::any& value) {
   if (const double* d = std::any_cast<double>(&value)) return Shortest(*d);
   if (const bool* flag = std::any_cast<bool>(&value)) return *flag ? "True" : "False";
   Unsupported(parameter, value);
+}
+
+std::string FirebaseName(const std::string& parameter) {
+  std::string name = parameter;
+  for (char& c : name) {
+    const bool ascii = static_cast<unsigned char>(c) < 0x80;
+    if (!ascii || !(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) c = '_';
+  }
+  return name;
 }
 
 }  // namespace Tovik::Pigmora::AnalyticsValue

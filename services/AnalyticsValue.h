@@ -15,5 +15,9 @@ namespace Tovik::Pigmora::AnalyticsValue {
 
 Engine::SdkValue ForFacebook(const std::string& parameter, const std::any& value);
 std::string ToText(const std::string& parameter, const std::any& value);
+// The parameter's name as Firebase takes it: every character other than a letter, a digit or
+// an underscore becomes an underscore ("level number" -> "level_number"). Firebase drops
+// parameters whose names hold spaces; Facebook keeps the names as the game writes them.
+std::string FirebaseName(const std::string& parameter);
 
 }  // namespace Tovik::Pigmora::AnalyticsValue

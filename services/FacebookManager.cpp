@@ -1,5 +1,7 @@
 #include "services/FacebookManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/App/GameClient.h"
 #include "engine/platform/sdk/FacebookSdk.h"
 #include "services/HandleUnicode.h"
@@ -18,7 +20,7 @@ void StoreString(const nlohmann::json& object, const char* key, std::string& fie
 
 FacebookManager::FacebookManager() {
   // Starts with one subscriber that does nothing, as every event of the game does.
-  _onFaceboolInitEvent.Add([](bool) {});
+  _lifetime += _onFaceboolInitEvent.Add([](bool) {});
 }
 
 void FacebookManager::Init() {

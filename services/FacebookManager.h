@@ -4,7 +4,7 @@
 // logout and link sharing. No screen of the game logs in or shares.
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "core/Contracts/IFacebookManager.h"
 #include "core/Contracts/IService.h"
 #include "engine/platform/sdk/FacebookResult.h"
+#include "engine/runtime/Subscription.h"
 
 namespace Tovik::Pigmora {
 
@@ -64,6 +65,8 @@ class FacebookManager : public IService, public IFacebookManager {
   FBUser _fbUser;
   IDataManager* _dataManager = nullptr;
   std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+  // What the service subscribed to, ended with it.
+  Engine::SubscriptionSet _lifetime;
 };
 
 }  // namespace Tovik::Pigmora

@@ -34,7 +34,7 @@ NotificationObject::NotificationObject(Engine::SceneObject* bar) : selfObject(ba
   _iconImage = Require<Engine::UI::Image>(bar->FindChild("Image_Icon"), "the image 'Image_Icon'");
   _selectButton = Require<Engine::UI::Button>(bar, "the button on the bar");
   _selfRectTransform = Require<Engine::UI::RectTransform>(bar, "the bar's RectTransform");
-  _clickHandle = _selectButton->onClick.Add([this] { Hide(); });
+  _lifetime += _selectButton->onClick.Add([this] { Hide(); });
 
   const auto icon = _loadObjectsManager->GetObjectByPath<Engine::Sprite>(kIconPath);
   using Type = Enumerators::NotificationType;

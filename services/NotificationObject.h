@@ -75,7 +75,8 @@ class NotificationObject {
   Engine::UI::Text* _messageText = nullptr;
   Engine::UI::Image* _iconImage = nullptr;
   Engine::UI::Button* _selectButton = nullptr;
-  Engine::EventHandle _clickHandle;
+  // The close button's click, ended with the bar.
+  Engine::SubscriptionSet _lifetime;
   std::map<Enumerators::NotificationType, NotificationInfo> _notificationsInfos;
   Engine::UI::RectTransform* _selfRectTransform = nullptr;
 };

@@ -14,9 +14,7 @@ namespace Tovik::Pigmora {
 
 NotificationsPopup::NotificationsPopup() = default;
 
-NotificationsPopup::~NotificationsPopup() {
-  if (_notificationManager) _notificationManager->DrawNotificationEvent().Remove(_drawHandle);
-}
+NotificationsPopup::~NotificationsPopup() = default;
 
 void NotificationsPopup::Init() {
   _loadObjectsManager = GameClient::Get<ILoadObjectsManager>();
@@ -28,10 +26,10 @@ void NotificationsPopup::Init() {
   Engine::SceneObject* bar = _selfPage->FindChild("Panel_TopNotification");
   if (!bar) throw std::runtime_error(std::string(kTemplatePath) + ": no 'Panel_TopNotification' in the template");
   _notificationObject = std::make_unique<NotificationObject>(bar);
-  _closedHandle = _notificationObject->NotificationObjectClosedEvent.Add(
+  _lifetime += _notificationObject->NotificationObjectClosedEvent.Add(
       [this](NotificationObject&) { _isInDrawingNotification = false; });
   _notifications = {};
-  _drawHandle = _notificationManager->DrawNotificationEvent().Add(
+  _lifetime += _notificationManager->DrawNotificationEvent().Add(
       [this](const Notification& notification) { _notifications.push(notification); });
 }
 

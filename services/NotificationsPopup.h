@@ -49,8 +49,8 @@ class NotificationsPopup : public IUIPopup {
   std::queue<Notification> _notifications;
   bool _isInDrawingNotification = false;
   std::unique_ptr<NotificationObject> _notificationObject;
-  Engine::EventHandle _drawHandle;
-  Engine::EventHandle _closedHandle;
+  // The bar's closing and the service's notifications, ended with the popup.
+  Engine::SubscriptionSet _lifetime;
 };
 
 }  // namespace Tovik::Pigmora

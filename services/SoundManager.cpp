@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "core/App/GameClient.h"
 #include "core/Automation/GameDump.h"
 #include "engine/runtime/Frames.h"

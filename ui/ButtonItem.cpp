@@ -13,7 +13,7 @@ ButtonItem::ButtonItem(Engine::SceneObject* selfObject) : _selfObject(selfObject
   _uiManager = GameClient::Get<IUIManager>();
   _selectButton = selfObject ? selfObject->GetComponent<Engine::UI::Button>() : nullptr;
   if (!_selectButton) throw std::invalid_argument("Value cannot be null. (Parameter 'selfObject')");
-  _selectButton->onClick.Add([this] {
+  _lifetime += _selectButton->onClick.Add([this] {
     if (SelectButtonItemEvent.HasSubscribers()) SelectButtonItemEvent.Invoke(this);
   });
   _activeStateObject = selfObject->FindChild(kActiveChild);

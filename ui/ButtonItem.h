@@ -5,6 +5,7 @@
 // the item still raises its event but shows no selection state.
 
 #include "engine/runtime/Event.h"
+#include "engine/runtime/Subscription.h"
 
 namespace Engine {
 class SceneObject;
@@ -43,6 +44,8 @@ class ButtonItem {
   Engine::UI::Button* _selectButton = nullptr;
   Engine::SceneObject* _activeStateObject = nullptr;
   Engine::SceneObject* _inactiveStateObject = nullptr;
+  // What the item subscribed to, ended with it.
+  Engine::SubscriptionSet _lifetime;
 };
 
 }  // namespace Tovik::Pigmora

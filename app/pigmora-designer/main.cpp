@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   int levelToOpen = 0;
   Engine::GameHooks hooks;
   hooks.programName = "pigmora-designer";
+  hooks.infoOnStderr = true;  // its info lines answer the level author ("Level saved to ...")
   hooks.programOptions.push_back(
       {"--level", "N", "Level of the catalogue to open (0 when not given)",
        [&levelToOpen](const std::string& value) { return DesignerProgram::ParseLevelOption(value, levelToOpen); }});

@@ -2,6 +2,8 @@
 //
 //   pigmora-levels solve --level N [--seconds S]   the fewest moves of level N, with a plan
 //   pigmora-levels verify [--level N]...            asset rules, and each level won by its hint
+//   pigmora-levels audit [--level N]... [--pack K] [--json]
+//                                                   par, budget and simple strategies' win rates of each level
 //   pigmora-levels generate --pack K --count C --seed S [--moves M] [--first N] --out DIR
 //                                                   new levels with their hints, verified
 //   pigmora-levels catalogue --from DIR             the level catalogues of the packs generated under DIR
@@ -19,6 +21,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/scene/Resources.h"
+#include "game/LevelTools/AuditCommand.h"
 #include "game/LevelTools/CatalogueCommand.h"
 #include "game/LevelTools/GenerateCommand.h"
 #include "game/LevelTools/LevelChoice.h"
@@ -42,6 +45,14 @@ int main(int argc, char** argv) {
   std::vector<int> verifyLevels;
   CLI::App* verify = app.add_subcommand("verify", "check the asset rules and play each level by its hint");
   verify->add_option("--level", verifyLevels, "only these levels (from 0; repeat the option for more)");
+  LevelTools::AuditRequest auditing;
+  CLI::App* audit = app.add_subcommand("audit", "the par, budget and simple strategies' win rates of each level");
+  audit->add_option("--level", auditing.levels, "only these levels (from 0; repeat the option for more)");
+  audit->add_option("--pack", auditing.pack, "only the levels of this pack (0 to 9)")->check(CLI::Range(0, 9));
+  audit->add_flag("--json", auditing.json, "one JSON document instead of the lines");
+  audit->add_option("--seconds", auditing.solveSeconds, "time limit of each level's exact search (default 60)")
+      ->check(CLI::PositiveNumber);
+  audit->add_option("--tries", auditing.randomTries, "random plays a level (default 1000)")->check(CLI::PositiveNumber);
   LevelTools::GenerateRequest generation;
   std::string generateOut;
   CLI::App* generate = app.add_subcommand("generate", "make levels of a pack whose fewest moves are as intended");
@@ -65,9 +76,9 @@ int main(int argc, char** argv) {
       ->required()
       ->check(CLI::ExistingDirectory);
   if (argc > 1 && argv[1][0] != '-' && argv[1] != solve->get_name() && argv[1] != verify->get_name() &&
-      argv[1] != generate->get_name() && argv[1] != catalogue->get_name()) {
+      argv[1] != audit->get_name() && argv[1] != generate->get_name() && argv[1] != catalogue->get_name()) {
     std::cerr << "pigmora-levels: unknown command '" << argv[1]
-              << "' (the commands are solve, verify, generate and catalogue)\n";
+              << "' (the commands are solve, verify, audit, generate and catalogue)\n";
     return 2;
   }
   try {
@@ -87,6 +98,7 @@ int main(int argc, char** argv) {
     if (solve->parsed())
       return LevelTools::SolveCommand::Run(LevelTools::ChooseLevel(*levels, level), seconds, std::cout);
     if (verify->parsed()) return LevelTools::VerifyCommand::Run(verifyLevels, std::cout);
+    if (audit->parsed()) return LevelTools::AuditCommand::Run(auditing, std::cout);
     if (generate->parsed()) {
       generation.out = generateOut;
       return LevelTools::GenerateCommand::Run(generation, std::cout);

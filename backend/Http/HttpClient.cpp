@@ -44,7 +44,8 @@ HttpClient::HttpClient() {
 
 HttpClient::~HttpClient() { curl_multi_cleanup(_multi); }
 
-std::shared_ptr<HttpTransfer> HttpClient::PostForm(const std::string& url, const Fields& fields, float timeoutSeconds) {
+std::shared_ptr<HttpTransfer> HttpClient::PostForm(const std::string& url, const Fields& fields, float timeoutSeconds,
+                                                   std::size_t maxBodyBytes) {
   // Encoded with a scratch handle: the transfer's own handle is made in Start.
   CURL* scratch = curl_easy_init();
   if (scratch == nullptr) throw std::runtime_error("libcurl could not create a transfer");
@@ -61,16 +62,21 @@ std::shared_ptr<HttpTransfer> HttpClient::PostForm(const std::string& url, const
     throw;
   }
   curl_easy_cleanup(scratch);
-  return Start(url, timeoutSeconds, &body);
+  return Start(url, timeoutSeconds, &body, maxBodyBytes, false);
 }
 
-std::shared_ptr<HttpTransfer> HttpClient::Get(const std::string& url, float timeoutSeconds) {
-  return Start(url, timeoutSeconds, nullptr);
+std::shared_ptr<HttpTransfer> HttpClient::Get(const std::string& url, float timeoutSeconds, std::size_t maxBodyBytes) {
+  return Start(url, timeoutSeconds, nullptr, maxBodyBytes, false);
+}
+
+std::shared_ptr<HttpTransfer> HttpClient::GetStatus(const std::string& url, float timeoutSeconds) {
+  return Start(url, timeoutSeconds, nullptr, 0, true);
 }
 
 std::shared_ptr<HttpTransfer> HttpClient::Start(const std::string& url, float timeoutSeconds,
-                                                const std::string* formBody) {
-  std::shared_ptr<HttpTransfer> transfer(new HttpTransfer(shared_from_this(), url));
+                                                const std::string* formBody, std::size_t maxBodyBytes,
+                                                bool statusOnly) {
+  std::shared_ptr<HttpTransfer> transfer(new HttpTransfer(shared_from_this(), url, maxBodyBytes, statusOnly));
   CURL* easy = curl_easy_init();
   if (easy == nullptr) throw std::runtime_error("libcurl could not create a transfer");
   transfer->_easy = easy;

@@ -6,10 +6,13 @@
 // Only http and https are spoken (also on redirects, which are not followed); https checks
 // the server's certificate and host name. Form fields are URL-encoded by libcurl.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "backend/Http/AnswerLimit.h"
 
 typedef void CURLM;
 
@@ -28,10 +31,15 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // A form post (application/x-www-form-urlencoded) of the fields, in order.
-  std::shared_ptr<HttpTransfer> PostForm(const std::string& url, const Fields& fields, float timeoutSeconds);
+  // A form post (application/x-www-form-urlencoded) of the fields, in order, keeping at most
+  // `maxBodyBytes` of the answer (a larger one fails, see AnswerLimit).
+  std::shared_ptr<HttpTransfer> PostForm(const std::string& url, const Fields& fields, float timeoutSeconds,
+                                         std::size_t maxBodyBytes = AnswerLimit::kDefaultBytes);
   // A GET; `timeoutSeconds` 0 leaves libcurl's default (no limit on the whole transfer).
-  std::shared_ptr<HttpTransfer> Get(const std::string& url, float timeoutSeconds);
+  std::shared_ptr<HttpTransfer> Get(const std::string& url, float timeoutSeconds,
+                                    std::size_t maxBodyBytes = AnswerLimit::kDefaultBytes);
+  // A GET that ends once the answer's status has arrived, reading no body.
+  std::shared_ptr<HttpTransfer> GetStatus(const std::string& url, float timeoutSeconds);
 
   void Pump();
   int InFlight() const { return _inFlight; }
@@ -39,7 +47,8 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
  private:
   friend class HttpTransfer;
   HttpClient();
-  std::shared_ptr<HttpTransfer> Start(const std::string& url, float timeoutSeconds, const std::string* formBody);
+  std::shared_ptr<HttpTransfer> Start(const std::string& url, float timeoutSeconds, const std::string* formBody,
+                                      std::size_t maxBodyBytes, bool statusOnly);
   void Remove(HttpTransfer& transfer);
 
   CURLM* _multi = nullptr;

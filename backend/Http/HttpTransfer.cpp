@@ -2,12 +2,14 @@
 
 #include <curl/curl.h>
 
+#include "backend/Http/AnswerLimit.h"
 #include "backend/Http/HttpClient.h"
 
 namespace Tovik::Pigmora {
 
-HttpTransfer::HttpTransfer(std::shared_ptr<HttpClient> client, std::string url)
-    : _client(std::move(client)), _url(std::move(url)) {}
+HttpTransfer::HttpTransfer(std::shared_ptr<HttpClient> client, std::string url, std::size_t maxBodyBytes,
+                           bool statusOnly)
+    : _client(std::move(client)), _url(std::move(url)), _maxBodyBytes(maxBodyBytes), _statusOnly(statusOnly) {}
 
 HttpTransfer::~HttpTransfer() {
   if (_client) _client->Remove(*this);
@@ -16,8 +18,18 @@ HttpTransfer::~HttpTransfer() {
 }
 
 std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
-  static_cast<HttpTransfer*>(self)->_body.append(data, size * count);
-  return size * count;
+  auto* transfer = static_cast<HttpTransfer*>(self);
+  const std::size_t bytes = size * count;
+  if (transfer->_statusOnly) {
+    transfer->_stoppedAfterStatus = true;
+    return 0;  // ends the transfer: the status is all it wanted
+  }
+  if (AnswerLimit::Exceeded(transfer->_body.size(), bytes, transfer->_maxBodyBytes)) {
+    transfer->_bodyTooLarge = true;
+    return 0;
+  }
+  transfer->_body.append(data, bytes);
+  return bytes;
 }
 
 std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
@@ -29,13 +41,30 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
     transfer->_statusLine.assign(text);
   }
+  // The blank line after the final answer's head (not a "100 Continue"'s): a status-only
+  // transfer has what it came for.
+  if (transfer->_statusOnly && (line == "\r\n" || line == "\n")) {
+    long status = 0;
+    curl_easy_getinfo(transfer->_easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status >= 200) {
+      transfer->_stoppedAfterStatus = true;
+      return 0;
+    }
+  }
   return size * count;
 }
 
 void HttpTransfer::Finish(int curlResult) {
   _done = true;
   curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &_status);
-  const auto result = static_cast<CURLcode>(curlResult);
+  auto result = static_cast<CURLcode>(curlResult);
+  if (result == CURLE_WRITE_ERROR && _stoppedAfterStatus) result = CURLE_OK;
+  if (_bodyTooLarge) {
+    _error = AnswerLimit::ExceededText(_url, _maxBodyBytes);
+    _body.clear();
+    _body.shrink_to_fit();
+    return;
+  }
   if (result != CURLE_OK) {
     _error = curl_easy_strerror(result);
     if (_errorBuffer[0] != '\0') _error += std::string(": ") + _errorBuffer;

@@ -4,9 +4,14 @@
 // unfinished transfer aborts it.
 //
 // Error() is empty on success. Otherwise it is the failure's text: the HTTP status line's code
-// and reason for an answer of 400 or above ("404 Not Found"), or libcurl's description of a
+// and reason for an answer of 400 or above ("404 Not Found"), the answer limit's text for a
+// body larger than the transfer may keep (AnswerLimit), or libcurl's description of a
 // transport failure ("Couldn't connect to server: ...", a time-out, a TLS failure).
+//
+// A status-only transfer (HttpClient::GetStatus) ends as soon as the answer's status has
+// arrived: its body is neither read nor kept.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -25,7 +30,7 @@ class HttpTransfer {
   const std::string& Url() const { return _url; }
   bool IsDone() const { return _done; }
   const std::string& Error() const { return _error; }
-  // The answer's body (read only on success).
+  // The answer's body (read only on success; empty for a status-only transfer).
   const std::string& Text() const { return _body; }
   // The HTTP status of the answer, 0 when none arrived.
   long StatusCode() const { return _status; }
@@ -35,7 +40,7 @@ class HttpTransfer {
 
  private:
   friend class HttpClient;
-  HttpTransfer(std::shared_ptr<HttpClient> client, std::string url);
+  HttpTransfer(std::shared_ptr<HttpClient> client, std::string url, std::size_t maxBodyBytes, bool statusOnly);
   void Finish(int curlResult);
 
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
@@ -49,6 +54,10 @@ class HttpTransfer {
   std::string _statusLine;
   std::string _error;
   long _status = 0;
+  std::size_t _maxBodyBytes;
+  bool _statusOnly;
+  bool _stoppedAfterStatus = false;  // a status-only transfer ended on purpose
+  bool _bodyTooLarge = false;
   bool _done = false;
   bool _inFlight = false;
   char _errorBuffer[256] = {};

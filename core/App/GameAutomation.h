@@ -14,7 +14,7 @@
 //
 // Before the services exist the dump is empty and clicks report that the game has not started.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Tovik::Pigmora::GameAutomation {
 

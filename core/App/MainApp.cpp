@@ -37,9 +37,7 @@ void MainApp::OnSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode) {
 }
 
 void MainApp::OnDestroy() {
-  if (_sceneLoaded && Engine::SceneManager::HasCurrent())
-    Engine::SceneManager::Current().SceneLoaded().Remove(_sceneLoaded);
-  _sceneLoaded = {};
+  _sceneLoaded.Dispose();
   if (_instance != this) return;
   // Services disposing themselves may still reach the entry object: forget it afterwards.
   struct Forget {

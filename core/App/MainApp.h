@@ -32,7 +32,7 @@ class MainApp : public Engine::Component {
   void OnSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode mode);
 
   static MainApp* _instance;
-  Engine::EventHandle _sceneLoaded;
+  Engine::Subscription _sceneLoaded;
 };
 
 }  // namespace Tovik::Pigmora

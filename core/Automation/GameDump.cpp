@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace Tovik::Pigmora::GameDump {
 
 namespace {

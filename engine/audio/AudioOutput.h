@@ -18,6 +18,8 @@ class AudioOutput {
   virtual int Play(AudioClip& clip, double offset, bool loop, float volume) = 0;
   virtual void Stop(int voice) = 0;
   virtual void SetVolume(int voice, float volume) = 0;
+  // Holds every voice where it is (the app in the background) or lets them go on.
+  virtual void SetPaused(bool paused) = 0;
 };
 
 class SilentOutput : public AudioOutput {
@@ -26,6 +28,7 @@ class SilentOutput : public AudioOutput {
   int Play(AudioClip&, double, bool, float) override { return kNoVoice; }
   void Stop(int) override {}
   void SetVolume(int, float) override {}
+  void SetPaused(bool) override {}
 };
 
 }  // namespace Engine

@@ -45,6 +45,12 @@ AudioSystem& AudioSystem::Current() {
 
 bool AudioSystem::HasCurrent() { return g_current != nullptr; }
 
+void AudioSystem::SetPaused(bool paused) {
+  if (_paused == paused) return;
+  _paused = paused;
+  _output->SetPaused(paused);
+}
+
 void AudioSystem::StartTracking(AudioSource& source) {
   source._playSlot = _playing.size();
   _playing.push_back(&source);

@@ -35,6 +35,10 @@ class AudioSystem {
   bool IsDevice() const { return _output->IsDevice(); }
   AudioOutput& Output() { return *_output; }
   std::size_t PlayingCount() const { return _playing.size(); }
+  // Every sound held where it is, or going on. While no frames run (the app in the
+  // background) no frame time passes either, so a held source resumes where it stopped.
+  void SetPaused(bool paused);
+  bool IsPaused() const { return _paused; }
 
   // Plumbing for AudioSource.
   void StartTracking(AudioSource& source);
@@ -46,6 +50,7 @@ class AudioSystem {
   Runtime& _runtime;
   std::unique_ptr<AudioOutput> _output;
   std::vector<AudioSource*> _playing;
+  bool _paused = false;
   SubscriptionSet _subscriptions;
 };
 

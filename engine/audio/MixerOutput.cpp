@@ -96,4 +96,11 @@ void MixerOutput::SetVolume(int voice, float volume) {
   if (voice >= 0 && voice < static_cast<int>(_channels.size())) Mix_Volume(voice, MixerVolume(volume));
 }
 
+void MixerOutput::SetPaused(bool paused) {
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
 }  // namespace Engine

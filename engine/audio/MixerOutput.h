@@ -23,6 +23,7 @@ class MixerOutput : public AudioOutput {
   int Play(AudioClip& clip, double offset, bool loop, float volume) override;
   void Stop(int voice) override;
   void SetVolume(int voice, float volume) override;
+  void SetPaused(bool paused) override;
   int ChannelCount() const { return static_cast<int>(_channels.size()); }
 
  private:

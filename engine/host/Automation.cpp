@@ -1,5 +1,7 @@
 #include "engine/host/Automation.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine::Automation {
 
 namespace {

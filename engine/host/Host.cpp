@@ -12,12 +12,15 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/Automation.h"
+#include "engine/host/BackgroundPause.h"
+#include "engine/host/FrameStatsOverlay.h"
 #include "engine/host/Script.h"
 #include "engine/host/StateDump.h"
 #ifdef __EMSCRIPTEN__
@@ -29,10 +32,12 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/SdlTextInput.h"
+#include "engine/platform/sdk/EventsLog.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/FrameStats.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
@@ -235,20 +240,29 @@ struct FrameLoop {
   static constexpr int kMostStepsPerDraw = 4;
 
   FrameLoop(const std::string& program, const HostOptions& options, Runtime& runtime, RenderSystem& render,
-            ScriptRunner& runner)
-      : program(program), options(options), runtime(runtime), render(render), runner(runner) {}
+            ScriptRunner& runner, FrameStatsOverlay& statsOverlay, BackgroundPause* backgroundPause)
+      : program(program),
+        options(options),
+        runtime(runtime),
+        render(render),
+        runner(runner),
+        statsOverlay(statsOverlay),
+        backgroundPause(backgroundPause) {}
 
   const std::string& program;
   const HostOptions& options;
   Runtime& runtime;
   RenderSystem& render;
   ScriptRunner& runner;
+  FrameStatsOverlay& statsOverlay;
+  BackgroundPause* backgroundPause;  // null headless
+  std::unique_ptr<FrameStats> frameStats;
   int exitCode = kHostOk;
   FramePacer pacer{Clock::kDefaultDelta, kMostStepsPerDraw};
 
   // False when the run ends (exitCode says how).
   bool Tick() {
-    if (options.headless) return Step() && !QuitAsked();
+    if (options.headless) return Step(false) && !QuitAsked();
     bool quit = false;
     SDL_Event event;
     const auto windowToScreen = [this](Vector2 p) { return render.WindowToScreen(p); };
@@ -262,9 +276,9 @@ struct FrameLoop {
       SDL_EnableScreenSaver();
     if (quit || g_interrupted) return false;
     const double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(_frequency);
-    if (AppLifecycle::Current().IsPaused()) {
-      pacer.Reset(now);
-      WaitSeconds(kPausedPollSeconds);
+    if (backgroundPause && backgroundPause->Holds()) {
+      pacer.Reset(now);  // back in sight, pacing starts afresh
+      WaitForEvents();
       return true;
     }
     pacer.SetStep(runtime.GetClock().DeltaTime());
@@ -275,22 +289,25 @@ struct FrameLoop {
     }
     for (int i = 0; i < steps; ++i) {
       render.SetRenderEveryFrame(i + 1 == steps);
-      if (!Step() || QuitAsked()) return false;
+      if (!Step(i + 1 == steps) || QuitAsked()) return false;
     }
-    render.Present();
     return true;
   }
 
  private:
-  static constexpr double kPausedPollSeconds = 0.05;
+  bool QuitAsked() const {
+    return _scriptQuit || runtime.QuitRequested() || g_interrupted || !EventsLog::Current().Failure().empty();
+  }
 
-  bool QuitAsked() const { return _scriptQuit || runtime.QuitRequested() || g_interrupted; }
-
-  // One frame with the script's input before it and its screenshots and dumps after.
-  bool Step() {
+  // One frame with the script's input before it and its screenshots and dumps after; `present`
+  // shows the picture in the window.
+  bool Step(bool present) {
     const std::int64_t frame = runtime.GetClock().FrameCount() + 1;
     if (options.frames && frame >= *options.frames) return false;
     if (g_interrupted) return false;
+    if (!frameStats && !options.frameStats.empty() && frame >= options.frameStatsFrom)
+      frameStats = std::make_unique<FrameStats>();
+    if (frameStats) frameStats->BeginFrame();
     std::string error;
     if (!runner.BeforeFrame(frame, error)) {
       PrintLine(program + ": " + error);
@@ -310,7 +327,30 @@ struct FrameLoop {
       exitCode = kHostScriptFailed;
       return false;
     }
+    if (Input::Current().GetKeyDown(KeyCode::F3)) {
+      statsOverlay.SetVisible(!statsOverlay.Visible());
+      if (statsOverlay.Visible() && !frameStats) frameStats = std::make_unique<FrameStats>();
+      if (!statsOverlay.Visible() && options.frameStats.empty()) frameStats.reset();
+    }
+    if (present) {
+      FramePartScope scope(FramePart::Present);
+      render.Present();
+    }
+    if (frameStats) {
+      frameStats->EndFrame();
+      statsOverlay.Update(*frameStats);
+    }
     return true;
+  }
+
+  // Held in the background: a window wakes on its next event; the page's frame loop waits for
+  // the browser's next animation frame instead (the browser sends none to a hidden page).
+  static void WaitForEvents() {
+#ifndef __EMSCRIPTEN__
+    // Wakes this often to look at the window's events and at an interrupt.
+    constexpr int kHeldWaitMs = 100;
+    SDL_WaitEventTimeout(nullptr, kHeldWaitMs);
+#endif
   }
 
   // The page's frame loop waits for the browser's next animation frame instead.
@@ -347,7 +387,8 @@ std::string HostUsage(const std::string& program, const std::vector<ProgramOptio
   std::string usage =
       "Usage: " + program +
       " [--headless] [--frames N] [--seed N] [--data-dir DIR] [--assets DIR] [--events-log FILE] [--log FILE]"
-      " [--language CODE] [--script FILE] [--render]";
+      " [--language CODE] [--script FILE] [--render] [--verbose] [--frame-stats FILE]"
+      " [--frame-stats-from N]";
   for (const ProgramOption& option : programOptions) usage += " [" + option.name + " " + option.valueName + "]";
   return usage;
 }
@@ -369,6 +410,10 @@ HostParseResult ParseHostOptions(int argc, const char* const* argv, const std::s
   app.add_option("--language", o.language, "System language code to report (en, de, ...)");
   app.add_option("--script", o.script, "Automation script (JSON lines)");
   app.add_flag("--render", o.render, "Headless: render every frame");
+  app.add_flag("--verbose", o.verbose, "Info lines of the log on standard error too");
+  app.add_option("--frame-stats", o.frameStats, "At exit: the game thread's CPU time per frame, by part");
+  app.add_option("--frame-stats-from", o.frameStatsFrom, "Count --frame-stats from frame N")
+      ->check(CLI::NonNegativeNumber);
   std::vector<std::string> programValues(programOptions.size());
   std::vector<CLI::Option*> programOpts;
   for (std::size_t i = 0; i < programOptions.size(); ++i)
@@ -442,10 +487,17 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) noexcept {
     PrintLine(program + ": --log: cannot write " + options.logFile + "\n" + HostUsage(program, hooks.programOptions));
     return kHostUsage;
   }
+  Log::SetInfoOnStderr(options.verbose || hooks.infoOnStderr);
+  if (!options.frameStats.empty() && !std::ofstream(options.frameStats, std::ios::binary | std::ios::trunc)) {
+    PrintLine(program + ": --frame-stats: cannot write " + options.frameStats + "\n" +
+              HostUsage(program, hooks.programOptions));
+    return kHostUsage;
+  }
   struct LogCloser {
     bool open;
     ~LogCloser() {
       if (open) Log::CloseFile();
+      Log::SetInfoOnStderr(true);
     }
   } logCloser{!options.logFile.empty()};
 
@@ -521,6 +573,9 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) noexcept {
     SubscriptionSet hostSubscriptions;
     hostSubscriptions += runtime.Phase(FramePhase::Input).Subscribe([] { Input::Current().Latch(); });
 
+    // Made before the game's setup: the sound is held before any handler of the game hears of it.
+    std::unique_ptr<BackgroundPause> backgroundPause;
+    if (!options.headless) backgroundPause = std::make_unique<BackgroundPause>(AppLifecycle::Current(), modules.audio);
     HostContext context{runtime, scenes, render.get(), options, sdl.window};
     bool setupDone = false;
     try {
@@ -531,22 +586,37 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) noexcept {
       exitCode = kHostFailure;
     }
 
+    // Frame statistics: for the whole run with --frame-stats, else while F3 shows them.
+    FrameStatsOverlay statsOverlay(*render);
+    ScriptRunner runner(script, hooks.scriptCommands);
+    FrameLoop loop{program, options, runtime, *render, runner, statsOverlay, backgroundPause.get()};
     // The end of the run (the teardown runs also when the setup threw); where the page's frame
     // loop ends the run, this is called from its last frame.
     const auto finish = [&](int code) {
+      if (setupDone && !options.frameStats.empty()) {
+        std::string why;
+        if (!loop.frameStats) loop.frameStats = std::make_unique<FrameStats>();  // no frame counted: an empty table
+        if (!loop.frameStats->WriteReport(options.frameStats, &why)) {
+          PrintLine(program + ": --frame-stats: " + why);
+          if (code == kHostOk) code = kHostFailure;
+        }
+      }
       try {
         if (hooks.teardown) hooks.teardown(context);
       } catch (const std::exception& e) {
         PrintLine(program + ": error during shutdown: " + e.what());
         if (code == kHostOk) code = kHostFailure;
       }
+      if (const std::string& failure = EventsLog::Current().Failure(); !failure.empty()) {
+        PrintLine(program + ": " + failure);
+        if (code == kHostOk) code = kHostFailure;
+      }
+      backgroundPause.reset();
       Automation::Clear();
       hostSubscriptions.Dispose();
       return code;
     };
     if (!setupDone) return finish(exitCode);
-    ScriptRunner runner(script, hooks.scriptCommands);
-    FrameLoop loop{program, options, runtime, *render, runner};
     exitCode = RunFrames(loop, [&] { return finish(loop.exitCode); });
   }
   return exitCode;

@@ -13,9 +13,11 @@
 // Windowed (default): a resizable portrait window (540 x 960 points unless set), the logical
 // screen letterboxed at 9:16, frames paced to the clock's target frame rate (60) with a fixed
 // 1/60 s delta, the mouse and touch as the pointer (left/touch = button 0, right = 1), keys,
-// focus and background changes reported through AppLifecycle. Closing the window ends the
+// focus and background changes reported through AppLifecycle. While the app is in the
+// background or its window hidden or minimised no frames run and the sound is held
+// (engine/host/BackgroundPause.h); focus loss alone changes nothing. Closing the window ends the
 // run cleanly. With no display: one line naming --headless and xvfb-run, exit 1.
-// Headless (--headless): SDL's dummy video and audio drivers, frames back to back.
+// Headless (--headless): SDL's dummy video and audio drivers, frames back to back, never held.
 //
 // Before setup the host makes the run's engine objects: the runtime (seeded with --seed N,
 // else 1, so runs repeat unless told otherwise), the physics world, the audio system (silent
@@ -42,7 +44,7 @@
 #include <vector>
 
 #include "engine/host/HostOptions.h"
-#include "engine/host/Script.h"
+#include "engine/host/CustomScriptCommand.h"
 
 namespace Engine {
 
@@ -76,10 +78,13 @@ struct GameHooks {
   std::function<void(HostContext&)> teardown;
   // Program name for messages ("pigmora").
   std::string programName = "pigmora";
-  // Script commands of the game's own, by key (engine/host/Script.h).
+  // Script commands of the game's own, by key (engine/host/CustomScriptCommand.h).
   CustomScriptCommands scriptCommands;
   // Options of the program's own, next to the host's.
   std::vector<ProgramOption> programOptions;
+  // The log's info lines on standard error without --verbose (a tool whose info lines are
+  // its answers, as the designer's "saved" lines).
+  bool infoOnStderr = false;
 };
 
 enum HostExitCode : int { kHostOk = 0, kHostFailure = 1, kHostUsage = 2, kHostScriptFailed = 3 };

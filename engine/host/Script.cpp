@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/BoundedRead.h"
 #include "engine/runtime/JsonText.h"
 
 namespace Engine {
@@ -214,14 +215,13 @@ bool Script::Parse(const std::string& text, const std::string& file, Script& out
 
 bool Script::Load(const std::filesystem::path& file, Script& out, std::string& error,
                   const CustomScriptCommands* custom) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read script " + file.string();
+  std::string problem;
+  const auto text = ReadBoundedFile(file, kMaxFileBytes, problem);
+  if (!text) {
+    error = "cannot read script " + file.string() + ": " + problem;
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string(), out, error, custom);
+  return Parse(*text, file.string(), out, error, custom);
 }
 
 }  // namespace Engine

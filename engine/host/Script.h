@@ -16,13 +16,14 @@
 //   {"frame":F,"screenshot":"out.png"}     the frame as the player sees it, 1080 x 1920 PNG
 //   {"frame":F,"dump":"state.json"}        the state dump (engine/host/StateDump.h)
 //   {"frame":F,"quit":true}                stop cleanly after frame F
-//   {"frame":F,"<name>":value}             a command the game adds (CustomScriptCommand below)
+//   {"frame":F,"<name>":value}             a command the game adds (engine/host/CustomScriptCommand.h)
 //
 // Input commands are queued into Engine::Input before frame F runs (exactly as the mouse
 // would be); screenshots, dumps and quit happen after frame F has run. Relative paths resolve
 // against the working directory.
 
 #include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -31,25 +32,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/host/CustomScriptCommand.h"
 #include "engine/platform/KeyCode.h"
 #include "engine/runtime/Math.h"
 
 namespace Engine {
-
-// A command the game adds to the script under its own key: {"frame":F,"<name>":value}. The
-// engine knows nothing of what it does; the game hands the host its commands (GameHooks).
-struct CustomScriptCommand {
-  // One frame of a running command: called before frame F + `framesSinceStart` runs, it
-  // queues that frame's input into Engine::Input; true while it has more frames to run.
-  // Throwing std::exception fails the script (exit 3) with the line named.
-  using Step = std::function<bool(int framesSinceStart)>;
-
-  // Checks the value when the script is read; a non-empty answer is the problem (exit 2).
-  std::function<std::string(const nlohmann::json& value)> check;
-  // Called before frame F: the steps of this run of the command.
-  std::function<Step(const nlohmann::json& value)> start;
-};
-using CustomScriptCommands = std::map<std::string, CustomScriptCommand>;
 
 struct ScriptCommand {
   enum class Kind { Click, Press, Move, Release, Key, Screenshot, Dump, Quit, Custom };
@@ -71,6 +58,10 @@ struct ScriptCommand {
 };
 
 struct Script {
+  // Far beyond any script a person or a tool writes; a larger file is refused unread, as is
+  // anything that is not a regular file (a folder, a device such as /dev/zero, a pipe).
+  static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+
   std::string file;
   std::vector<ScriptCommand> commands;
 

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/host/Automation.h"
+#include "engine/platform/CheckedWrite.h"
 #include "engine/platform/Device.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -57,14 +60,7 @@ bool WriteStateDump(Runtime& runtime, const std::filesystem::path& file, std::st
     if (error) *error = std::string("cannot build the state dump: ") + e.what();
     return false;
   }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.flush();
-  if (!out) {
-    if (error) *error = "cannot write " + file.string();
-    return false;
-  }
-  return true;
+  return WriteFileChecked(file, text, error);
 }
 
 }  // namespace Engine

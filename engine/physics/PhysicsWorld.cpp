@@ -25,6 +25,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : _world(b2Vec2(0, 0)) {
   // for: the sub-stepping for fast bodies costs a pass over every contact each step, and
   // the drops are slow and have no walls to tunnel through.
   _world.SetContinuousPhysics(false);
+  detail::KeepFreeBox2DTimers();
   _subscriptions += runtime.Phase(FramePhase::PhysicsWorldStep).Subscribe([this] { Step(); });
 }
 

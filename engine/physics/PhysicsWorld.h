@@ -27,6 +27,11 @@ struct b2BodyDef;
 
 namespace Engine {
 
+namespace detail {
+// Links Box2D's free profiling timers into the program (FreeBox2DTimers.cpp).
+void KeepFreeBox2DTimers();
+}  // namespace detail
+
 class BodyOwner;
 class Collider2D;
 class Runtime;

@@ -10,7 +10,7 @@ constexpr const char* kNames[] = {
     "Alpha0", "Alpha1", "Alpha2",    "Alpha3",    "Alpha4",     "Alpha5",  "Alpha6",    "Alpha7", "Alpha8", "Alpha9",
     "A",      "B",      "C",         "D",         "E",          "F",       "G",         "H",      "I",      "J",
     "K",      "L",      "M",         "N",         "O",          "P",       "Q",         "R",      "S",      "T",
-    "U",      "V",      "W",         "X",         "Y",          "Z",       "Mouse0",    "Mouse1"};
+    "U",      "V",      "W",         "X",         "Y",          "Z",       "F3",        "Mouse0", "Mouse1"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<int>(KeyCode::Count));
 }  // namespace
 

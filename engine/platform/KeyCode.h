@@ -50,6 +50,7 @@ enum class KeyCode : int {
   X,
   Y,
   Z,
+  F3,
   Mouse0,
   Mouse1,
   Count

@@ -16,6 +16,8 @@ KeyCode KeyCodeFromSdl(int key) {
   switch (key) {
     case SDLK_ESCAPE:
       return KeyCode::Escape;
+    case SDLK_F3:
+      return KeyCode::F3;
     case SDLK_AC_BACK:
       return KeyCode::Escape;  // a phone's back button
     case SDLK_LSHIFT:

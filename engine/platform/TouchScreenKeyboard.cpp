@@ -36,10 +36,9 @@ void TouchScreenKeyboard::Begin() {
 
 void TouchScreenKeyboard::End() {
   TextInput& input = TextInput::Current();
-  input.TextChanged().Remove(_changed);
-  input.Submitted().Remove(_submitted);
-  input.Canceled().Remove(_canceled);
-  _changed = _submitted = _canceled = {};
+  _changed.Dispose();
+  _submitted.Dispose();
+  _canceled.Dispose();
   if (_session != 0) input.Stop(_session);
   _session = 0;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/platform/TextInput.h"
+#include "engine/runtime/Subscription.h"
 
 namespace Engine {
 
@@ -63,7 +64,7 @@ class TouchScreenKeyboard {
   Settings _settings;
   std::uint64_t _session = 0;
   Status _status = Status::Visible;
-  EventHandle _changed, _submitted, _canceled;
+  Subscription _changed, _submitted, _canceled;
   static bool _hideInput;
 };
 

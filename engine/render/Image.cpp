@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+#include "engine/platform/CheckedWrite.h"
+#include "engine/render/ImageDecode.h"
+
 namespace Engine {
 
 Color32 Image::At(int x, int y) const {
@@ -12,6 +15,36 @@ Color32 Image::At(int x, int y) const {
   const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
   return {p[0], p[1], p[2], p[3]};
 }
+
+namespace {
+
+// An SDL stream that appends what is written to a string: the PNG is made in memory and
+// written to its file with every write checked.
+SDL_RWops* StringWriter(std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    const auto end = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    return whence == RW_SEEK_CUR && offset == 0 ? end : -1;  // only "where are we" is asked
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
 
 bool Image::SavePng(const std::filesystem::path& file, std::string* error) const {
   if (Empty()) {
@@ -24,19 +57,22 @@ bool Image::SavePng(const std::filesystem::path& file, std::string* error) const
     if (error) *error = SDL_GetError();
     return false;
   }
-  const int rc = IMG_SavePNG(s, file.string().c_str());
+  std::string png;
+  SDL_RWops* writer = StringWriter(png);
+  const int rc = writer ? IMG_SavePNG_RW(s, writer, 1) : -1;
   SDL_FreeSurface(s);
   if (rc != 0) {
-    if (error) *error = "cannot write " + file.string() + ": " + IMG_GetError();
+    if (error) *error = "cannot encode " + file.string() + ": " + IMG_GetError();
     return false;
   }
-  return true;
+  return WriteFileChecked(file, png, error);
 }
 
 bool Image::LoadPng(const std::filesystem::path& file, Image& out, std::string* error) {
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  std::string problem;
+  SDL_Surface* loaded = ImageDecode::Load(file, problem);
   if (!loaded) {
-    if (error) *error = "cannot read " + file.string() + ": " + IMG_GetError();
+    if (error) *error = problem;
     return false;
   }
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -11,6 +11,7 @@
 #include "engine/render/RenderFields.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/FrameStats.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 
@@ -38,6 +39,7 @@ void LiquidRenderer::OnDisable() {
 }
 
 void LiquidRenderer::Render(RenderContext& ctx, const Camera& camera) {
+  FramePartScope part(FramePart::Liquid);
   const auto& sprites = SpriteRenderer::LiquidSprites();
   if (sprites.empty() || downscale <= 0) return;
   const float z = GetTransform().Position().z;

@@ -173,6 +173,8 @@ void ParticleSystem::RunBursts(float /*from*/, float to) {
 }
 
 void ParticleSystem::Simulate(float deltaTime) {
+  // Idle (every drop carries systems that wait for their wave): nothing to age or emit.
+  if (!_playing && _particles.empty()) return;
   const float dt = deltaTime * simulationSpeed;
   if (_playing && _emitting) {
     float step = dt;

@@ -52,22 +52,43 @@ void DrawLocalRect(RenderContext& ctx, const Camera& camera, const Affine2& m, f
 }  // namespace
 
 namespace {
-std::vector<SpriteRenderer*>& LiquidRegistry() {
-  static std::vector<SpriteRenderer*> sprites;
-  return sprites;
+// The liquid sprites in the order they were enabled. One that leaves only clears its place, and
+// the gaps are closed in one pass (before the list is read, or once they are half of it), so
+// a field of many drops starts and ends in time proportional to its drops.
+struct LiquidRegistry {
+  std::vector<SpriteRenderer*> sprites;
+  std::size_t gaps = 0;
+};
+LiquidRegistry& Liquids() {
+  static LiquidRegistry registry;
+  return registry;
 }
 }  // namespace
 
-const std::vector<SpriteRenderer*>& SpriteRenderer::LiquidSprites() { return LiquidRegistry(); }
+void SpriteRenderer::CloseRegistryGaps() {
+  LiquidRegistry& registry = Liquids();
+  std::erase(registry.sprites, nullptr);
+  for (std::size_t i = 0; i < registry.sprites.size(); ++i) registry.sprites[i]->_registrySlot = i;
+  registry.gaps = 0;
+}
+
+const std::vector<SpriteRenderer*>& SpriteRenderer::LiquidSprites() {
+  if (Liquids().gaps > 0) CloseRegistryGaps();
+  return Liquids().sprites;
+}
 
 SpriteRenderer::~SpriteRenderer() { Register(false); }
 
 void SpriteRenderer::Register(bool on) {
   if (on == _registered) return;
-  if (on)
-    LiquidRegistry().push_back(this);
-  else
-    std::erase(LiquidRegistry(), this);
+  LiquidRegistry& registry = Liquids();
+  if (on) {
+    _registrySlot = registry.sprites.size();
+    registry.sprites.push_back(this);
+  } else {
+    registry.sprites[_registrySlot] = nullptr;
+    if (++registry.gaps * 2 > registry.sprites.size()) CloseRegistryGaps();
+  }
   _registered = on;
 }
 

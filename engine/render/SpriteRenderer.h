@@ -6,6 +6,7 @@
 // A liquid sprite (SetLiquid) is part of a liquid body: while a LiquidRenderer is active it
 // draws nothing itself, and the liquid renderer melts it with the other liquid sprites.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -40,8 +41,10 @@ class SpriteRenderer : public Renderer {
 
  private:
   void Register(bool on);
+  static void CloseRegistryGaps();
   bool _liquid = false;
   bool _registered = false;
+  std::size_t _registrySlot = 0;  // where it is in the liquid list, so leaving it needs no search
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/ImageDecode.h"
 #include "engine/render/RenderInternal.h"
 
 namespace Engine {
@@ -51,9 +52,10 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, std::string* error) {
-  SDL_Surface* surface = IMG_Load(file.string().c_str());
+  std::string problem;
+  SDL_Surface* surface = ImageDecode::Load(file, problem);
   if (!surface) {
-    if (error) *error = std::string("cannot read image ") + file.string() + ": " + IMG_GetError();
+    if (error) *error = problem;
     return nullptr;
   }
   auto t = FromSurface(surface);

@@ -3,23 +3,24 @@
 namespace Engine {
 
 Subscription FrameStream::Subscribe(std::function<void()> handler) {
-  const std::uint64_t id = ++_nextId;
-  _entries.push_back(std::make_unique<Entry>(Entry{id, std::move(handler)}));
-  return Subscription([this, id] { Remove(id); });
+  _entries.push_back(std::make_unique<Entry>(Entry{std::move(handler)}));
+  Entry* entry = _entries.back().get();
+  return Subscription([this, entry] { Remove(entry); });
 }
 
-void FrameStream::Remove(std::uint64_t id) {
-  for (auto& entry : _entries) {
-    if (entry->id == id) {
-      entry->id = 0;
-      _dirty = true;
-      break;
-    }
-  }
-  if (_running == 0 && _dirty) {
-    std::erase_if(_entries, [](const auto& e) { return e->id == 0; });
-    _dirty = false;
-  }
+void FrameStream::Remove(Entry* entry) {
+  // The subscription disposes once, and a marked entry is freed only by a sweep: `entry` is live.
+  entry->removed = true;
+  ++_removed;
+  // A handler may end its own subscription: while the stream runs, it is freed by the sweep.
+  if (_running == 0) entry->handler = nullptr;
+  // Sweeping when half the stream is marked keeps a run of removals linear in their number.
+  if (_running == 0 && _removed * 2 > _entries.size()) Sweep();
+}
+
+void FrameStream::Sweep() {
+  std::erase_if(_entries, [](const auto& e) { return e->removed; });
+  _removed = 0;
 }
 
 void FrameStream::Run() {
@@ -27,19 +28,9 @@ void FrameStream::Run() {
   const std::size_t count = _entries.size();
   for (std::size_t i = 0; i < count; ++i) {
     Entry* entry = _entries[i].get();
-    if (entry->id != 0) entry->handler();
+    if (!entry->removed) entry->handler();
   }
-  if (--_running == 0 && _dirty) {
-    std::erase_if(_entries, [](const auto& e) { return e->id == 0; });
-    _dirty = false;
-  }
-}
-
-std::size_t FrameStream::Count() const {
-  std::size_t n = 0;
-  for (const auto& e : _entries)
-    if (e->id != 0) ++n;
-  return n;
+  if (--_running == 0 && _removed > 0) Sweep();
 }
 
 }  // namespace Engine

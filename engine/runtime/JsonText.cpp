@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 namespace Engine::JsonText {
 
 int NestingDepth(std::string_view text) {

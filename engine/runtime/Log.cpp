@@ -13,6 +13,7 @@ struct Sinks {
   std::mutex mutex;
   std::ofstream file;
   bool echo = true;
+  bool infoOnStderr = true;
   int nextId = 0;
   std::map<int, std::function<void(LogLevel, std::string_view)>> listeners;
 };
@@ -30,17 +31,50 @@ const char* Prefix(LogLevel level) {
       return "";
   }
 }
+
+// The tags of the rich text that log lines carry. A tag is "<name>", "</name>" or
+// "<name=value>"; anything else in angle brackets is text ("a < b", "<none>").
+constexpr std::string_view kTags[] = {"color", "b", "i", "size", "material"};
+
+// The length of the tag starting at `at`, or 0 when no tag starts there.
+std::size_t TagLength(std::string_view line, std::size_t at) {
+  std::size_t i = at + 1;
+  if (i < line.size() && line[i] == '/') ++i;
+  for (std::string_view tag : kTags) {
+    if (line.compare(i, tag.size(), tag) != 0) continue;
+    std::size_t end = i + tag.size();
+    if (end < line.size() && line[end] == '=') end = line.find('>', end);
+    if (end < line.size() && line[end] == '>') return end + 1 - at;
+  }
+  return 0;
+}
 }  // namespace
+
+std::string PlainText(std::string_view line) {
+  std::string plain;
+  plain.reserve(line.size());
+  for (std::size_t i = 0; i < line.size();) {
+    const std::size_t tag = line[i] == '<' ? TagLength(line, i) : 0;
+    if (tag > 0) {
+      i += tag;
+    } else {
+      plain += line[i++];
+    }
+  }
+  return plain;
+}
 
 void Write(LogLevel level, std::string_view line) {
   auto& s = sinks();
   std::lock_guard lock(s.mutex);
-  if (s.echo) {
-    std::cerr << Prefix(level) << line << '\n';
-  }
-  if (s.file.is_open()) {
-    s.file << Prefix(level) << line << '\n';
-    s.file.flush();
+  const bool toStderr = s.echo && (level != LogLevel::Info || s.infoOnStderr);
+  if (toStderr || s.file.is_open()) {
+    const std::string plain = PlainText(line);
+    if (toStderr) std::cerr << Prefix(level) << plain << '\n';
+    if (s.file.is_open()) {
+      s.file << Prefix(level) << plain << '\n';
+      s.file.flush();
+    }
   }
   for (auto& [id, listener] : s.listeners) listener(level, line);
 }
@@ -67,6 +101,12 @@ void SetEchoToStderr(bool echo) {
   auto& s = sinks();
   std::lock_guard lock(s.mutex);
   s.echo = echo;
+}
+
+void SetInfoOnStderr(bool info) {
+  auto& s = sinks();
+  std::lock_guard lock(s.mutex);
+  s.infoOnStderr = info;
 }
 
 int AddListener(std::function<void(LogLevel, std::string_view)> listener) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/runtime/FrameStats.h"
 #include "engine/runtime/RoutineScheduler.h"
 
 namespace Engine {
@@ -52,17 +53,24 @@ void Runtime::RunTimers() {
 }
 
 void Runtime::RunFrame() {
+  FramePartScope streams(FramePart::Streams);
   _clock.BeginFrame();
   Phase(FramePhase::Input).Run();
   _fixedUpdate.Run();
-  Phase(FramePhase::PhysicsWorldStep).Run();
+  {
+    FramePartScope physics(FramePart::Physics);
+    Phase(FramePhase::PhysicsWorldStep).Run();
+  }
   Phase(FramePhase::BeforeUpdate).Run();
   _update.Run();
   _routines->RunPhase();
   RunTimers();
   _lateUpdate.Run();
   Phase(FramePhase::Tweens).Run();
-  Phase(FramePhase::Render).Run();
+  {
+    FramePartScope render(FramePart::RenderSubmit);
+    Phase(FramePhase::Render).Run();
+  }
   Phase(FramePhase::EndOfFrame).Run();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -12,10 +13,13 @@ void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
   if (_object && _object->ActiveInHierarchy() && _awoken) {
-    if (enabled)
+    if (enabled) {
       OnEnable();
-    else
+      // The start queue lets go of what is disabled: it waits again from here.
+      if (!_started && !_destroyPending && SceneManager::HasCurrent()) SceneManager::Current().QueueStart(this);
+    } else {
       OnDisable();
+    }
   }
 }
 

@@ -7,6 +7,8 @@
 // OnDestroy when the object is destroyed. Routines and streams added to Lifetime()
 // end with the component.
 
+#include <cstddef>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/runtime/Routine.h"
@@ -55,6 +57,8 @@ class Component {
   bool _awoken = false;
   bool _started = false;
   bool _destroyPending = false;
+  bool _startQueued = false;   // waiting in the scene manager's start queue ...
+  std::size_t _startSlot = 0;  // ... at this place, so that leaving it needs no search
   SubscriptionSet _lifetime;
 };
 

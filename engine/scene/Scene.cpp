@@ -41,6 +41,8 @@ SceneManager::SceneManager(Runtime& runtime)
 
 SceneManager::~SceneManager() {
   _subscriptions.Dispose();
+  for (Component* c : _pendingStarts)
+    if (c) c->_startQueued = false;
   _pendingStarts.clear();
   _active.reset();
   _persistent.reset();
@@ -92,26 +94,33 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
 }
 
 void SceneManager::QueueStart(Component* component) {
-  if (std::find(_pendingStarts.begin(), _pendingStarts.end(), component) == _pendingStarts.end())
-    _pendingStarts.push_back(component);
+  if (component->_startQueued || component->_started) return;
+  component->_startQueued = true;
+  component->_startSlot = _pendingStarts.size();
+  _pendingStarts.push_back(component);
 }
 
 void SceneManager::ForgetComponent(Component* component) {
+  if (!component->_startQueued) return;
   // Null instead of erase: a component may be destroyed while the starts are running.
-  for (auto& c : _pendingStarts)
-    if (c == component) c = nullptr;
+  _pendingStarts[component->_startSlot] = nullptr;
+  component->_startQueued = false;
 }
 
 void SceneManager::RunStarts() {
-  if (_pendingStarts.empty()) return;
-  // Starts may create objects (queueing more starts): run them in this frame too.
+  // Starts may create objects (queueing more starts): run them in this frame too. A component
+  // that is not active and enabled leaves the queue; activating or enabling it queues it again,
+  // so nothing waiting is looked at frame after frame.
   for (std::size_t i = 0; i < _pendingStarts.size(); ++i) {
     Component* c = _pendingStarts[i];
-    if (!c || c->_started || c->_destroyPending || !c->IsActiveAndEnabled()) continue;
+    if (!c) continue;
+    _pendingStarts[i] = nullptr;
+    c->_startQueued = false;
+    if (c->_started || c->_destroyPending || !c->IsActiveAndEnabled()) continue;
     c->_started = true;
     c->Start();
   }
-  std::erase_if(_pendingStarts, [](Component* c) { return !c || c->_started; });
+  _pendingStarts.clear();
 }
 
 void SceneManager::QueueDestroy(SceneObject* object) { _pendingDestroys.emplace_back(object); }

@@ -1,5 +1,7 @@
 #include "engine/scene/Template.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
@@ -113,6 +115,9 @@ class TemplateInstantiator {
     return object;
   }
 };
+
+Template::Template(std::string path, nlohmann::json root)
+    : _path(std::move(path)), _root(std::make_shared<const nlohmann::json>(std::move(root))) {}
 
 SceneObject* Template::Instantiate(SceneObject* parent) const { return TemplateInstantiator::Run(*this, parent); }
 

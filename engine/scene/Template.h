@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/scene/SceneObject.h"
 
@@ -24,16 +24,16 @@ namespace Engine {
 
 class Template {
  public:
-  Template(std::string path, nlohmann::json root) : _path(std::move(path)), _root(std::move(root)) {}
+  Template(std::string path, nlohmann::json root);
   const std::string& Path() const { return _path; }
-  const nlohmann::json& Root() const { return _root; }
+  const nlohmann::json& Root() const { return *_root; }
 
   // Copies the template under `parent` (null: a root of the active scene).
   SceneObject* Instantiate(SceneObject* parent = nullptr) const;
 
  private:
   std::string _path;
-  nlohmann::json _root;
+  std::shared_ptr<const nlohmann::json> _root;  // shared by copies of the template
 };
 
 // Resolves a component's fields while a copy is being made.

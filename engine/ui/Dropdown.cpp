@@ -75,7 +75,7 @@ void Dropdown::BuildRows() {
     if (SceneObject* label = row->FindChild("Label"))
       if (auto* text = label->GetComponent<Text>()) text->SetText(_options[i]);
     if (auto* button = row->GetComponent<Button>()) {
-      button->onClick.Add([this, i] {
+      _rowClicks += button->onClick.Add([this, i] {
         Choose(i, true);
         Hide();
       });
@@ -85,6 +85,7 @@ void Dropdown::BuildRows() {
 }
 
 void Dropdown::DestroyRows() {
+  _rowClicks.Clear();
   for (const ObjectHandle& row : _rows)
     if (SceneObject* object = row.Get()) SceneObject::Destroy(object);
   _rows.clear();

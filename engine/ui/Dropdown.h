@@ -62,6 +62,8 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   std::shared_ptr<const Template> _itemTemplate;
   float _itemHeight = 80;
   std::vector<ObjectHandle> _rows;
+  // The rows' clicks, ended with the rows (and with the dropdown).
+  SubscriptionSet _rowClicks;
 };
 
 }  // namespace Engine::UI

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/FrameStats.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UiRenderer.h"
 
@@ -15,6 +16,7 @@ UiSystem* g_current = nullptr;
 UiSystem::UiSystem(Runtime& runtime) {
   if (g_current == nullptr) g_current = this;
   _subscriptions += runtime.Phase(FramePhase::BeforeUpdate).Subscribe([this] {
+    FramePartScope part(FramePart::Ui);
     AttachRenderer();
     _events.Process();
   });
@@ -39,7 +41,11 @@ void UiSystem::AttachRenderer() {
   if (current == _renderer) return;
   _overlay.Dispose();
   _renderer = current;
-  if (current) _overlay = current->AddOverlayPass(kOverlayOrder, [](RenderContext& ctx) { DrawCanvases(ctx); });
+  if (current)
+    _overlay = current->AddOverlayPass(kOverlayOrder, [](RenderContext& ctx) {
+      FramePartScope part(FramePart::Ui);
+      DrawCanvases(ctx);
+    });
 }
 
 }  // namespace Engine::UI

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "core/App/GameClient.h"
 #include "core/Contracts/IGameManager.h"
 #include "engine/platform/Input.h"

@@ -4,7 +4,7 @@
 // end over the following frames and releases at the end in frame F + 12. With no hint
 // showing it only writes a log line.
 
-#include "engine/host/Script.h"
+#include "engine/host/CustomScriptCommand.h"
 
 namespace Tovik::Pigmora::HintSwipeCommand {
 

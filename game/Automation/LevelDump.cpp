@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/App/GameClient.h"
 #include "core/Contracts/IGameManager.h"
 #include "core/Contracts/IPlayerManager.h"

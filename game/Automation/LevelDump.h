@@ -11,7 +11,7 @@
 //   hintShowing    a hint is showing; hintStep: the step shown
 //   isGameRunning  the game service runs the frames
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Tovik::Pigmora {
 

@@ -91,4 +91,24 @@ int BlobGraph::CentralDrop(int id, const std::vector<FieldDrop>& field) const {
   return best;
 }
 
+std::vector<int> BlobGraph::RegionOf(const std::vector<int>& colours, int blob) const {
+  std::vector<int> region{blob};
+  std::vector<bool> seen(colours.size(), false);
+  seen[blob] = true;
+  for (std::size_t k = 0; k < region.size(); ++k)
+    for (int next : _blobs[region[k]].neighbours)
+      if (!seen[next] && colours[next] == colours[blob]) {
+        seen[next] = true;
+        region.push_back(next);
+      }
+  std::sort(region.begin(), region.end());
+  return region;
+}
+
+std::vector<int> BlobGraph::Apply(const std::vector<int>& colours, const SolverMove& move) const {
+  std::vector<int> next = colours;
+  for (int id : RegionOf(colours, move.blob)) next[id] = move.to;
+  return next;
+}
+
 }  // namespace Tovik::Pigmora::LevelTools

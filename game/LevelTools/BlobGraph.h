@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/LevelTools/FieldDrop.h"
+#include "game/LevelTools/SolverMove.h"
 
 namespace Tovik::Pigmora::LevelTools {
 
@@ -29,6 +30,12 @@ class BlobGraph {
   int Count() const { return static_cast<int>(_blobs.size()); }
   // The drop of blob `id` nearest the mean of its drops: a safe place to release a swipe.
   int CentralDrop(int id, const std::vector<FieldDrop>& field) const;
+
+  // The blob ids joined to `blob` through touching blobs of its colour in `colours` (one colour
+  // per blob), ascending.
+  std::vector<int> RegionOf(const std::vector<int>& colours, int blob) const;
+  // The colours after `move` is applied to `colours`.
+  std::vector<int> Apply(const std::vector<int>& colours, const SolverMove& move) const;
 
  private:
   std::vector<Blob> _blobs;

@@ -1,12 +1,14 @@
 #include "game/LevelTools/CatalogueCommand.h"
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "core/Contracts/Enumerators.h"
+#include "engine/platform/CheckedWrite.h"
 #include "engine/scene/Resources.h"
 #include "game/LevelTools/PackDifficulty.h"
 
@@ -44,7 +46,7 @@ std::string Spaced(const nlohmann::ordered_json& value) {
 }
 
 void Write(const fs::path& file, const nlohmann::ordered_json& json) {
-  std::ofstream out(file);
+  std::ostringstream out;
   // One record a line, as the packaged catalogues are kept.
   out << "{\n";
   bool firstMember = true;
@@ -61,7 +63,7 @@ void Write(const fs::path& file, const nlohmann::ordered_json& json) {
     out << "  ]";
   }
   out << "\n}\n";
-  if (!out) throw std::runtime_error("cannot write " + file.string());
+  if (std::string error; !Engine::WriteFileChecked(file, out.str(), &error)) throw std::runtime_error(error);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ FieldPlan FieldPlan::Make(const std::vector<FieldDrop>& field, float linkRadius,
   const SolveResult result = MoveSolver(plan.graph).Solve(timeLimit);
   plan.solved = result.solved;
   plan.statesSeen = result.statesSeen;
-  const MoveSolver solver(plan.graph);
+  plan.lowerBound = result.lowerBound;
   std::vector<int> colours;
   for (const Blob& blob : plan.graph.Blobs()) colours.push_back(blob.colour);
   for (const SolverMove& move : result.moves) {
@@ -17,7 +17,7 @@ FieldPlan FieldPlan::Make(const std::vector<FieldDrop>& field, float linkRadius,
     while (colours[source] != move.to) ++source;  // the solver only uses colours on the field
     plan.moves.push_back({move, field[plan.graph.CentralDrop(source, field)].position,
                           field[plan.graph.CentralDrop(move.blob, field)].position});
-    colours = solver.Apply(colours, move);
+    colours = plan.graph.Apply(colours, move);
   }
   return plan;
 }

@@ -20,8 +20,9 @@ struct PlannedMove {
 
 struct FieldPlan {
   BlobGraph graph;
-  bool solved = false;
-  std::vector<PlannedMove> moves;
+  bool solved = false;             // `moves` is a shortest plan
+  std::vector<PlannedMove> moves;  // when not solved: the best plan found
+  int lowerBound = 0;              // no plan is shorter
   std::int64_t statesSeen = 0;
 
   static FieldPlan Make(const std::vector<FieldDrop>& field, float linkRadius, std::chrono::duration<double> timeLimit);

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "designer/HintTemplateText.h"
+#include "engine/platform/CheckedWrite.h"
 #include "engine/scene/Resources.h"
 #include "game/GameController.h"
 #include "game/LevelTools/AssetMirror.h"
@@ -51,12 +52,12 @@ constexpr float kHintMarkerZ = -1.5f;
 // A candidate is only settled before its fewest moves are known: no budget can run out.
 constexpr int kSettlingBudget = 99;
 
-void WriteJson(const fs::path& file, const nlohmann::ordered_json& json) {
+void WriteText(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());
-  std::ofstream out(file);
-  out << json.dump(1) << "\n";
-  if (!out) throw std::runtime_error("cannot write " + file.string());
+  if (std::string error; !Engine::WriteFileChecked(file, text, &error)) throw std::runtime_error(error);
 }
+
+void WriteJson(const fs::path& file, const nlohmann::ordered_json& json) { WriteText(file, json.dump(1) + "\n"); }
 
 // A scratch resources root: the packaged assets by links, the level folder and the hint folder
 // copied so a candidate can be put in them.
@@ -85,13 +86,6 @@ std::vector<HintStep> HintSteps(const FieldPlan& plan) {
   for (const PlannedMove& move : plan.moves)
     steps.push_back({{move.press.x, move.press.y, kHintMarkerZ}, {move.position.x, move.position.y, kHintMarkerZ}});
   return steps;
-}
-
-void WriteText(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary);
-  out << text;
-  if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
 std::string AssetName(int number) {
@@ -230,7 +224,7 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
     const FieldPlan& plan = settled.plan;
     out << plan.graph.Count() << " blobs, "
         << (plan.solved ? std::to_string(plan.moves.size()) + " moves" : "no plan in time") << " (" << plan.statesSeen
-        << " colourings, " << std::lround(solveSeconds * 1000) << " ms)";
+        << " states, " << std::lround(solveSeconds * 1000) << " ms)";
     const int moves = static_cast<int>(plan.moves.size());
     if (!plan.solved || moves < fewestMoves || moves > mostMoves) {
       out << ", not kept\n";

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/App/GameClient.h"
 #include "core/App/GameScenes.h"
 #include "core/Contracts/IAppStateManager.h"

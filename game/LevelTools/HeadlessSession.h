@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/runtime/Math.h"
 #include "engine/runtime/Subscription.h"

@@ -1,5 +1,7 @@
 #include "game/LevelTools/HintPlay.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/GameController.h"
 #include "game/HintController.h"
 #include "game/LevelController.h"

@@ -29,10 +29,6 @@ void SolveCommand::Print(const FieldPlan& plan, int drops, float linkRadius, dou
   for (const Blob& blob : plan.graph.Blobs()) colours.insert(blob.colour);
   out << drops << " drops, " << plan.graph.Count() << " blobs, " << colours.size() << " colours (link radius "
       << linkRadius << ")\n";
-  if (!plan.solved) {
-    out << "no plan found within " << seconds << " s (" << plan.statesSeen << " colourings searched)\n";
-    return;
-  }
   out << std::fixed << std::setprecision(2);
   for (std::size_t i = 0; i < plan.moves.size(); ++i) {
     const PlannedMove& step = plan.moves[i];
@@ -40,8 +36,13 @@ void SolveCommand::Print(const FieldPlan& plan, int drops, float linkRadius, dou
         << ": swipe from (" << step.press.x << ", " << step.press.y << ") to (" << step.position.x << ", "
         << step.position.y << ")\n";
   }
-  out << std::defaultfloat << "fewest moves: " << plan.moves.size() << " (" << plan.statesSeen
-      << " colourings searched)\n";
+  out << std::defaultfloat;
+  if (plan.solved)
+    out << "fewest moves: " << plan.moves.size();
+  else
+    out << "no proof within " << seconds << " s; the plan above is the best found\nfewest moves: between "
+        << plan.lowerBound << " and " << plan.moves.size();
+  out << " (" << plan.statesSeen << " states searched)\n";
 }
 
 }  // namespace Tovik::Pigmora::LevelTools

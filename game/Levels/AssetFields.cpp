@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Resources.h"
 
 namespace Tovik::Pigmora {

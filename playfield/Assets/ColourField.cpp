@@ -1,5 +1,7 @@
 #include "playfield/Assets/ColourField.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/RenderFields.h"
 
 Engine::Color ReadColourField(const Tovik::Pigmora::AssetFields& fields, const std::string& name) {

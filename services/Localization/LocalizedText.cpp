@@ -25,7 +25,7 @@ void LocalizedText::Awake() {
   Apply();
 }
 
-void LocalizedText::OnDestroy() { LocalizationPackage::Current().OnLocalize().Remove(_onLocalize); }
+void LocalizedText::OnDestroy() { _onLocalize.Dispose(); }
 
 void LocalizedText::Apply() {
   const LocalizationPackage& package = LocalizationPackage::Current();

@@ -33,7 +33,7 @@ class LocalizedText : public Engine::Component {
   std::string term;
 
  private:
-  Engine::EventHandle _onLocalize;
+  Engine::Subscription _onLocalize;
 };
 
 }  // namespace Tovik::Pigmora

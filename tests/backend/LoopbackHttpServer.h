@@ -26,6 +26,7 @@ class LoopbackHttpServer {
     std::string reason = "OK";
     std::string body;
     bool neverAnswer = false;  // keep the connection open and silent
+    bool endless = false;      // after the head, send body bytes until the client hangs up
   };
   struct Received {
     std::string method;
@@ -66,6 +67,8 @@ class LoopbackHttpServer {
     return _received;
   }
   int Connections() const { return _connections; }
+  // Body bytes an endless answer has sent so far.
+  std::size_t EndlessBytesSent() const { return _endlessBytes; }
 
   // A loopback port on which nobody listens (bound, read, closed).
   static int ClosedPort() {
@@ -101,12 +104,33 @@ class LoopbackHttpServer {
         _silent.push_back(client);
         continue;
       }
+      if (_reply.endless) {
+        SendEndless(client);
+        ::close(client);
+        continue;
+      }
       const std::string answer =
           "HTTP/1.1 " + std::to_string(_reply.status) + " " + _reply.reason +
           "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(_reply.body.size()) +
           "\r\nConnection: close\r\n\r\n" + _reply.body;
       ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
       ::close(client);
+    }
+  }
+
+  // A head without a length, then the body's bytes for as long as the client reads them.
+  void SendEndless(int client) {
+    const std::string head = "HTTP/1.1 " + std::to_string(_reply.status) + " " + _reply.reason +
+                             "\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n";
+    if (::send(client, head.data(), head.size(), MSG_NOSIGNAL) < 0) return;
+    const std::string chunk(64 << 10, 'x');
+    while (!_stop) {
+      pollfd writable{client, POLLOUT, 0};
+      if (::poll(&writable, 1, 5) <= 0) continue;
+      if (writable.revents & (POLLERR | POLLHUP)) return;
+      const ssize_t sent = ::send(client, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+      if (sent <= 0) return;
+      _endlessBytes += static_cast<std::size_t>(sent);
     }
   }
 
@@ -165,6 +189,7 @@ class LoopbackHttpServer {
   int _port = 0;
   std::atomic<bool> _stop{false};
   std::atomic<int> _connections{0};
+  std::atomic<std::size_t> _endlessBytes{0};
   std::thread _thread;
   std::vector<int> _silent;
   mutable std::mutex _mutex;

@@ -57,6 +57,7 @@ TEST_F(NetCheckerTest, TheProbeOutcomeGoesToNetCheckAndTheLog) {
       {"a page that answers", {200, "OK", "<html></html>"}, true},
       {"a page that fails", {503, "Service Unavailable", ""}, false},
       {"a server that never answers", {200, "OK", "", true}, false},
+      {"a page that never ends", {200, "OK", "", false, true}, true},
   };
   for (const auto& c : cases) {
     lines.clear();
@@ -70,6 +71,8 @@ TEST_F(NetCheckerTest, TheProbeOutcomeGoesToNetCheckAndTheLog) {
     EXPECT_EQ(NetChecker::NetCheck, c.reachable) << c.name;
     Engine::SceneObject::DestroyImmediate(&checker->Object());
     EXPECT_EQ(NetChecker::instance, nullptr);
+    // The probe reads the status alone: an answer without end is not read past its head.
+    EXPECT_LT(server.EndlessBytesSent(), std::size_t{16} << 20) << c.name;
   }
 }
 

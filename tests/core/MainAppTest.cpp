@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/runtime/Subscription.h"
 #include "core/App/GameClient.h"
 #include "core/App/MainApp.h"
 #include "engine/runtime/Runtime.h"
@@ -24,7 +25,8 @@ class MainAppTest : public ::testing::Test {
       auto* app = Engine::SceneObject::Create("MainApp")->AddComponent<MainApp>();
       created.push_back(app->Object().Alive());
       // Subscribed before the scene's own load notification goes out.
-      app->OnLevelWasLoadedEvent.Add([this](std::any index) { reported.push_back(std::any_cast<int>(index)); });
+      subscriptions +=
+          app->OnLevelWasLoadedEvent.Add([this](std::any index) { reported.push_back(std::any_cast<int>(index)); });
     });
     scenes->RegisterScene("Second", nullptr);
     scenes->RegisterScene("Twins", [this](Engine::Scene&) {
@@ -49,6 +51,7 @@ class MainAppTest : public ::testing::Test {
   std::vector<std::shared_ptr<Engine::SceneObject* const>> created;
   Engine::Runtime runtime;
   std::unique_ptr<Engine::SceneManager> scenes = std::make_unique<Engine::SceneManager>(runtime);
+  Engine::SubscriptionSet subscriptions;
 };
 
 const Tests::Log kStartUp{"First constructed",

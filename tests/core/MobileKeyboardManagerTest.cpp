@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Subscription.h"
 #include "core/MobileKeyboardManager.h"
 #include "engine/platform/SdlTextInput.h"
 #include "engine/platform/TextInput.h"
@@ -20,8 +21,8 @@ class MobileKeyboardManagerTest : public ::testing::Test {
     // Count the platform's text input switching instead of calling SDL.
     starts = stops = 0;
     Engine::TextInput::Current().SetBackend({[] { ++starts; }, [] { ++stops; }});
-    keyboards.KeyboardDoneEvent().Add([this] { events.push_back("done"); });
-    keyboards.KeyboardCanceledEvent().Add([this] { events.push_back("cancelled"); });
+    subscriptions += keyboards.KeyboardDoneEvent().Add([this] { events.push_back("done"); });
+    subscriptions += keyboards.KeyboardCanceledEvent().Add([this] { events.push_back("cancelled"); });
   }
   ~MobileKeyboardManagerTest() override {
     keyboards.HideKeyboard(false, false);
@@ -46,6 +47,7 @@ class MobileKeyboardManagerTest : public ::testing::Test {
   std::vector<std::string> events;
   static inline int starts = 0;
   static inline int stops = 0;
+  Engine::SubscriptionSet subscriptions;
 };
 
 TEST_F(MobileKeyboardManagerTest, HideKeyboardRaisesDoneThenCancelledOnlyWithAKeyboardOpen) {

@@ -60,7 +60,7 @@ class ScreenOrientationManagerTest : public ::testing::Test {
     _changes = Engine::Screen::OrientationChanged().Add([this](Engine::ScreenOrientation o) { requests.push_back(o); });
   }
   void TearDown() override {
-    Engine::Screen::OrientationChanged().Remove(_changes);
+    _changes.Dispose();
     Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);
     GameClient::ResetInstance();
   }
@@ -72,7 +72,7 @@ class ScreenOrientationManagerTest : public ::testing::Test {
   std::vector<Engine::ScreenOrientation> requests;
 
  private:
-  Engine::EventHandle _changes;
+  Engine::Subscription _changes;
 };
 
 TEST_F(ScreenOrientationManagerTest, LandscapeSwapsTheReferenceResolutionAndPortraitRestoresIt) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Subscription.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Device.h"
 #include "engine/runtime/Log.h"
@@ -106,9 +107,10 @@ TEST(AppLifecycleTest, BackgroundAndFocusEventsAreRaisedOncePerChange) {
   AppLifecycle& app = AppLifecycle::Current();
   app.Reset();
   std::vector<std::string> seen;
-  app.Paused().Add([&] { seen.push_back("paused"); });
-  app.Resumed().Add([&] { seen.push_back("resumed"); });
-  app.FocusChanged().Add([&](bool focus) { seen.push_back(focus ? "focus" : "blur"); });
+  Engine::SubscriptionSet subscriptions;
+  subscriptions += app.Paused().Add([&] { seen.push_back("paused"); });
+  subscriptions += app.Resumed().Add([&] { seen.push_back("resumed"); });
+  subscriptions += app.FocusChanged().Add([&](bool focus) { seen.push_back(focus ? "focus" : "blur"); });
 
   app.NotifyFocus(false);
   app.NotifyPaused();

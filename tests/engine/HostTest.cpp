@@ -493,3 +493,26 @@ TEST_F(HostTest, TwoIdenticalRunsWriteIdenticalDumpsAndScreenshots) {
 }
 
 }  // namespace
+
+TEST_F(HostTest, FrameStatsWriteOneTableOfTheCountedFrames) {
+  const fs::path table = Dir() / "frame-stats.txt";
+  fs::remove(table);
+  ASSERT_EQ(RunPigmora({"--headless", "--render", "--frames", "10", "--frame-stats", table.string(),
+                        "--frame-stats-from", "3"},
+                       RecordingGame()),
+            kHostOk);
+  std::ifstream in(table);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find(", 7 frames (ms)"), std::string::npos) << text.str();
+  for (const char* row : {"\nframe ", "\nstreams ", "\nphysics ", "\nrender ", "\npresent ", "\nother "})
+    EXPECT_NE(text.str().find(row), std::string::npos) << row << " in\n" << text.str();
+
+  // A file that cannot be written is a bad command line: nothing runs.
+  const fs::path nowhere = Dir() / "no-such-folder" / "stats.txt";
+  EXPECT_EQ(RunPigmora({"--headless", "--frames", "2", "--frame-stats", nowhere.string()}, RecordingGame()),
+            kHostUsage);
+  EXPECT_EQ(teardowns, 1);
+  const char* negative[] = {"pigmora", "--frame-stats", "f", "--frame-stats-from", "-1"};
+  EXPECT_FALSE(ParseHostOptions(5, negative).ok);
+}

@@ -5,10 +5,12 @@
 #include <fstream>
 #include <vector>
 
+#include <box2d/b2_timer.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/ImpulseBatch.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -327,6 +329,83 @@ TEST(PhysicsDeterminism, SameStartSameEndBitForBit) {
   EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
   const auto shorter = SimulatePacked(200, 10);
   EXPECT_NE(std::memcmp(first.data(), shorter.data(), first.size() * sizeof(float)), 0) << "the bodies must have moved";
+}
+
+// FNV-1a over the bytes of the state.
+std::uint64_t Fingerprint(const std::vector<float>& state) {
+  std::uint64_t h = 14695981039346656037ull;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(state.data());
+  for (std::size_t i = 0; i < state.size() * sizeof(float); ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+  return h;
+}
+
+// Many impulses on a few bodies, some asleep, one frozen, one disabled: once through a batch
+// and once one by one, in the same order, in two worlds made alike.
+std::vector<float> PushedField(bool batched) {
+  World w;
+  std::vector<Rigidbody2D*> bodies;
+  for (int i = 0; i < 8; ++i) {
+    bodies.push_back(Drop({static_cast<float>(i) * 0.9f, 0.1f * static_cast<float>(i % 3)}, 0.5f, 0.5f + 0.3f * i)
+                         ->GetComponent<Rigidbody2D>());
+    bodies.back()->SetLinearDrag(2);
+  }
+  bodies[5]->SetSimulated(false);
+  bodies[6]->Object().SetActive(false);
+  w.RunFrames(200);  // long enough for the still ones to fall asleep
+  ImpulseBatch batch;
+  SubscriptionSet pushes;
+  int frame = 0;
+  pushes += Frames::EveryUpdate([&] {
+    const int count = static_cast<int>(bodies.size());
+    // Bursts now and then, so that bodies fall asleep between them and wake again; and a push
+    // too small to keep two bodies from falling asleep, every frame.
+    const bool burst = ++frame % 120 <= 3;
+    if (batched) {
+      batch.Begin(count);
+      for (int i = 0; i < count; ++i) batch.Take(i, i == 7 ? nullptr : bodies[static_cast<std::size_t>(i)]);
+    }
+    for (int k = 0; k < (burst ? 40 : 2); ++k) {
+      const int i = burst ? (k * 5 + frame) % count : 3 + k;
+      const Vector2 impulse =
+          burst ? Vector2{0.013f * static_cast<float>(k % 7) - 0.04f, 0.0071f * static_cast<float>(k % 5) - 0.01f}
+                : Vector2{1e-4f, -5e-5f};
+      if (batched)
+        batch.Add(i, impulse);
+      else if (i != 7)
+        bodies[static_cast<std::size_t>(i)]->AddForce(impulse, ForceMode2D::Impulse);
+    }
+    if (batched) batch.Apply();
+  });
+  std::vector<float> trace;
+  for (int f = 0; f < 300; ++f) {
+    w.RunFrames(1);
+    for (auto* b : bodies) {
+      const Vector2 p = b->Position(), v = b->Velocity();
+      trace.insert(trace.end(), {p.x, p.y, v.x, v.y, b->IsAwake() ? 1.f : 0.f});
+    }
+  }
+  return trace;
+}
+
+TEST(PhysicsDeterminism, ABatchOfImpulsesMovesTheBodiesAsTheImpulsesOneByOne) {
+  const auto single = PushedField(false);
+  const auto batched = PushedField(true);
+  ASSERT_EQ(single.size(), batched.size());
+  EXPECT_EQ(std::memcmp(single.data(), batched.data(), single.size() * sizeof(float)), 0);
+  // Simulated bodies slept and woke: the sleep clocks were part of what was compared.
+  int asleep = 0;
+  for (std::size_t i = 0; i < single.size(); i += 5)
+    if ((i / 5) % 8 < 5) asleep += single[i + 4] == 0.f ? 1 : 0;
+  EXPECT_GT(asleep, 0);
+}
+
+TEST(PhysicsDeterminism, TheGamesFreeProfilingTimersLeaveEveryResultAsBox2DsOwnGaveIt) {
+  // The fingerprint of this run as it came out with Box2D's own profiling timers.
+  EXPECT_EQ(Fingerprint(SimulatePacked(200, 600)), 10062612646150220207ull);
+  // And the timers Box2D calls are the game's: they read nothing however long they run.
+  const b2Timer timer;
+  SimulatePacked(50, 30);
+  EXPECT_EQ(timer.GetMilliseconds(), 0.f);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/runtime/Event.h"
+#include "engine/runtime/FrameStream.h"
 #include "engine/runtime/Frames.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/RoutineScheduler.h"
@@ -140,28 +142,112 @@ TEST_F(RuntimeTest, StreamHandlerMayUnsubscribeItselfAndAddOthers) {
   EXPECT_EQ(b, 2);  // added in frame 0, runs from frame 1
 }
 
-TEST(EventTest, RaisingWithoutHandlersDoesNothingAndRemovalByHandle) {
+// Removals are only marked and swept later: whatever the order of removals (inside a run or
+// between runs), the entries left run in their order, each once per run, and are counted.
+TEST_F(RuntimeTest, StreamKeepsOrderAndCountThroughManyRemovals) {
+  FrameStream stream;
+  std::vector<int> ran;
+  std::vector<Subscription> entries;
+  for (int i = 0; i < 10; ++i) entries.push_back(stream.Subscribe([&ran, i] { ran.push_back(i); }));
+  for (int i : {0, 2, 3, 5, 6, 8}) entries[i].Dispose();
+  EXPECT_EQ(stream.Count(), 4u);
+  Subscription removesLater = stream.Subscribe([&] { entries[9].Dispose(); });
+  stream.Run();
+  EXPECT_EQ(ran, (std::vector<int>{1, 4, 7, 9}));  // 9 was removed after it ran
+  EXPECT_EQ(stream.Count(), 4u);
+  ran.clear();
+  stream.Run();
+  EXPECT_EQ(ran, (std::vector<int>{1, 4, 7}));
+  removesLater.Dispose();
+  for (int i : {1, 4, 7}) entries[i].Dispose();
+  EXPECT_EQ(stream.Count(), 0u);
+  ran.clear();
+  stream.Run();
+  EXPECT_TRUE(ran.empty());
+}
+
+TEST(EventTest, RaisingWithoutHandlersDoesNothingAndASubscriptionEndsItsHandler) {
   Event<int> event;
   event.Invoke(1);
   int sum = 0;
-  auto h1 = event.Add([&](int v) { sum += v; });
-  auto h2 = event.Add([&](int v) { sum += 10 * v; });
+  Subscription first = event.Add([&](int v) { sum += v; });
+  Subscription second = event.Add([&](int v) { sum += 10 * v; });
   event.Invoke(1);
-  event.Remove(h1);
+  first.Dispose();
   event.Invoke(1);
   EXPECT_EQ(sum, 21);
-  event.Remove(h2);
+  second.Dispose();
   EXPECT_FALSE(event.HasSubscribers());
 }
 
 TEST(EventTest, HandlerRemovedDuringRaiseIsSkipped) {
   Event<> event;
   int second = 0;
-  EventHandle h2;
-  event.Add([&] { event.Remove(h2); });
-  h2 = event.Add([&] { ++second; });
+  Subscription later;
+  Subscription first = event.Add([&] { later.Dispose(); });
+  later = event.Add([&] { ++second; });
   event.Invoke();
   EXPECT_EQ(second, 0);
+  EXPECT_EQ(event.Count(), 1u);
+}
+
+TEST(EventTest, AHandlerMayRemoveItselfAndAddOthersWhoWaitForTheNextRaise) {
+  Event<> event;
+  SubscriptionSet set;
+  Subscription self;
+  int once = 0, added = 0;
+  self = event.Add([&] {
+    ++once;
+    self.Dispose();
+    set += event.Add([&] { ++added; });
+  });
+  event.Invoke();
+  event.Invoke();
+  EXPECT_EQ(once, 1);
+  EXPECT_EQ(added, 1);
+}
+
+// A listener that keeps its subscription in its own set, as every owner of a handler does.
+struct Listener {
+  explicit Listener(Event<int>& event, std::vector<int>& heard) : heard(heard) {
+    lifetime += event.Add([this](int v) { this->heard.push_back(v); });
+  }
+  std::vector<int>& heard;
+  SubscriptionSet lifetime;
+};
+
+TEST(EventTest, ADestroyedListenerIsNeverCalled) {
+  Event<int> event;
+  std::vector<int> heard;
+  auto listener = std::make_unique<Listener>(event, heard);
+  Listener stays(event, heard);
+  event.Invoke(1);
+  listener.reset();
+  event.Invoke(2);
+  EXPECT_EQ(heard, (std::vector<int>{1, 1, 2}));
+  EXPECT_EQ(event.Count(), 1u);
+}
+
+TEST(EventTest, AListenerMayOutliveItsEvent) {
+  std::vector<int> heard;
+  auto event = std::make_unique<Event<int>>();
+  Listener listener(*event, heard);
+  event->Invoke(1);
+  event.reset();
+  listener.lifetime.Dispose();  // the event is gone: nothing to end, nothing touched
+  EXPECT_EQ(heard, std::vector<int>{1});
+}
+
+TEST(EventTest, AHandlerThatDestroysTheEventEndsTheRaise) {
+  auto event = std::make_unique<Event<>>();
+  int after = 0;
+  SubscriptionSet set;
+  set += event->Add([&] { event.reset(); });
+  set += event->Add([&] { ++after; });
+  event->Invoke();
+  EXPECT_EQ(event, nullptr);
+  EXPECT_EQ(after, 0) << "the handlers of a destroyed event are not called";
+  set.Dispose();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/Subscription.h"
 #include "engine/runtime/Frames.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Runtime.h"
@@ -163,6 +164,36 @@ TEST_F(SceneTest, StartRunsBeforeFirstActiveFrameAndDestroyEndsRoutines) {
   EXPECT_EQ(log.back(), "destroy B");
 }
 
+// Components that cannot start yet leave the start queue and come back when they can: a
+// disabled one when enabled, one under an inactive parent when the parent is activated, each
+// exactly once; one destroyed while waiting never starts.
+TEST_F(SceneTest, WaitingComponentsStartOnceWhenTheyBecomeActiveAndEnabled) {
+  std::vector<std::string> log;
+  SceneObject* parent = SceneObject::Create("Parent");
+  parent->SetActive(false);
+  SceneObject* child = SceneObject::Create("Child", parent);
+  child->AddComponent<Lifecycle>()->log = &log;
+  auto* disabled = SceneObject::Create("Disabled")->AddComponent<Lifecycle>();
+  disabled->log = &log;
+  disabled->SetEnabled(false);
+  auto* doomed = SceneObject::Create("Doomed")->AddComponent<Lifecycle>();
+  doomed->log = &log;
+  SceneObject::Destroy(doomed);
+  for (int i = 0; i < 3; ++i) runtime.RunFrame();
+  EXPECT_EQ(log, std::vector<std::string>{"destroy Doomed"});
+  disabled->SetEnabled(true);
+  parent->SetActive(true);
+  runtime.RunFrame();
+  parent->SetActive(false);
+  parent->SetActive(true);
+  disabled->SetEnabled(false);
+  disabled->SetEnabled(true);
+  runtime.RunFrame();
+  EXPECT_EQ(log, (std::vector<std::string>{"destroy Doomed", "start Disabled", "start Child"}));
+  SceneObject::DestroyImmediate(parent);
+  SceneObject::DestroyImmediate(&disabled->Object());
+}
+
 TEST_F(SceneTest, DelayedDestroyCountsFrameTime) {
   SceneObject* obj = SceneObject::Create("Temp");
   ObjectHandle handle(obj);
@@ -214,7 +245,8 @@ TEST_F(SceneTest, SceneLoadKeepsPersistentObjectsAndReportsTheScene) {
   ObjectHandle gone(SceneObject::Create("Gone"));
   ObjectHandle kept(keep);
   std::vector<int> loaded;
-  scenes.SceneLoaded().Add([&](Scene& s, LoadSceneMode) { loaded.push_back(s.BuildIndex()); });
+  Engine::SubscriptionSet subscriptions;
+  subscriptions += scenes.SceneLoaded().Add([&](Scene& s, LoadSceneMode) { loaded.push_back(s.BuildIndex()); });
   auto op = scenes.LoadSceneAsync("Other");
   std::vector<float> progress;
   while (!op->IsDone()) {

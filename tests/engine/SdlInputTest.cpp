@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "engine/runtime/Subscription.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SdlInput.h"
@@ -55,9 +56,10 @@ TEST(SdlInput, EventsReachInputAndTheLifeCycle) {
 
   bool paused = false, resumed = false;
   std::vector<bool> focus;
-  AppLifecycle::Current().Paused().Add([&] { paused = true; });
-  AppLifecycle::Current().Resumed().Add([&] { resumed = true; });
-  AppLifecycle::Current().FocusChanged().Add([&](bool f) { focus.push_back(f); });
+  Engine::SubscriptionSet subscriptions;
+  subscriptions += AppLifecycle::Current().Paused().Add([&] { paused = true; });
+  subscriptions += AppLifecycle::Current().Resumed().Add([&] { resumed = true; });
+  subscriptions += AppLifecycle::Current().FocusChanged().Add([&](bool f) { focus.push_back(f); });
   e = {};
   e.type = SDL_WINDOWEVENT;
   e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;

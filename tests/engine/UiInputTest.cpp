@@ -2,6 +2,7 @@
 // host does, latched by the frame's input phase, routed by the UI system.
 #include <functional>
 
+#include "engine/runtime/Subscription.h"
 #include "UiTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,11 +19,12 @@ class UiInputTest : public UiFixture {
   UiInputTest() {
     image = ImageWidget("Play", {540, 960}, {300, 120}, {0.2f, 0.6f, 0.2f, 1});
     button = image->Object().AddComponent<Button>();
-    button->onClick.Add([this] { ++clicks; });
+    subscriptions += button->onClick.Add([this] { ++clicks; });
   }
   Image* image = nullptr;
   Button* button = nullptr;
   int clicks = 0;
+  Engine::SubscriptionSet subscriptions;
 };
 
 struct ClickCase {
@@ -112,7 +114,7 @@ TEST_F(UiInputTest, ClickFiresInTheReleaseFrameAndOnlyOnce) {
   EXPECT_EQ(clicks, 0);
   const auto releaseFrame = Frame() + 1;
   std::int64_t clickedIn = -1;
-  button->onClick.Add([&] { clickedIn = Frame(); });
+  subscriptions += button->onClick.Add([&] { clickedIn = Frame(); });
   Release(kInside);
   EXPECT_EQ(clickedIn, releaseFrame);
   RunFrames(5);
@@ -141,7 +143,7 @@ TEST_F(UiInputTest, DestroyingThePressedButtonMidPressIsHarmless) {
 }
 
 TEST_F(UiInputTest, ClickHandlerMayHideItsOwnButton) {
-  button->onClick.Add([this] { button->Object().SetActive(false); });
+  subscriptions += button->onClick.Add([this] { button->Object().SetActive(false); });
   Click(kInside);
   Click(kInside);
   EXPECT_EQ(clicks, 1);
@@ -173,7 +175,7 @@ class ScrollingListTest : public UiInputTest {
       auto* o = SceneObject::Create("Level" + std::to_string(i), content);
       o->AddComponent<RectTransform>();
       o->AddComponent<Image>();
-      o->AddComponent<Button>()->onClick.Add([this, i] { tapped.push_back(i); });
+      subscriptions += o->AddComponent<Button>()->onClick.Add([this, i] { tapped.push_back(i); });
     }
     RunFrames(1);
   }
@@ -266,7 +268,7 @@ TEST_F(UiInputTest, InteractableSliderFollowsThePointer) {
   EXPECT_FLOAT_EQ(slider->Value(), 0) << "a slider ignores the pointer unless made interactable";
   slider->SetInteractable(true);
   float reported = -1;
-  slider->onValueChanged.Add([&](float v) { reported = v; });
+  subscriptions += slider->onValueChanged.Add([&](float v) { reported = v; });
   Click({140 + 200, 400});
   EXPECT_NEAR(slider->Value(), 0.25f, 1e-4);
   EXPECT_NEAR(reported, 0.25f, 1e-4);

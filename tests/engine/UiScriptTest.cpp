@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/runtime/Subscription.h"
 #include "engine/host/Automation.h"
 #include "engine/host/Host.h"
 #include "engine/render/Camera.h"
@@ -70,9 +71,9 @@ class UiScriptTest : public ::testing::Test {
         canvas->AddComponent<UI::Canvas>();
         canvas->AddComponent<UI::CanvasScaler>();
         play = MakeButton(canvas, "Play", {0, 200}, {0.2f, 0.6f, 0.3f, 1});
-        play->onClick.Add([this] { ++playClicks; });
+        subscriptions += play->onClick.Add([this] { ++playClicks; });
         UI::Button* shop = MakeButton(canvas, "Shop", {0, -200}, {0.6f, 0.3f, 0.2f, 1});
-        shop->onClick.Add([this] { ++shopClicks; });
+        subscriptions += shop->onClick.Add([this] { ++shopClicks; });
         shop->Object().SetActive(false);
       });
       host.scenes.LoadScene("Main");
@@ -91,6 +92,7 @@ class UiScriptTest : public ::testing::Test {
 
   UI::Button* play = nullptr;
   int playClicks = 0, shopClicks = 0;
+  Engine::SubscriptionSet subscriptions;
 };
 
 TEST_F(UiScriptTest, ScriptedClickOnANamedButtonClicksItOnce) {

@@ -16,6 +16,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/host/Host.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Input.h"
@@ -101,7 +104,7 @@ TEST(WindowedChild, Run) {
     std::vector<std::uint8_t> white(64 * 64 * 4, 255);
     sprite->sprite = Sprite::Create(Texture::FromPixels(64, 64, white.data()), 32.f);  // 2 x 2 units
     sprite->color = {0, 1, 0, 1};
-    AppLifecycle::Current().FocusChanged().Add([&](bool focus) { seen["focus"].push_back(focus); });
+    subs += AppLifecycle::Current().FocusChanged().Add([&](bool focus) { seen["focus"].push_back(focus); });
     SDL_Window* window = host.window;
     const Uint32 id = SDL_GetWindowID(window);
     auto mouse = [id](Uint32 type, int x, int y) {
@@ -154,6 +157,65 @@ TEST(WindowedChild, Run) {
   EXPECT_EQ(rc, 0);
 }
 
+// Hidden at frame 10 and shown again 600 ms later (an SDL timer, as no frame runs meanwhile);
+// focus lost at frame 20 with the window in sight.
+TEST(WindowedChild, HeldWhileHidden) {
+  const char* out = std::getenv("PIGMORA_WINDOWED_PAUSE_CHILD");
+  if (!out) GTEST_SKIP() << "runs only when started by WindowedHost.* under xvfb-run";
+  const fs::path dir = out;
+  nlohmann::json seen = nlohmann::json::object();
+  SubscriptionSet subs;
+  AudioSource* music = nullptr;
+  GameHooks hooks;
+  hooks.setup = [&](HostContext& host) {
+    auto* source = SceneObject::Create("Music")->AddComponent<AudioSource>();
+    source->SetClip(AudioClip::LoadWav(fs::path(PIGMORA_SOURCE_DIR) / "assets/Sounds/BACKGROUND/calm_waters.wav"));
+    source->SetLoop(true);
+    source->Play();
+    music = source;
+    subs += AppLifecycle::Current().Paused().Add(
+        [&] { seen["audioPausedWhenHidden"] = AudioSystem::Current().IsPaused(); });
+    const Uint32 id = SDL_GetWindowID(host.window);
+    static Uint32 windowId = 0;
+    windowId = id;
+    auto windowEvent = [](Uint8 what) {
+      SDL_Event e{};
+      e.type = SDL_WINDOWEVENT;
+      e.window.windowID = windowId;
+      e.window.event = what;
+      SDL_PushEvent(&e);
+    };
+    subs += Frames::EveryUpdate([&, windowEvent] {
+      const auto frame = Frames::FrameCount();
+      seen["frames"].push_back(
+          {frame, SDL_GetTicks64(), Frames::Time(), music->Time(), AudioSystem::Current().IsPaused()});
+      if (frame == 10) {
+        windowEvent(SDL_WINDOWEVENT_HIDDEN);
+        SDL_AddTimer(
+            600,
+            [](Uint32, void*) -> Uint32 {
+              SDL_Event e{};
+              e.type = SDL_WINDOWEVENT;
+              e.window.windowID = windowId;
+              e.window.event = SDL_WINDOWEVENT_SHOWN;
+              SDL_PushEvent(&e);
+              return 0;
+            },
+            nullptr);
+      }
+      if (frame == 20) windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    });
+  };
+  hooks.teardown = [&](HostContext&) { subs.Clear(); };
+  std::vector<std::string> args = {"pigmora", "--frames", "40"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  const int rc = RunHost(static_cast<int>(args.size()), argv.data(), hooks);
+  seen["exit"] = rc;
+  std::ofstream(dir / "seen.json") << seen.dump(2);
+  EXPECT_EQ(rc, 0);
+}
+
 TEST(WindowedHost, OpensRendersMapsTheMouseAndClosesCleanlyUnderXvfb) {
   if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path dir = Dir("windowed-host");
@@ -190,6 +252,38 @@ TEST(WindowedHost, OpensRendersMapsTheMouseAndClosesCleanlyUnderXvfb) {
   EXPECT_NEAR(bg.g, 102, 2);
   EXPECT_NEAR(bg.b, 153, 2);
   EXPECT_EQ(centre, (Color32{0, 255, 0, 255}));
+}
+
+TEST(WindowedHost, NoFramesRunWhileTheWindowIsHiddenAndTheSoundIsHeld) {
+  if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+  const fs::path dir = Dir("windowed-pause");
+  std::string output;
+  const int rc = RunUnderXvfb("env PIGMORA_WINDOWED_PAUSE_CHILD=" + Quote(dir.string()) + " " + Quote(SelfPath()) +
+                                  " --gtest_filter=WindowedChild.HeldWhileHidden",
+                              dir / "child.log", output);
+  if (rc == -1) GTEST_SKIP() << "no X server could be started:\n" << output;
+  ASSERT_EQ(rc, 0) << output;
+  std::ifstream in(dir / "seen.json");
+  ASSERT_TRUE(in) << output;
+  const auto seen = nlohmann::json::parse(in);
+  const auto& frames = seen["frames"];
+  ASSERT_EQ(frames.size(), 40u) << seen.dump();
+  EXPECT_EQ(seen["audioPausedWhenHidden"], true);
+  const double frameTime = 1.0 / 60.0;
+  for (std::size_t i = 1; i < frames.size(); ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i));
+    // Every frame counts, and lasts one frame of game time and of music, the hidden time none.
+    EXPECT_EQ(frames[i][0], static_cast<int>(i));
+    EXPECT_NEAR(frames[i][2].get<double>() - frames[i - 1][2].get<double>(), frameTime, 1e-6);
+    const double musicStep = frames[i][3].get<double>() - frames[i - 1][3].get<double>();
+    EXPECT_NEAR(musicStep, frameTime, 1e-4);
+    EXPECT_EQ(frames[i][4], false) << "the sound plays in every frame that runs";
+  }
+  // Hidden after frame 10: the next frame came when the window was shown again, 600 ms later.
+  const auto wall = [&](int i) { return frames[i][1].get<std::int64_t>(); };
+  EXPECT_GE(wall(11) - wall(10), 580);
+  // Focus lost at frame 20 with the window in sight: the frames go on at their pace.
+  for (int i = 21; i < 40; ++i) EXPECT_LT(wall(i) - wall(i - 1), 200) << "frame " << i;
 }
 
 TEST(WindowedGame, PigmoraOpensAndRendersUnderXvfb) {

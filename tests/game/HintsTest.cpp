@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/Subscription.h"
 #include "RulesWorld.h"
 #include "core/App/GameClient.h"
 #include "core/Contracts/ITutorialManager.h"
@@ -60,7 +61,9 @@ TEST_F(HintsTest, SpendingAHintRestartsTheLevelShowingItsFirstStep) {
   world.Swipe({-0.064f, -4.145f, 0}, {-0.064f, 4.169f, 0});
   ASSERT_EQ(Moves().CurrentStep(), 2);
   std::vector<std::pair<int, bool>> counts;
-  Hints().OnHintCountChanged.Add([&](int count, bool animate) { counts.emplace_back(count, animate); });
+  Engine::SubscriptionSet subscriptions;
+  subscriptions +=
+      Hints().OnHintCountChanged.Add([&](int count, bool animate) { counts.emplace_back(count, animate); });
   const std::size_t events = world.journal.analytics.size();
   Hints().HintBtnClickListener();
   EXPECT_EQ(world.Profile().ExtraHintsCount(), 1);
@@ -84,7 +87,9 @@ TEST_F(HintsTest, AnEmptyStockIsCreditedWithTwoAndNoHintShows) {
   world.StartLevel(2);
   world.RunFrames(kStartFrames + 1);
   std::vector<std::pair<int, bool>> counts;
-  Hints().OnHintCountChanged.Add([&](int count, bool animate) { counts.emplace_back(count, animate); });
+  Engine::SubscriptionSet subscriptions;
+  subscriptions +=
+      Hints().OnHintCountChanged.Add([&](int count, bool animate) { counts.emplace_back(count, animate); });
   const std::size_t events = world.journal.analytics.size();
   Hints().HintBtnClickListener();
   EXPECT_EQ(world.Profile().ExtraHintsCount(), 2);

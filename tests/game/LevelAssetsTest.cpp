@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "game/Catalogues/AllDropShapeTypes.h"
@@ -86,7 +88,7 @@ TEST_F(LevelAssetsTest, HintStepsAreTheMarkerPositionsInTheCopysParentSpace) {
       {"name": "Hint_0_StartPoint", "position": [1, 2, -1.5]},
       {"name": "Group", "position": [0, 5], "rotation": 90, "scale": [2, 2],
        "children": [{"name": "Hint_0_EndPoint", "position": [1, 0, 0]}]}]})");
-  Write("DataBase/Levels/L", R"({"hint": "Prefabs/Hints/H"})");
+  Write("DataBase/Levels/L", R"({"hint": "Prefabs/Hints/H", "drops": [{"position": [0, 0], "colour": 0}]})");
   auto level = Level::Load("DataBase/Levels/L");
   ASSERT_EQ(level->hint.templatePath, "Prefabs/Hints/H");
   ASSERT_EQ(level->hint.steps.size(), 2u);
@@ -98,8 +100,32 @@ TEST_F(LevelAssetsTest, HintStepsAreTheMarkerPositionsInTheCopysParentSpace) {
   EXPECT_EQ(level->hint.steps[1].posEnd, (Engine::Vector3{11, 2, -1.5f}));
 }
 
+// A drop's colour must exist in the colour sets the playfield draws from; otherwise the level
+// would load and then end the game when it starts.
+TEST_F(LevelAssetsTest, DropColoursOutsideTheColourSetsAreRefusedAtLoad) {
+  Write("DataBase/Settings", R"({"itemsInfos": [{"itemInfos": [{"color": "#ff0000"}, {"color": "#00ff00"}]}]})");
+  const auto level = [](const std::string& drop) {
+    return nlohmann::json::parse(R"({"drops": [{"position": [0, 0], "colour": 0}, )" + drop + "]}");
+  };
+  EXPECT_EQ(Level::FromJson("L.json", level(R"({"position": [1, 0], "colour": 1})")).drops.size(), 2u);
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"position": [1, 0], "colour": 2})", "L.json: field 'drops[1].colour' is 2, but colour set 0 has 2 colours"},
+      {R"({"position": [1, 0], "colour": 1000})", "field 'drops[1].colour' is 1000"},
+      {R"({"position": [1, 0], "colour": 0, "colourSetNum": 99})",
+       "field 'drops[1].colourSetNum' is 99, but DataBase/Settings has 1 colour sets"},
+  };
+  for (const auto& [drop, expect] : cases) {
+    try {
+      Level::FromJson("L.json", level(drop));
+      ADD_FAILURE() << "loaded " << drop;
+    } catch (const Engine::AssetError& e) {
+      EXPECT_NE(std::string(e.what()).find(expect), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST_F(LevelAssetsTest, CatalogueFindsRecordsByNumberWhateverTheirOrder) {
-  Write("DataBase/Levels/L", "{}");
+  Write("DataBase/Levels/L", R"({"drops": [{"position": [0, 0], "colour": 0}]})");
   WriteCatalogue(Record(2, R"(, "packType": 3, "shape": "Prefabs/Shapes/S", "shapePos": [1, 2, 3])") + "," + Record(0) +
                  "," + Record(1, R"(, "coinsRecieve": 5)"));
   auto catalogue = AllLevels::Load();
@@ -187,6 +213,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "field 'drops[0].position' holds a number out of range"},
         BrokenAsset{"DensityBeyondFloats", "DataBase/Levels/L", "{\"density\": -1e39}", "levels",
                     "field 'density' is out of range"},
+        BrokenAsset{"ForceBeyondReason", "DataBase/Levels/L",
+                    "{\"foeForce\": 3e38, \"drops\": [{\"position\": [0, 0], \"colour\": 0}]}", "levels",
+                    "field 'foeForce' holds 3e+38, outside -100 to 100"},
+        BrokenAsset{"RadiusNegative", "DataBase/Levels/L",
+                    "{\"repelRadius\": [-1, 1], \"drops\": [{\"position\": [0, 0], \"colour\": 0}]}", "levels",
+                    "field 'repelRadius' holds -1, outside 0 to 100"},
+        BrokenAsset{"DropFarAway", "DataBase/Levels/L", "{\"drops\": [{\"position\": [0, 3e30], \"colour\": 0}]}",
+                    "levels", "field 'drops[0].position' holds 3e+30, outside -1000 to 1000"},
+        BrokenAsset{"NoDrops", "DataBase/Levels/L", "{\"drops\": []}", "levels", "field 'drops' holds no drop"},
         BrokenAsset{"HintTemplateMissing", "DataBase/Levels/L", "{\"hint\": \"Prefabs/Hints/Nope\"}", "levels",
                     "field 'hint' names no hint template 'Prefabs/Hints/Nope'"},
         BrokenAsset{"HintWithoutComponent", "Prefabs/Hints/H", "{\"name\": \"HintLevel\"}", "levels",

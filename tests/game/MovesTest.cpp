@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/runtime/Subscription.h"
 #include "RulesWorld.h"
 #include "game/CurrentMoveController.h"
 #include "game/GameController.h"
@@ -33,10 +34,13 @@ struct Reports {
   std::vector<std::pair<int, bool>> stock;
   std::vector<bool> movesEnd;
   explicit Reports(CurrentMoveController& moves) {
-    moves.OnUpdateStepForLevel.Add([this](int now, int before, bool start) { steps.emplace_back(now, before, start); });
-    moves.OnUpdateGetMoreSteps.Add([this](int count, bool animate) { stock.emplace_back(count, animate); });
-    moves.OnMovesEnd.Add([this](bool end) { movesEnd.push_back(end); });
+    subscriptions += moves.OnUpdateStepForLevel.Add(
+        [this](int now, int before, bool start) { steps.emplace_back(now, before, start); });
+    subscriptions +=
+        moves.OnUpdateGetMoreSteps.Add([this](int count, bool animate) { stock.emplace_back(count, animate); });
+    subscriptions += moves.OnMovesEnd.Add([this](bool end) { movesEnd.push_back(end); });
   }
+  Engine::SubscriptionSet subscriptions;
 };
 
 TEST(MovesTest, TheBudgetShowsAtStartAndEachMoveCountsOneAndLocksUntilTheCheck) {
@@ -68,7 +72,9 @@ TEST(MovesTest, QuickMovesMakeOneCheckAfterTheLastOfThem) {
   const std::int64_t last = world.Swipe(kTop, kLeft);
   ASSERT_EQ(moves.CurrentStep(), 1);
   std::vector<std::int64_t> checks;
-  world.Controller().CurrentMoveController()->OnMovesEnd.Add([&](bool) { checks.push_back(world.Frame()); });
+  Engine::SubscriptionSet subscriptions;
+  subscriptions +=
+      world.Controller().CurrentMoveController()->OnMovesEnd.Add([&](bool) { checks.push_back(world.Frame()); });
   world.RunFrames(kCheckFrames + 60);
   // One check, a whole wait after the second move; it finds the field won.
   EXPECT_EQ(checks, std::vector<std::int64_t>{last + kCheckFrames});
@@ -155,7 +161,8 @@ TEST(MovesTest, ACheckPendingAtARestartRunsAgainstTheRestartedLevel) {
   world.RunFrames(kStartFrames + 1);
   world.Swipe(kBottom, kTop);
   std::vector<bool> ends;
-  world.Controller().CurrentMoveController()->OnMovesEnd.Add([&](bool end) { ends.push_back(end); });
+  Engine::SubscriptionSet subscriptions;
+  subscriptions += world.Controller().CurrentMoveController()->OnMovesEnd.Add([&](bool end) { ends.push_back(end); });
   world.Game().RestartGame();
   ends.clear();
   world.RunFrames(kCheckFrames);

@@ -111,10 +111,10 @@ TEST(PlayedLevelTest, TheFirstLevelWonByItsHintOpensTheWinPopup) {
       firebase.push_back(name + " " + event["params"].dump());
   }
   EXPECT_EQ(firebase, (std::vector<std::string>{
-                          R"(LEVEL_START {"level number":"1"})",
-                          R"(Level_1_Start {"level number":"1"})",
-                          R"(LEVEL_COMPLETE {"level number":"1","stars earned":"3","moves left":"2"})",
-                          R"(Level_1_Complete {"level number":"1","stars earned":"3","moves left":"2"})",
+                          R"(LEVEL_START {"level_number":"1"})",
+                          R"(Level_1_Start {"level_number":"1"})",
+                          R"(LEVEL_COMPLETE {"level_number":"1","stars_earned":"3","moves_left":"2"})",
+                          R"(Level_1_Complete {"level_number":"1","stars_earned":"3","moves_left":"2"})",
                       }));
 }
 

@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "core/App/GameClient.h"
 #include "core/Contracts/IDataManager.h"
 #include "core/Contracts/IGameManager.h"

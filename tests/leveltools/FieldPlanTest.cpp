@@ -40,7 +40,6 @@ TEST(FieldPlanTest, ThreeBlobsInARowTakeTwoMovesEachReleasedInItsBlob) {
     EXPECT_EQ(plan.graph.Blobs()[step.move.blob].drops.size(), 4u);
   }
   // Each swipe starts on a drop that has the move's new colour after the moves before it.
-  const MoveSolver solver(plan.graph);
   std::vector<int> colours = {0, 1, 2};
   for (const PlannedMove& step : plan.moves) {
     int pressedBlob = -1;
@@ -49,7 +48,7 @@ TEST(FieldPlanTest, ThreeBlobsInARowTakeTwoMovesEachReleasedInItsBlob) {
         if (level.drops[d].position == step.press) pressedBlob = b;
     ASSERT_GE(pressedBlob, 0);
     EXPECT_EQ(colours[pressedBlob], step.move.to);
-    colours = solver.Apply(colours, step.move);
+    colours = plan.graph.Apply(colours, step.move);
   }
 }
 

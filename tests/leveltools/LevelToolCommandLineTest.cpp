@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"catalogue --from /no/such/folder", "/no/such/folder"},
                       BadLine{"--assets /no/such/folder verify", "/no/such/folder"},
                       BadLine{"generate --pack 12 --count 1 --seed 1 --out /tmp/x", "--pack"},
-                      BadLine{"generate --pack 0 --seed 1 --out /tmp/x", "--count"}));
+                      BadLine{"generate --pack 0 --seed 1 --out /tmp/x", "--count"},
+                      BadLine{"audit --pack 12", "--pack"},
+                      BadLine{"audit --level 100", "level 100 is not in the catalogue"}));
 
 TEST(LevelToolTest, SolvePrintsTheShortestPlanOfASettledLevel) {
   const Outcome outcome = RunTool("solve --level 2");
@@ -70,6 +72,34 @@ TEST(LevelToolTest, SolvePrintsTheShortestPlanOfASettledLevel) {
   EXPECT_NE(outcome.output.find("  1. blob "), std::string::npos) << outcome.output;
   EXPECT_NE(outcome.output.find("  2. blob "), std::string::npos) << outcome.output;
   EXPECT_NE(outcome.output.find("fewest moves: 2 "), std::string::npos) << outcome.output;
+}
+
+TEST(LevelToolTest, AuditPrintsALineALevelAndASummaryAPack) {
+  const Outcome outcome = RunTool("audit --level 0 --level 1 --tries 50");
+  ASSERT_EQ(outcome.code, 0) << outcome.output;
+  for (const char* expected : {"level 0 (FIRST): ", "level 1 (FIRST): ", "; par 2, budget 3; greedy ",
+                               ", from the middle ", ", random wins ", "pack FIRST: 2 levels, par 2, budget par + 1; "})
+    EXPECT_NE(outcome.output.find(expected), std::string::npos) << expected << "\n" << outcome.output;
+}
+
+TEST(LevelToolTest, AuditJsonHasTheFiguresOfEveryLevelAndPack) {
+  const Outcome outcome = RunTool("audit --level 0 --level 12 --tries 50 --json");
+  ASSERT_EQ(outcome.code, 0) << outcome.output;
+  const std::size_t document = outcome.output.find("{\n");  // after the game's log lines (stderr)
+  ASSERT_NE(document, std::string::npos) << outcome.output;
+  const auto audit = nlohmann::json::parse(outcome.output.substr(document));
+  ASSERT_EQ(audit["levels"].size(), 2u);
+  const auto& first = audit["levels"][0];
+  EXPECT_EQ(first["level"], 0);
+  EXPECT_EQ(first["packName"], "FIRST");
+  EXPECT_TRUE(first["parProven"].get<bool>());
+  EXPECT_EQ(first["budget"].get<int>(), first["par"].get<int>() + 1);
+  EXPECT_EQ(first["greedyWins"].get<bool>(), first["greedyMoves"].get<int>() <= first["budget"].get<int>());
+  EXPECT_GE(first["randomWinRate"].get<double>(), 0.0);
+  EXPECT_LE(first["randomWinRate"].get<double>(), 1.0);
+  ASSERT_EQ(audit["packs"].size(), 2u);
+  EXPECT_EQ(audit["packs"][1]["packName"], "SECOND");
+  EXPECT_EQ(audit["packs"][1]["levels"], 1);
 }
 
 // The packaged assets with a one-level catalogue whose level 0 is `drops` (JSON drop records).
@@ -105,11 +135,13 @@ TEST(LevelToolTest, SolveOnAHandMadeLevelSettlesItAndFindsTheFewestMoves) {
   EXPECT_NE(outcome.output.find("fewest moves: 2 "), std::string::npos) << outcome.output;
 }
 
-TEST(LevelToolTest, SolveEndsWithCodeOneWhenTheTimeRunsOutFirst) {
-  const Outcome outcome = RunTool("solve --level 11 --seconds 0.000001");
+TEST(LevelToolTest, SolveEndsWithCodeOneAndTheBoundsWhenTheTimeRunsOutFirst) {
+  const Outcome outcome = RunTool("solve --level 99 --seconds 0.000001");
   EXPECT_EQ(outcome.code, 1) << outcome.output;
-  EXPECT_NE(outcome.output.find("no plan found within 1e-06 s"), std::string::npos) << outcome.output;
-  EXPECT_EQ(outcome.output.find("fewest moves"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("no proof within 1e-06 s; the plan above is the best found"), std::string::npos)
+      << outcome.output;
+  EXPECT_NE(outcome.output.find("  1. blob "), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("fewest moves: between "), std::string::npos) << outcome.output;
 }
 
 // The packaged assets mirrored by links under `root`, with level `level`'s move budget

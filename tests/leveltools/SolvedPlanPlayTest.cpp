@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include <nlohmann/json.hpp>
+
 #include "game/GameController.h"
 #include "game/LevelController.h"
 #include "game/LevelTools/FieldPlan.h"

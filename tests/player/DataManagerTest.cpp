@@ -4,8 +4,10 @@
 #include <fstream>
 
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
+#include "player/UserDataFile.h"
 #include "player/UserLocalDataFormat.h"
 #include "PlayerTestSupport.h"
 
@@ -161,6 +163,27 @@ TEST_F(DataManagerTest, AFailedWriteIsLoggedAndLeavesThePreviousFile) {
   EXPECT_NE(ReadFile(DataFile()).find(R"("coins":100,)"), std::string::npos);
 }
 
+TEST_F(DataManagerTest, ASaveFolderRemovedWhileTheGameRunsIsMadeAgain) {
+  Store(R"({"coins":5})");
+  Data().StartLoadCache();
+  std::filesystem::remove_all(DataFile().parent_path());
+  Profile().SetCoins(6);
+  EXPECT_TRUE(Logged("was gone; made it again"));
+  EXPECT_NE(ReadFile(DataFile()).find(R"("coins":6,)"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(DataFile().parent_path() / Engine::FolderLock::kFileName));
+}
+
+TEST_F(DataManagerTest, AFailedFirstWriteDoesNotClaimAPreviousFile) {
+  Data().StartLoadCache();
+  FailingRename failing;
+  Engine::Storage::SetFileSystemForTesting(&failing);
+  Profile().SetCoins(99);
+  Engine::Storage::SetFileSystemForTesting(nullptr);
+  EXPECT_FALSE(std::filesystem::exists(DataFile()));
+  EXPECT_TRUE(Logged("there is no saved record yet"));
+  EXPECT_FALSE(Logged("the previous file is unchanged"));
+}
+
 struct BadFile {
   const char* name;
   std::string text;
@@ -171,18 +194,20 @@ class BadFileTest : public DataManagerTest, public ::testing::WithParamInterface
 TEST_P(BadFileTest, IsKeptAsCorruptAndTheGameStartsAsANewPlayer) {
   const std::string bad = GetParam().text;
   std::ofstream(CorruptFile(), std::ios::binary) << "an older bad file";
+  const std::filesystem::path copy = DataFile().string() + ".corrupt.1";
   Store(bad);
   Data().StartLoadCache();
   EXPECT_EQ(Record(), UserLocalData());
   EXPECT_EQ(journal, (PlayerTests::Journal{"ApplyLocalization", "ChangeAppState MAIN_MENU"}));
   EXPECT_FALSE(std::filesystem::exists(DataFile()));
-  EXPECT_EQ(ReadFile(CorruptFile()), bad);  // replacing the older copy
+  EXPECT_EQ(ReadFile(copy), bad);
+  EXPECT_EQ(ReadFile(CorruptFile()), "an older bad file");  // never replaced
   EXPECT_TRUE(Logged("is unreadable"));
-  EXPECT_TRUE(Logged("kept it as \"" + CorruptFile().string() + "\" and started from a new player record"));
-  // The first change writes a fresh file and leaves the copy alone.
+  EXPECT_TRUE(Logged("kept it as \"" + copy.string() + "\" and started from a new player record"));
+  // The first change writes a fresh file and leaves the copies alone.
   Profile().SetCoins(1);
   EXPECT_EQ(UserLocalDataFormat::Read(ReadFile(DataFile()), UserLocalData()).coins, 1);
-  EXPECT_EQ(ReadFile(CorruptFile()), bad);
+  EXPECT_EQ(ReadFile(copy), bad);
 }
 
 const std::string TRUNCATED = R"({"appLanguage":0,"currentLevel":3,"levelsData":[{"levelNum":0,"star)";
@@ -190,9 +215,47 @@ const std::string TRUNCATED = R"({"appLanguage":0,"currentLevel":3,"levelsData":
 INSTANTIATE_TEST_SUITE_P(Cases, BadFileTest,
                          ::testing::Values(BadFile{"Garbage", std::string("\0\x13\xff\xfe garbage \x01", 14)},
                                            BadFile{"TruncatedJson", TRUNCATED}, BadFile{"Empty", ""},
-                                           BadFile{"LevelsDataIsAString", R"({"coins":3,"levelsData":"0,1,2"})"},
-                                           BadFile{"WrongMemberType", R"({"tutorialBaseFinished":"yes"})"}),
+                                           BadFile{"NotAnObject", R"([{"coins":3}])"}),
                          [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// Members of a later version's record that this one cannot read: each is named in the log and
+// falls back alone; the file stays where it is and the rest of the progress is the player's.
+TEST_F(DataManagerTest, MembersThatDoNotFitFallBackAloneAndTheFileIsNotSetAside) {
+  Store(R"({"coins":3,"appLanguage":4,"tutorialBaseFinished":"yes","levelsData":[)"
+        R"({"levelNum":0,"starsCount":3,"isOpen":true,"packType":0},)"
+        R"({"levelNum":1,"starsCount":2.5,"isOpen":true,"packType":0},)"
+        R"({"levelNum":2,"starsCount":2,"isOpen":true,"packType":10}]})");
+  Data().StartLoadCache();
+  EXPECT_EQ(Record().coins, 3);
+  EXPECT_FALSE(Record().tutorialBaseFinished);
+  EXPECT_EQ(Record().levelsData,
+            (std::vector<LevelData>{LevelData(0, 3, Pack::FIRST, true), LevelData(1, 0, Pack::FIRST, true),
+                                    LevelData(2, 2, Pack::THIRD, true)}));
+  EXPECT_TRUE(Logged("member 'appLanguage' holds 4"));
+  EXPECT_TRUE(Logged("member 'tutorialBaseFinished' must be true or false"));
+  EXPECT_TRUE(Logged("member 'levelsData[1].starsCount' holds 2.5"));
+  EXPECT_TRUE(Logged("member 'levelsData[2].packType' holds 10"));
+  EXPECT_FALSE(std::filesystem::exists(CorruptFile()));
+}
+
+// Each unreadable start makes one more copy under the next free name; a copy is never
+// replaced, and only the newest few are kept.
+TEST_F(DataManagerTest, SetAsideCopiesAreNeverOverwrittenAndTheNewestAreKept) {
+  const int starts = UserDataFile::KEPT_CORRUPT_COPIES + 2;
+  for (int i = 0; i < starts; ++i) {
+    UserDataFile file(DataFile());
+    ASSERT_TRUE(file.Claim());
+    Store("bad " + std::to_string(i));
+    EXPECT_FALSE(file.Load(UserLocalData()));
+  }
+  for (int i = 0; i < starts; ++i) {
+    const std::filesystem::path copy = UserDataFile(DataFile()).CorruptPath(i);
+    if (i < starts - UserDataFile::KEPT_CORRUPT_COPIES)
+      EXPECT_FALSE(std::filesystem::exists(copy)) << copy;
+    else
+      EXPECT_EQ(ReadFile(copy), "bad " + std::to_string(i)) << copy;
+  }
+}
 
 TEST_F(DataManagerTest, AFiftyMegabyteFileIsKeptWithoutBeingRead) {
   {
@@ -211,15 +274,15 @@ TEST_F(DataManagerTest, AFiftyMegabyteFileIsKeptWithoutBeingRead) {
 }
 
 TEST_F(DataManagerTest, ABadFileThatCannotBeKeptIsNeverSavedOver) {
-  // A folder in the way of the copy: neither moving nor copying the bad file can work.
-  std::filesystem::create_directories(CorruptFile() / "in-the-way");
-  Store("not json");
+  // A folder where the file should be: it can be neither linked nor copied aside.
+  std::filesystem::create_directories(DataFile());
+  std::ofstream(DataFile() / "inside", std::ios::binary) << "kept";
   Data().StartLoadCache();
   EXPECT_EQ(Record(), UserLocalData());
   EXPECT_TRUE(Logged("could not be kept"));
   Profile().SetCoins(3);
   GameClient::Instance().Dispose();
-  EXPECT_EQ(ReadFile(DataFile()), "not json");
+  EXPECT_EQ(ReadFile(DataFile() / "inside"), "kept");
   EXPECT_TRUE(Logged("Not saving"));
 }
 

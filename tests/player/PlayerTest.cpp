@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 
+#include "engine/runtime/Subscription.h"
 #include "PlayerTestSupport.h"
 
 using namespace Tovik::Pigmora;
@@ -101,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayerTest, StarsKeepTheBetterResult) {
   std::vector<int> totals;
-  player->OnStarsCountChanged.Add([&](int total) {
+  Engine::SubscriptionSet subscriptions;
+  subscriptions += player->OnStarsCountChanged.Add([&](int total) {
     totals.push_back(total);
     journal.push_back("stars " + std::to_string(total));
   });
@@ -115,6 +119,15 @@ TEST_F(PlayerTest, StarsKeepTheBetterResult) {
   EXPECT_EQ(journal, (PlayerTests::Journal{"stars 4", "save", "stars 5", "save"}));
   EXPECT_EQ(player->GetStarsForCurrentLevel(8), 3);
   EXPECT_EQ(player->GetAllStars(), 5);
+}
+
+// Star counts that a stored record may hold in any size sum to at most the largest int.
+TEST_F(PlayerTest, StarTotalsStopAtTheLargestInt) {
+  for (auto& level : R().levelsData) level.starsCount = std::numeric_limits<int>::max();
+  EXPECT_EQ(player->GetAllStars(), std::numeric_limits<int>::max());
+  EXPECT_EQ(player->GetAllStarsForCurrentPack(Pack::FIRST), std::numeric_limits<int>::max());
+  for (auto& level : R().levelsData) level.starsCount = std::numeric_limits<int>::min();
+  EXPECT_EQ(player->GetAllStars(), std::numeric_limits<int>::min());
 }
 
 TEST_F(PlayerTest, LastLevelAdvancesByOneOnlyAndAlwaysSaves) {
@@ -150,8 +163,9 @@ TEST_F(PlayerTest, SaveLevelOpenWithThePackCheck) {
 }
 
 TEST_F(PlayerTest, CoinsChangedIsRaisedWithTheNewBalanceBeforeTheSave) {
-  player->OnCoinsChanged.Add([&](int coins) { journal.push_back("coins " + std::to_string(coins)); });
-  player->OnCoinsChanged.Add([&](int coins) { journal.push_back("second " + std::to_string(coins)); });
+  Engine::SubscriptionSet subscriptions;
+  subscriptions += player->OnCoinsChanged.Add([&](int coins) { journal.push_back("coins " + std::to_string(coins)); });
+  subscriptions += player->OnCoinsChanged.Add([&](int coins) { journal.push_back("second " + std::to_string(coins)); });
   player->SetCoins(150);
   EXPECT_EQ(journal, (PlayerTests::Journal{"coins 150", "second 150", "save"}));
 }

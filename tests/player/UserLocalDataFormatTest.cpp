@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "player/UserLocalData.h"
 #include "player/UserLocalDataFormat.h"
@@ -133,22 +134,67 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"Truncated", NEW_PLAYER_TEXT.substr(0, NEW_PLAYER_TEXT.size() / 2), "not valid JSON"},
         Unreadable{"TrailingText", NEW_PLAYER_TEXT + "x", "not valid JSON"},
         Unreadable{"Array", "[1,2]", "not a JSON object"}, Unreadable{"Null", "null", "not a JSON object"},
-        Unreadable{"CoinsAsText", R"({"coins":"120"})", "member 'coins' must be a whole number"},
-        Unreadable{"CoinsFraction", R"({"coins":1.5})", "member 'coins' must be a whole number"},
-        Unreadable{"CoinsTooBig", R"({"coins":2147483648})", "member 'coins' is out of range"},
-        Unreadable{"CoinsTooSmall", R"({"coins":-2147483649})", "member 'coins' is out of range"},
-        Unreadable{"SoundAsNumber", R"({"isSoundsOn":1})", "member 'isSoundsOn' must be true or false"},
-        Unreadable{"LanguageUnknown", R"({"appLanguage":4})", "member 'appLanguage' holds 4"},
-        Unreadable{"LevelsAsText", R"({"levelsData":"[]"})", "member 'levelsData' must be an array"},
-        Unreadable{"LevelNotObject", R"({"levelsData":[3]})", "member 'levelsData[0]' must be an object"},
-        Unreadable{"StarsAsBool", R"({"levelsData":[{"levelNum":0},{"starsCount":true}]})",
-                   "member 'levelsData[1].starsCount' must be a whole number"},
-        Unreadable{"PackUnknown", R"({"levelsData":[{"packType":10}]})", "member 'levelsData[0].packType' holds 10"},
-        Unreadable{"SkinIdAsText", R"({"shopSkinData":[{"Id":"0"}]})",
-                   "member 'shopSkinData[0].Id' must be a whole number"},
-        Unreadable{"GroundBoughtNull", R"({"shopGroundData":[{"isBought":null}]})",
-                   "member 'shopGroundData[0].isBought' must be true or false"},
         Unreadable{"NestedArrays", std::string(100000, '[') + std::string(100000, ']'), "not a JSON object"}),
     [](const ::testing::TestParamInfo<Unreadable>& info) { return std::string(info.param.name); });
+
+// A member this version cannot read, as a later version or another tool may write it. It is
+// named in one note and keeps the value it would have had without it; the members around it
+// (the coins and the level after it) still load.
+struct Unfit {
+  const char* name;
+  std::string member;  // the text of one member, or of one level element
+  const char* expect;
+};
+
+class UnfitMemberTest : public UserLocalDataFormatTest, public ::testing::WithParamInterface<Unfit> {};
+
+TEST_P(UnfitMemberTest, FallsBackAloneAndIsNamed) {
+  const std::string text = R"({"extraHintCount":7,)" + GetParam().member + R"(,"coins":120})";
+  std::vector<std::string> unfit;
+  const UserLocalData r = UserLocalDataFormat::Read(text, UserLocalData(), &unfit);
+  ASSERT_EQ(unfit.size(), 1u) << text;
+  EXPECT_NE(unfit[0].find(GetParam().expect), std::string::npos) << unfit[0];
+  EXPECT_EQ(r.extraHintCount, 7);
+  EXPECT_EQ(r.coins, 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnfitMemberTest,
+    ::testing::Values(
+        Unfit{"CoinsAsText", R"("extraMovesCount":"120")", "member 'extraMovesCount' must be a whole number"},
+        Unfit{"MovesFraction", R"("extraMovesCount":1.5)", "member 'extraMovesCount' holds 1.5, which is not a whole"},
+        Unfit{"MovesTooBig", R"("extraMovesCount":2147483648)", "member 'extraMovesCount' is out of range"},
+        Unfit{"MovesTooSmall", R"("extraMovesCount":-2147483649)", "member 'extraMovesCount' is out of range"},
+        Unfit{"SoundAsNumber", R"("isSoundsOn":1)", "member 'isSoundsOn' must be true or false"},
+        Unfit{"LanguageUnknown", R"("appLanguage":4)", "member 'appLanguage' holds 4"},
+        Unfit{"LevelsAsText", R"("levelsData":"[]")", "member 'levelsData' must be an array"},
+        Unfit{"LevelNotObject", R"("levelsData":[3])", "member 'levelsData[0]' must be an object"},
+        Unfit{"StarsAsBool", R"("levelsData":[{"levelNum":0},{"starsCount":true}])",
+              "member 'levelsData[1].starsCount' must be a whole number"},
+        Unfit{"PackUnknown", R"("levelsData":[{"packType":10}])", "member 'levelsData[0].packType' holds 10"},
+        Unfit{"SkinIdAsText", R"("shopSkinData":[{"Id":"0"}])", "member 'shopSkinData[0].Id' must be a whole number"},
+        Unfit{"GroundBoughtNull", R"("shopGroundData":[{"isBought":null}])",
+              "member 'shopGroundData[0].isBought' must be true or false"}),
+    [](const ::testing::TestParamInfo<Unfit>& info) { return std::string(info.param.name); });
+
+// A later version's record: a pack beyond this catalogue, a language this version lacks and a
+// star count written as a fraction. Each of those members alone takes the new player's value;
+// every other level and member is as stored, and a whole number written as 3.0 is 3.
+TEST_F(UserLocalDataFormatTest, ALaterVersionsRecordKeepsEverythingItCanRead) {
+  const UserLocalData r =
+      Read(R"({"appLanguage":9,"currentLevel":2,"lastLevel":2,"coins":350,"tutorialBaseFinished":true,)"
+           R"("levelsData":[{"levelNum":0,"starsCount":3.0,"isOpen":true,"packType":0},)"
+           R"({"levelNum":1,"starsCount":2.5,"isOpen":true,"packType":0},)"
+           R"({"levelNum":2,"starsCount":1,"isOpen":true,"packType":10}],)"
+           R"("shopSkinData":[{"Id":0,"isBought":true},{"Id":5,"isBought":true}]})");
+  EXPECT_EQ(r.appLanguage, Enumerators::Language::NONE);
+  EXPECT_EQ(r.currentLevel, 2);
+  EXPECT_EQ(r.coins, 350);
+  EXPECT_TRUE(r.tutorialBaseFinished);
+  EXPECT_EQ(r.levelsData,
+            (std::vector<LevelData>{LevelData(0, 3, Pack::FIRST, true), LevelData(1, 0, Pack::FIRST, true),
+                                    LevelData(2, 1, Pack::FIRST, true)}));
+  EXPECT_EQ(r.shopSkinData, (std::vector<ShopSkinData>{{0, true}, {5, true}}));
+}
 
 }  // namespace

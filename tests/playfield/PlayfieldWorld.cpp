@@ -135,7 +135,7 @@ PlayfieldWorld::PlayfieldWorld() : _physics(_runtime), _scenes(_runtime) {
   });
   GameClient::Instance().InitServices();
   GameClient::Instance().AfterInitServices();
-  _liquid->OnMakeMove.Add([this] { ++_moves; });
+  _subscriptions += _liquid->OnMakeMove.Add([this] { ++_moves; });
 }
 
 PlayfieldWorld::~PlayfieldWorld() {

@@ -71,6 +71,7 @@ class ChildProcess {
     ::kill(_pid, SIGKILL);
     return Wait();
   }
+  void Signal(int signal) { ::kill(_pid, signal); }
   int Wait() {
     int status = 0;
     ::waitpid(_pid, &status, 0);

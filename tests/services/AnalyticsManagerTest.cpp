@@ -228,18 +228,20 @@ TEST_F(AnalyticsManagerTest, ALossSendsTheIntegerZeroAndAWinSendsText) {
   GameAnalytics::ThrowLevelFailed(*analytics, 4);
   GameAnalytics::ThrowLevelComplete(*analytics, 4, 3, 2);
 
+  // Facebook keeps the parameter names as written; Firebase takes them with underscores.
   const ordered_json lost = {{"level number", "5"}, {"stars earned", 0}, {"moves left", 0}};
-  const ordered_json lostAsText = {{"level number", "5"}, {"stars earned", "0"}, {"moves left", "0"}};
+  const ordered_json lostAsText = {{"level_number", "5"}, {"stars_earned", "0"}, {"moves_left", "0"}};
   const ordered_json won = {{"level number", "5"}, {"stars earned", "3"}, {"moves left", "2"}};
+  const ordered_json wonForFirebase = {{"level_number", "5"}, {"stars_earned", "3"}, {"moves_left", "2"}};
   EXPECT_EQ(EventsSinceStart(), (std::vector<ordered_json>{
                                     Event("FACEBOOK", "LEVEL_FAILED", lost),
                                     Event("FIREBASE", "LEVEL_FAILED", lostAsText),
                                     Event("FACEBOOK", "Level_5_Failed", lost),
                                     Event("FIREBASE", "Level_5_Failed", lostAsText),
                                     Event("FACEBOOK", "LEVEL_COMPLETE", won),
-                                    Event("FIREBASE", "LEVEL_COMPLETE", won),
+                                    Event("FIREBASE", "LEVEL_COMPLETE", wonForFirebase),
                                     Event("FACEBOOK", "Level_5_Complete", won),
-                                    Event("FIREBASE", "Level_5_Complete", won),
+                                    Event("FIREBASE", "Level_5_Complete", wonForFirebase),
                                 }));
 }
 

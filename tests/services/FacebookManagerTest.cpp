@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Subscription.h"
 #include "core/App/GameClient.h"
 #include "engine/platform/sdk/FacebookSdk.h"
 #include "engine/render/Texture.h"
@@ -80,7 +81,8 @@ TEST_F(FacebookManagerTest, BeforeTheSdkIsReadyLoginAndShareDoNothing) {
 
 TEST_F(FacebookManagerTest, ALoginFillsTheUserRecordWithDecodedNamesAndThePicture) {
   bool reported = false;
-  facebook->OnFaceboolInitEvent().Add([&reported](bool initialized) { reported = initialized; });
+  Engine::SubscriptionSet subscriptions;
+  subscriptions += facebook->OnFaceboolInitEvent().Add([&reported](bool initialized) { reported = initialized; });
   WaitForInit();
   EXPECT_TRUE(reported);
   LogIn();
@@ -168,7 +170,8 @@ TEST_F(FacebookManagerTest, FeedShareSharesTheLinkWithTitleDescriptionAndPicture
 
 TEST_F(FacebookManagerTest, AnswersThatArriveAfterTheServiceIsGoneAreIgnored) {
   bool reported = false;
-  facebook->OnFaceboolInitEvent().Add([&reported](bool) { reported = true; });
+  Engine::SubscriptionSet subscriptions;
+  subscriptions += facebook->OnFaceboolInitEvent().Add([&reported](bool) { reported = true; });
   GameClient::ResetInstance();  // the service is destroyed with the SDK still starting
   RunFrames(Engine::FacebookSdk::kInitFrames + 1);
   EXPECT_TRUE(Engine::FacebookSdk::Current().IsInitialized());

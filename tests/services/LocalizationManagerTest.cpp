@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/Subscription.h"
 #include "core/App/GameClient.h"
 #include "core/Contracts/IDataManager.h"
 #include "engine/platform/Device.h"
@@ -55,7 +56,7 @@ class LocalizationManagerTest : public ::testing::Test {
     GameClient::Instance().InitServices();
     localization = GameClient::Get<ILocalizationManager>();
     record = GameClient::Get<IDataManager>()->CachedUserLocalData();
-    localization->LanguageWasChangedEvent().Add([this](Language l) { changes.push_back(l); });
+    subscriptions += localization->LanguageWasChangedEvent().Add([this](Language l) { changes.push_back(l); });
   }
   void TearDown() override {
     GameClient::ResetInstance();
@@ -66,6 +67,7 @@ class LocalizationManagerTest : public ::testing::Test {
   ILocalizationManager* localization = nullptr;
   UserLocalData* record = nullptr;
   std::vector<Language> changes;
+  Engine::SubscriptionSet subscriptions;
 };
 
 TEST_F(LocalizationManagerTest, TheSavedChoiceWinsThenASupportedDeviceLanguageThenGerman) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/Subscription.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -50,7 +51,8 @@ TEST(ButtonItem, SelectingShowsTheActiveBackgroundAndAClickRaisesTheEvent) {
   EXPECT_FALSE(inactive->ActiveSelf());
 
   std::vector<ButtonItem*> selected;
-  item.SelectButtonItemEvent.Add([&](ButtonItem* i) { selected.push_back(i); });
+  Engine::SubscriptionSet subscriptions;
+  subscriptions += item.SelectButtonItemEvent.Add([&](ButtonItem* i) { selected.push_back(i); });
   Tap(world, *object);
   EXPECT_EQ(selected, std::vector<ButtonItem*>{&item});
 
@@ -68,7 +70,8 @@ TEST(ButtonItem, WithoutBothBackgroundsItStillRaisesItsEventButShowsNoState) {
   EXPECT_TRUE(item.isSelected);
   EXPECT_TRUE(active->ActiveSelf()) << "left as the template had it";
   int raised = 0;
-  item.SelectButtonItemEvent.Add([&](ButtonItem*) { ++raised; });
+  Engine::SubscriptionSet subscriptions;
+  subscriptions += item.SelectButtonItemEvent.Add([&](ButtonItem*) { ++raised; });
   Tap(world, *object);
   EXPECT_EQ(raised, 1);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,23 @@ TEST(LevelEndPopupsTest, TheAllStarsPopupHandsOverToTheWinPopupWithThreeStarsOrT
       EXPECT_EQ(g.Controller().LevelController()->StarsControll()->StarsCountForCurrenLevel(), 3);
     }
   }
+}
+
+// The win popup follows the profile's star total for as long as it lives, and no longer: a
+// second copy made and destroyed leaves the profile's event as it found it, and a later change
+// of the total reaches only the game's own popup.
+TEST(LevelEndPopupsTest, AWinPopupThatIsGoneIsNoLongerToldOfTheStarTotal) {
+  UiTest::PlayedGame g;
+  Engine::Event<int>& starsChanged = g.Profile().OnStarsCountChanged;
+  const std::size_t followers = starsChanged.Count();
+  auto copy = std::make_unique<WinPopup>();
+  copy->Init();
+  copy->AfterInit();
+  EXPECT_EQ(starsChanged.Count(), followers + 1);
+  copy.reset();
+  EXPECT_EQ(starsChanged.Count(), followers);
+  g.Profile().SetStarsLevelData(0, 3);
+  EXPECT_EQ(g.WinInfo().txtCurrentStarsCount->GetText(), "3");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Subscription.h"
 #include "core/App/GameClient.h"
 #include "core/Contracts/IAppStateManager.h"
 #include "core/Contracts/IGameManager.h"
@@ -235,7 +236,8 @@ TEST(SettingsPopup, TheMainMenuButtonLeavesTheLevelForTheMenuAndClosesThePopupTw
   SettingsGame world;
   world.EnterLevel();
   int closed = 0;
-  world.Popup().OnPopupClosed.Add([&] { ++closed; });
+  Engine::SubscriptionSet subscriptions;
+  subscriptions += world.Popup().OnPopupClosed.Add([&] { ++closed; });
   world.game.Click("GamePage", "btnSettings");
   world.game.RunFrames(90);
   world.game.Click("SettingsPopup", "btnMainMenu");

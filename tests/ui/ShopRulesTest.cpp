@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -183,6 +185,17 @@ TEST(ShopRules, EachRewardedVideoGrantsExactly50AndTheCounterFollows) {
     // The reward also settles the random-skin button: 150 coins reach the 100-coin skin.
     EXPECT_EQ(RandomButtonShown(world), coins >= 150);
   }
+}
+
+// A balance near the largest int stays there: a reward never wraps it round to a debt.
+TEST(ShopRules, ARewardStopsAtTheLargestBalance) {
+  ShopWorld world({{0, 0}, {1, 100}}, {{0, 0}});
+  world.StartOnMenu();
+  world.Player().SetCoins(std::numeric_limits<int>::max() - 10);
+  world.OpenShop();
+  world.Tap("ShopPopup", "bntGetMoreCoins");
+  EXPECT_EQ(world.Player().Coins(), std::numeric_limits<int>::max());
+  EXPECT_EQ(world.Screen("ShopPopup")["txtCoinsCount"], std::to_string(std::numeric_limits<int>::max()));
 }
 
 TEST(ShopRules, EveryOpeningSendsShopOpenOnceToEachChannel) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Subscription.h"
 #include "core/App/GameAutomation.h"
 #include "core/Contracts/IUIElement.h"
 #include "core/Contracts/IUIPopup.h"
@@ -146,7 +147,8 @@ TEST(UIManager, ClosingAPopupWithAClosedEventRaisesIt) {
   UiTest::ScreenWorld world;
   auto* settings = dynamic_cast<SettingsPopup*>(world.ui->GetPopup<SettingsPopup>());
   int closed = 0;
-  settings->OnPopupClosed.Add([&] { ++closed; });
+  Engine::SubscriptionSet subscriptions;
+  subscriptions += settings->OnPopupClosed.Add([&] { ++closed; });
   world.ui->DrawPopup<SettingsPopup>(std::any(SettingsPopupInfo{}), true);
   world.ui->HideAllPopups();
   EXPECT_EQ(closed, 1);

@@ -29,11 +29,27 @@ std::string Shim(T value) {
 }
 
 TEST(FloatCharsTest, NotableValuesAsTheNativeLibraryWritesThem) {
-  const float floats[] = {0.f, -0.f, 0.5f, 2.7f, 1.f / 3, 100.f, 1234567.f, 1e7f, 1.5e10f, 1e20f, 1e-5f, 0.0001f,
-                          3.4028235e38f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
-                          -12.25f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+  const float floats[] = {0.f,
+                          -0.f,
+                          0.5f,
+                          2.7f,
+                          1.f / 3,
+                          100.f,
+                          1234567.f,
+                          1e7f,
+                          1.5e10f,
+                          1e20f,
+                          1e-5f,
+                          0.0001f,
+                          3.4028235e38f,
+                          std::numeric_limits<float>::denorm_min(),
+                          std::numeric_limits<float>::min(),
+                          -12.25f,
+                          std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()};
   for (const float f : floats) EXPECT_EQ(Shim(f), Native(f)) << Native(f);
-  const double doubles[] = {0.1, 0.3, 1e21, 1e22, 123456789012345680.0, 5e-324, 1.7976931348623157e308, 1.0 / 3, -2.5e-7};
+  const double doubles[] = {0.1,     0.3,    1e21, 1e22, 123456789012345680.0, 5e-324, 1.7976931348623157e308,
+                            1.0 / 3, -2.5e-7};
   for (const double d : doubles) EXPECT_EQ(Shim(d), Native(d)) << Native(d);
   EXPECT_EQ(Shim(std::numeric_limits<float>::quiet_NaN()), "nan");
 }

@@ -4,12 +4,13 @@
 //  - reading either succeeds or throws UserLocalDataFormatError (no other error, no crash);
 //  - a record that was read, with the catalogue's missing entries added, has an entry for
 //    every catalogue level, drop shape and background;
-//  - writing it and reading the text back gives the same record, and writing that again
-//    gives the same bytes.
+//  - writing it and reading the text back gives the same record, with no member that does not
+//    fit, and writing that again gives the same bytes.
 
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/Catalogues/AllDropShapeTypes.h"
 #include "game/Catalogues/DataBackgroundTypes.h"
@@ -49,11 +50,13 @@ inline std::string CheckSaveText(const Catalogues& c, std::string_view text) {
     if (!grounds.count(info.id)) return "background " + std::to_string(info.id) + " has no entry";
   const std::string written = UserLocalDataFormat::Write(record);
   UserLocalData back = c.newPlayer;
+  std::vector<std::string> unfit;
   try {
-    back = UserLocalDataFormat::Read(written, c.newPlayer);
+    back = UserLocalDataFormat::Read(written, c.newPlayer, &unfit);
   } catch (const UserLocalDataFormatError& e) {
     return std::string("the written record does not read back: ") + e.what();
   }
+  if (!unfit.empty()) return "the written record does not fit when read back: " + unfit.front();
   if (!(back == record)) return "the written record reads back different";
   if (UserLocalDataFormat::Write(back) != written) return "writing the record twice gives different bytes";
   return "";

@@ -19,13 +19,12 @@
 // Registered items whose object is active are dumped beside the screens as "Class[key]", with
 // the members their owner adds (a level button's "isOpen" and "stars").
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/host/Automation.h"
+#include "ui/Automation/ItemRegistration.h"
 
 namespace Tovik::Pigmora {
 
@@ -34,42 +33,12 @@ class ViewHolder;
 
 namespace ScreenAutomation {
 
-// The view holder of the item with this key, or null when there is none.
-using ItemLookup = std::function<const ViewHolder*(const std::string& key)>;
-
 // One item for the state dump: its key, its view holder (its object decides whether it is
 // shown) and the members its owner adds to the view's fields.
 struct Item {
   std::string key;
   const ViewHolder* view = nullptr;
   nlohmann::ordered_json state = nlohmann::ordered_json::object();
-};
-// Every item of the class, in the owner's order.
-using ItemList = std::function<std::vector<Item>()>;
-
-// Registers (or replaces) the lookup and, optionally, the list of an item class. Returns the
-// registration's number, which UnregisterItems takes.
-int RegisterItems(const std::string& className, ItemLookup lookup, ItemList list = {});
-// Removes the class's registration when it is still the one with that number (an owner that
-// goes away never removes its successor's).
-void UnregisterItems(const std::string& className, int registration);
-void ClearItems();
-
-// Ends an item class's registration when its owner goes away.
-class ItemRegistration {
- public:
-  ItemRegistration() = default;
-  ItemRegistration(const std::string& className, ItemLookup lookup, ItemList list = {});
-  ItemRegistration(ItemRegistration&& other) noexcept;
-  ItemRegistration& operator=(ItemRegistration&& other) noexcept;
-  ItemRegistration(const ItemRegistration&) = delete;
-  ItemRegistration& operator=(const ItemRegistration&) = delete;
-  ~ItemRegistration();
-
- private:
-  void Release();
-  std::string _className;
-  int _number = 0;
 };
 
 // `screen` is a page or popup class name, or "Class[key]" of a registered item class.

@@ -64,7 +64,7 @@ void LevelPack::InitLevelPack() {
   for (Engine::UI::Text* title : ui.txtLevelPackTitle) PackTitle::Show(*title, _allUILevelsInfo.packTitle);
   ui.txtStarsUnlockNeeded->SetText("/" + std::to_string(_allUILevelsInfo.countStarsForOpen));
   ui.txtStarsMaxPackCount->SetText("/" + std::to_string(_levelForPack.size() * 3));
-  ui.btnLevelPack->onClick.Add([this] { OnBtnLevelPackClickListener(); });
+  _lifetime += ui.btnLevelPack->onClick.Add([this] { OnBtnLevelPackClickListener(); });
 }
 
 void LevelPack::SetIsOpen(bool value) {

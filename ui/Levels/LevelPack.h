@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/runtime/Subscription.h"
 #include "game/Catalogues/AllUILevelsInfo.h"
 
 namespace Engine {
@@ -63,6 +64,8 @@ class LevelPack {
   const AllLevels& _allLevels;
   std::vector<const AllLevelsInfo*> _levelForPack;
   bool _isOpen = false;
+  // What the tile subscribed to, ended with it.
+  Engine::SubscriptionSet _lifetime;
 };
 
 }  // namespace Tovik::Pigmora

@@ -56,7 +56,7 @@ void LevelsInPack::CreateUiLevel(const Engine::Template& levelTemplate) {
   ui.imgLevelView->SetSprite(_levelSprite);
   // Levels count from 0 in the game and from 1 on screen.
   ui.txtLevelNum->SetText(std::to_string(_levelNumber + 1));
-  ui.selfButton->onClick.Add([this] { OnBtnLevelClickListener(); });
+  _lifetime += ui.selfButton->onClick.Add([this] { OnBtnLevelClickListener(); });
 }
 
 void LevelsInPack::UpdateLevel() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/Contracts/Enumerators.h"
+#include "engine/runtime/Subscription.h"
 
 namespace Engine {
 class SceneObject;
@@ -60,6 +61,8 @@ class LevelsInPack {
   std::shared_ptr<Engine::Sprite> _levelSprite;
   bool _isOpen = false;
   LevelComponent* _levelComponent = nullptr;
+  // What the button subscribed to, ended with it.
+  Engine::SubscriptionSet _lifetime;
 };
 
 }  // namespace Tovik::Pigmora

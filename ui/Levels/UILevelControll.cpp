@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "game/Catalogues/AllUILevels.h"
 #include "game/Levels/AllLevels.h"
+#include "ui/Automation/ScreenAutomation.h"
 #include "ui/Levels/LevelPack.h"
 #include "ui/Items/LevelPackComponent.h"
 #include "ui/Pages/LevelPackPage.h"

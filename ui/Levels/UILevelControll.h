@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/Contracts/Enumerators.h"
-#include "ui/Automation/ScreenAutomation.h"
+#include "ui/Automation/ItemRegistration.h"
 
 namespace Tovik::Pigmora {
 

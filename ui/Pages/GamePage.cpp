@@ -48,20 +48,20 @@ void GamePage::Init() {
   _tutorialManager = GameClient::Get<Tutorial::ITutorialManager>();
   _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
   _uiAnim = ScreenTemplate::Take<UiAnim>(*_selfPage, kTemplatePath, "UiAnim");
-  _localizationManager->LanguageWasChangedEvent().Add(
+  _lifetime += _localizationManager->LanguageWasChangedEvent().Add(
       [this](Enumerators::Language language) { LanguageWasChangedEventHandler(language); });
   _gamePageComponent =
       ScreenTemplate::Take<Tovik::Pigmora::GamePageComponent>(*_selfPage, kTemplatePath, "GamePageComponent");
   auto& info = _gamePageComponent->Info;
-  info.btnSettings->onClick.Add([this] { OnSettingsBtnClickListener(); });
-  info.btnRestart->onClick.Add([this] { OnBtnRestartClickListener(); });
+  _lifetime += info.btnSettings->onClick.Add([this] { OnSettingsBtnClickListener(); });
+  _lifetime += info.btnRestart->onClick.Add([this] { OnBtnRestartClickListener(); });
   Hide();
 }
 
 void GamePage::AfterInit() {
   auto& info = _gamePageComponent->Info;
-  info.btnGetMoreAttempts->onClick.Add([this] { OnExtraMoveClickListener(); });
-  info.btnWatchHint->onClick.Add([this] { OnHintBtnClickListener(); });
+  _lifetime += info.btnGetMoreAttempts->onClick.Add([this] { OnExtraMoveClickListener(); });
+  _lifetime += info.btnWatchHint->onClick.Add([this] { OnHintBtnClickListener(); });
 
   _gameController = _gameManager->GameController();
   // Without a game controller (screens tested without the game service) the counters have
@@ -69,20 +69,22 @@ void GamePage::AfterInit() {
   if (!_gameController) return;
   _currentMoveController = _gameController->CurrentMoveController();
   _hintController = _gameController->HintController();
-  _currentMoveController->OnUpdateStepForLevel.Add([this](int currentStep, int lastStep, bool isOnStartGame) {
-    CurrentMoveController_OnUpdateStepForLevel(currentStep, lastStep, isOnStartGame);
-  });
-  _currentMoveController->OnUpdateGetMoreSteps.Add(
+  _lifetime +=
+      _currentMoveController->OnUpdateStepForLevel.Add([this](int currentStep, int lastStep, bool isOnStartGame) {
+        CurrentMoveController_OnUpdateStepForLevel(currentStep, lastStep, isOnStartGame);
+      });
+  _lifetime += _currentMoveController->OnUpdateGetMoreSteps.Add(
       [this](int amount, bool isAnimate) { CurrentMoveController_OnUpdateGetMoreSteps(amount, isAnimate); });
-  _hintController->OnHintCountChanged.Add(
+  _lifetime += _hintController->OnHintCountChanged.Add(
       [this](int amount, bool isAnimate) { HintController_OnHintCountChanged(amount, isAnimate); });
-  _gameController->OnStartLevel.Add([this] { GameController_OnStartLevel(); });
-  _currentMoveController->OnMovesEnd.Add([this](bool isMovesEnd) { CurrentMoveController_OnMovesEnd(isMovesEnd); });
+  _lifetime += _gameController->OnStartLevel.Add([this] { GameController_OnStartLevel(); });
+  _lifetime +=
+      _currentMoveController->OnMovesEnd.Add([this](bool isMovesEnd) { CurrentMoveController_OnMovesEnd(isMovesEnd); });
 
   if (auto* settings = dynamic_cast<SettingsPopup*>(_uiManager->GetPopup<SettingsPopup>()))
-    settings->OnPopupClosed.Add([this] { OnOtherPopupsClosed(); });
+    _lifetime += settings->OnPopupClosed.Add([this] { OnOtherPopupsClosed(); });
   if (auto* win = dynamic_cast<WinPopup*>(_uiManager->GetPopup<WinPopup>()))
-    win->OnPopupClosed.Add([this] { OnOtherPopupsClosed(); });
+    _lifetime += win->OnPopupClosed.Add([this] { OnOtherPopupsClosed(); });
 }
 
 void GamePage::Show() {

@@ -122,6 +122,8 @@ class GamePage : public IUIElement, public IScreen {
   GameController* _gameController = nullptr;
   CurrentMoveController* _currentMoveController = nullptr;
   HintController* _hintController = nullptr;
+  // What the page subscribed to, ended with it.
+  Engine::SubscriptionSet _lifetime;
 };
 
 }  // namespace Tovik::Pigmora

@@ -31,16 +31,17 @@ void LevelPackPage::Init() {
   _uiAnim = ScreenTemplate::Take<ScaleUiAnim>(*_selfPage, kTemplatePath, "ScaleUiAnim");
   _pageComponent = ScreenTemplate::Take<LevelPackPageComponent>(*_selfPage, kTemplatePath, "LevelPackPageComponent");
   // The page's texts follow a change of language through their LocalizedText components.
-  _pageComponent->info.btnMenu->onClick.Add([this] { OnBtnMenuClickListener(); });
+  _lifetime += _pageComponent->info.btnMenu->onClick.Add([this] { OnBtnMenuClickListener(); });
   const std::size_t levelRecords = _playerManager->LocalPlayer()->LevelDatas().size();
   _pageComponent->info.txtAllStarsCount->SetText("/" + std::to_string(levelRecords * 3));
   Hide();
 }
 
 void LevelPackPage::AfterInit() {
-  _playerManager->LocalPlayer()->OnStarsCountChanged.Add([this](int stars) { LocalPlayer_OnStarsCountChanged(stars); });
+  _lifetime += _playerManager->LocalPlayer()->OnStarsCountChanged.Add(
+      [this](int stars) { LocalPlayer_OnStarsCountChanged(stars); });
   if (auto* levelsPopup = dynamic_cast<LevelsPopup*>(_uiManager->GetPopup<LevelsPopup>()))
-    levelsPopup->OnPopupClosed.Add([this] { OnOtherPopupsClosed(); });
+    _lifetime += levelsPopup->OnPopupClosed.Add([this] { OnOtherPopupsClosed(); });
 }
 
 void LevelPackPage::Show() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/Contracts/IUIElement.h"
+#include "engine/runtime/Subscription.h"
 #include "ui/Screens/IScreen.h"
 
 namespace Engine {
@@ -58,6 +59,8 @@ class LevelPackPage : public IUIElement, public IScreen {
   ISoundManager* _soundManager = nullptr;
   LevelPackPageComponent* _pageComponent = nullptr;
   ScaleUiAnim* _uiAnim = nullptr;
+  // What the page subscribed to, ended with it.
+  Engine::SubscriptionSet _lifetime;
 };
 
 }  // namespace Tovik::Pigmora

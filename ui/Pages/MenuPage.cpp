@@ -42,11 +42,11 @@ void MenuPage::Init() {
   _menuPageComponent = ScreenTemplate::Take<MenuPageComponent>(*_selfPage, kTemplatePath, "MenuPageComponent");
   // The page's texts follow a change of language through their LocalizedText components.
   const MenuPageComponent::PageInfo& ui = _menuPageComponent->Info();
-  ui.btnPlay->onClick.Add([this] { OnClickBtnPlayListener(); });
-  ui.btnLevels->onClick.Add([this] { OnClickBtnLevelsListener(); });
-  ui.btnShop->onClick.Add([this] { OnClickBtnShopListener(); });
-  ui.btnSettings->onClick.Add([this] { OnClickBtnSettingsListener(); });
-  ui.btnNoAds->onClick.Add([this] { OnClickBtnNoAdsListener(); });
+  _lifetime += ui.btnPlay->onClick.Add([this] { OnClickBtnPlayListener(); });
+  _lifetime += ui.btnLevels->onClick.Add([this] { OnClickBtnLevelsListener(); });
+  _lifetime += ui.btnShop->onClick.Add([this] { OnClickBtnShopListener(); });
+  _lifetime += ui.btnSettings->onClick.Add([this] { OnClickBtnSettingsListener(); });
+  _lifetime += ui.btnNoAds->onClick.Add([this] { OnClickBtnNoAdsListener(); });
   // The most stars the game can give: three per level.
   const std::size_t levelRecords = _playerManager->LocalPlayer()->LevelDatas().size();
   ui.txtAllStarsCount->SetText("/" + std::to_string(levelRecords * 3));
@@ -54,11 +54,12 @@ void MenuPage::Init() {
 }
 
 void MenuPage::AfterInit() {
-  _playerManager->LocalPlayer()->OnStarsCountChanged.Add([this](int stars) { LocalPlayer_OnStarsCountChanged(stars); });
+  _lifetime += _playerManager->LocalPlayer()->OnStarsCountChanged.Add(
+      [this](int stars) { LocalPlayer_OnStarsCountChanged(stars); });
   if (auto* settings = dynamic_cast<SettingsPopup*>(_uiManager->GetPopup<SettingsPopup>()))
-    settings->OnPopupClosed.Add([this] { OnOtherPopupsClosed(); });
+    _lifetime += settings->OnPopupClosed.Add([this] { OnOtherPopupsClosed(); });
   if (auto* shop = dynamic_cast<ShopPopup*>(_uiManager->GetPopup<ShopPopup>()))
-    shop->OnPopupClosed.Add([this] { OnOtherPopupsClosed(); });
+    _lifetime += shop->OnPopupClosed.Add([this] { OnOtherPopupsClosed(); });
 }
 
 void MenuPage::Show() {

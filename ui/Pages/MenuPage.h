@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/Contracts/IUIElement.h"
+#include "engine/runtime/Subscription.h"
 #include "ui/Screens/IScreen.h"
 
 namespace Engine {
@@ -63,6 +64,8 @@ class MenuPage : public IUIElement, public IScreen {
   IGameManager* _gameManager = nullptr;
   MenuPageComponent* _menuPageComponent = nullptr;
   UiAnim* _uiAnim = nullptr;
+  // What the page subscribed to, ended with it.
+  Engine::SubscriptionSet _lifetime;
 };
 
 }  // namespace Tovik::Pigmora

@@ -3,11 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/App/GameClient.h"
-#include "core/Contracts/IAppStateManager.h"
 #include "core/Contracts/IGameManager.h"
-#include "core/Contracts/ILoadObjectsManager.h"
-#include "core/Contracts/IUIManager.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Frames.h"
 #include "engine/scene/SceneObject.h"
@@ -15,20 +11,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/Popups/AdsTestPopupComponent.h"
-#include "ui/Screens/ScreenTemplate.h"
 
 namespace Tovik::Pigmora {
 
 void AdsTestPopup::Init() {
-  _loadObjectsManager = GameClient::Get<ILoadObjectsManager>();
-  _appStateManager = GameClient::Get<IAppStateManager>();
-  _uiManager = GameClient::Get<IUIManager>();
-  _gameManager = GameClient::Get<IGameManager>();
-  _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
-  _pageComponent = ScreenTemplate::Take<AdsTestPopupComponent>(*_selfPage, kTemplatePath, "AdsTestPopupComponent");
+  _pageComponent = &Place<AdsTestPopupComponent>("AdsTestPopupComponent");
   _popupInfo = PopupInfo{};
-  _disposables += Engine::Frames::EveryUpdate([this] { OnUpdate(); });
-  _pageComponent->info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupClickListener(); });
+  _lifetime += Engine::Frames::EveryUpdate([this] { OnUpdate(); });
+  _lifetime += _pageComponent->info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupClickListener(); });
   Hide();
 }
 
@@ -47,7 +37,7 @@ void AdsTestPopup::Show() {
   info.txtTitle->SetText(_popupInfo.popupTitle);
   _isGameWasRunning = _gameManager->IsGameRunning();
   _gameManager->SetIsGameRunning(false);
-  _selfPage->SetActive(true);
+  Popup::Show();
 }
 
 void AdsTestPopup::OnUpdate() {
@@ -71,13 +61,5 @@ void AdsTestPopup::OnBtnClosePopupClickListener() {
   _gameManager->SetIsGameRunning(_isGameWasRunning);
   Hide();
 }
-
-void AdsTestPopup::Hide() { _selfPage->SetActive(false); }
-
-void AdsTestPopup::Dispose() { _disposables.Clear(); }
-
-void AdsTestPopup::SetMainPriority() { _selfPage->SetAsLastSibling(); }
-
-const ViewHolder* AdsTestPopup::ScreenView() const { return _pageComponent; }
 
 }  // namespace Tovik::Pigmora

@@ -2,9 +2,7 @@
 
 #include "core/App/GameClient.h"
 #include "core/Contracts/IAdsManager.h"
-#include "core/Contracts/IAppStateManager.h"
 #include "core/Contracts/IGameManager.h"
-#include "core/Contracts/ILoadObjectsManager.h"
 #include "core/Contracts/IUIManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
@@ -14,7 +12,6 @@
 #include "game/LevelController.h"
 #include "game/Stars/StarsControll.h"
 #include "ui/Popups/CollectAllStarsPopupComponent.h"
-#include "ui/Screens/ScreenTemplate.h"
 
 namespace Tovik::Pigmora {
 
@@ -23,20 +20,17 @@ constexpr int kAllStars = 3;
 }  // namespace
 
 void CollectAllStarsPopup::Init() {
-  _loadObjectsManager = GameClient::Get<ILoadObjectsManager>();
-  _appStateManager = GameClient::Get<IAppStateManager>();
-  _uiManager = GameClient::Get<IUIManager>();
-  _gameManager = GameClient::Get<IGameManager>();
   _adsManager = GameClient::Get<IAdsManager>();
-  _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
-  _pageComponent =
-      ScreenTemplate::Take<CollectAllStarsPopupComponent>(*_selfPage, kTemplatePath, "CollectAllStarsPopupComponent");
-  _pageComponent->info.btnAllStars->onClick.Add([this] { OnBtnAllStarsListener(); });
-  _pageComponent->info.closePopup->onClick.Add([this] { OnBtnClosePopupListener(); });
+  _pageComponent = &Place<CollectAllStarsPopupComponent>("CollectAllStarsPopupComponent");
+  _lifetime += _pageComponent->info.btnAllStars->onClick.Add([this] { OnBtnAllStarsListener(); });
+  _lifetime += _pageComponent->info.closePopup->onClick.Add([this] { OnBtnClosePopupListener(); });
   Hide();
 }
 
-void CollectAllStarsPopup::Dispose() { _disposables.Dispose(); }
+void CollectAllStarsPopup::Dispose() {
+  _disposables.Dispose();
+  Popup::Dispose();
+}
 
 void CollectAllStarsPopup::Show(std::any data) {
   _popupInfo = std::any_cast<WinPopup::WinPopupInfo>(data);
@@ -48,17 +42,11 @@ void CollectAllStarsPopup::Show() {
   info.btnAllStars->GetTransform().SetLocalScale({0, 0, 0});
   info.closePopup->GetTransform().SetLocalScale({0, 0, 0});
   _disposables.Clear();
-  _selfPage->SetActive(true);
+  Popup::Show();
   _gameManager->SetIsGameRunning(false);
   SetStarsToDefault();
   _disposables += Engine::Routines::Start(PageAnimation());
 }
-
-void CollectAllStarsPopup::Hide() { _selfPage->SetActive(false); }
-
-void CollectAllStarsPopup::SetMainPriority() { _selfPage->SetAsLastSibling(); }
-
-const ViewHolder* CollectAllStarsPopup::ScreenView() const { return _pageComponent; }
 
 void CollectAllStarsPopup::SetStarsToDefault() {
   auto& info = _pageComponent->info;

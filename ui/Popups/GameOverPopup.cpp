@@ -1,35 +1,26 @@
 #include "ui/Popups/GameOverPopup.h"
 
-#include "core/App/GameClient.h"
-#include "core/Contracts/IAppStateManager.h"
 #include "core/Contracts/IGameManager.h"
-#include "core/Contracts/ILoadObjectsManager.h"
-#include "core/Contracts/IUIManager.h"
 #include "engine/runtime/Frames.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/Popups/GameOverPopupComponent.h"
-#include "ui/Screens/ScreenTemplate.h"
 
 namespace Tovik::Pigmora {
 
 void GameOverPopup::Init() {
-  _loadObjectsManager = GameClient::Get<ILoadObjectsManager>();
-  _appStateManager = GameClient::Get<IAppStateManager>();
-  _uiManager = GameClient::Get<IUIManager>();
-  _gameManager = GameClient::Get<IGameManager>();
-  _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
-  _pageComponent = ScreenTemplate::Take<GameOverPopupComponent>(*_selfPage, kTemplatePath, "GameOverPopupComponent");
+  _pageComponent = &Place<GameOverPopupComponent>("GameOverPopupComponent");
   // Hidden at once: the animated Hide would leave the popup showing for its first frames.
   _pageComponent->info.txtGameOverRegular->GetTransform().SetLocalScale({0, 0, 0});
   _selfPage->SetActive(false);
 }
 
-void GameOverPopup::Dispose() { _disposables.Dispose(); }
-
-void GameOverPopup::Show(std::any) { Show(); }
+void GameOverPopup::Dispose() {
+  _disposables.Dispose();
+  Popup::Dispose();
+}
 
 void GameOverPopup::Show() {
   auto& info = _pageComponent->info;
@@ -66,9 +57,5 @@ void GameOverPopup::Hide() {
     _selfPage->SetActive(false);
   });
 }
-
-void GameOverPopup::SetMainPriority() { _selfPage->SetAsLastSibling(); }
-
-const ViewHolder* GameOverPopup::ScreenView() const { return _pageComponent; }
 
 }  // namespace Tovik::Pigmora

@@ -1,27 +1,16 @@
 #pragma once
 // The popup after a loss: shows "TRY AGAIN" for a moment and restarts the level by itself.
 
-#include <any>
 #include <string>
-#include <string_view>
 
-#include "core/Contracts/IUIPopup.h"
 #include "engine/runtime/Subscription.h"
-#include "ui/Screens/IScreen.h"
-
-namespace Engine {
-class SceneObject;
-}
+#include "ui/Popups/Popup.h"
 
 namespace Tovik::Pigmora {
 
-class IAppStateManager;
-class IGameManager;
-class ILoadObjectsManager;
-class IUIManager;
 class GameOverPopupComponent;
 
-class GameOverPopup : public IUIPopup, public IScreen {
+class GameOverPopup : public Popup {
  public:
   static constexpr const char* kTemplatePath = "Prefabs/UI/Popups/GameOverPopup";
 
@@ -32,31 +21,21 @@ class GameOverPopup : public IUIPopup, public IScreen {
   static constexpr float kTimeBeforeRestart = 0.75f;
   static constexpr float kHideDuration = 0.5f;
 
-  Engine::SceneObject* Self() const override { return _selfPage; }
+  GameOverPopup() : Popup("GameOverPopup", kTemplatePath) {}
   void Init() override;
-  void AfterInit() override {}
+  using Popup::Show;
   // Pauses the game, shows "TRY AGAIN" and restarts the level by itself.
   void Show() override;
-  // `data` is not used.
-  void Show(std::any data) override;
   // Fades out; the popup deactivates when its words have shrunk away. Not showing, it just
   // deactivates.
   void Hide() override;
   void Dispose() override;
-  void SetMainPriority() override;
 
-  std::string_view ScreenName() const override { return "GameOverPopup"; }
-  Engine::SceneObject* ScreenObject() const override { return _selfPage; }
-  const ViewHolder* ScreenView() const override;
   GameOverPopupComponent* PageComponent() const { return _pageComponent; }
 
  private:
-  ILoadObjectsManager* _loadObjectsManager = nullptr;
-  IAppStateManager* _appStateManager = nullptr;
-  IUIManager* _uiManager = nullptr;
-  IGameManager* _gameManager = nullptr;
-  Engine::SceneObject* _selfPage = nullptr;
   GameOverPopupComponent* _pageComponent = nullptr;
+  // The restart timer of this showing.
   Engine::SubscriptionSet _disposables;
   std::string _txtGameOver = "TRY AGAIN";
   // Shown and not yet hidden: a Hide then fades out.

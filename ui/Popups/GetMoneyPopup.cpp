@@ -2,26 +2,15 @@
 
 #include <string>
 
-#include "core/App/GameClient.h"
-#include "core/Contracts/IAppStateManager.h"
-#include "core/Contracts/IGameManager.h"
-#include "core/Contracts/ILoadObjectsManager.h"
-#include "core/Contracts/IUIManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "ui/Popups/GetMoneyPopupComponent.h"
-#include "ui/Screens/ScreenTemplate.h"
 
 namespace Tovik::Pigmora {
 
 void GetMoneyPopup::Init() {
-  _loadObjectsManager = GameClient::Get<ILoadObjectsManager>();
-  _appStateManager = GameClient::Get<IAppStateManager>();
-  _uiManager = GameClient::Get<IUIManager>();
-  _gameManager = GameClient::Get<IGameManager>();
-  _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
-  _pageComponent = ScreenTemplate::Take<GetMoneyPopupComponent>(*_selfPage, kTemplatePath, "GetMoneyPopupComponent");
+  _pageComponent = &Place<GetMoneyPopupComponent>("GetMoneyPopupComponent");
   Hide();
 }
 
@@ -31,7 +20,7 @@ void GetMoneyPopup::Show(std::any data) {
 }
 
 void GetMoneyPopup::Show() {
-  _selfPage->SetActive(true);
+  Popup::Show();
   Engine::Transform& coins = _pageComponent->info.txtCoinsGet->GetTransform();
   coins.SetLocalPosition({0, 0, 0});
   coins.SetLocalScale({0, 0, 0});
@@ -39,12 +28,6 @@ void GetMoneyPopup::Show() {
   Engine::Tween::LocalMoveY(coins, kRise, kRiseSeconds).OnComplete([this] { Hide(); });
 }
 
-void GetMoneyPopup::Hide() { _selfPage->SetActive(false); }
-
 void GetMoneyPopup::OnBtnClosePopupClickListener() { Hide(); }
-
-void GetMoneyPopup::SetMainPriority() { _selfPage->SetAsLastSibling(); }
-
-const ViewHolder* GetMoneyPopup::ScreenView() const { return _pageComponent; }
 
 }  // namespace Tovik::Pigmora

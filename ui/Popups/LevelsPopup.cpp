@@ -3,11 +3,8 @@
 #include <string>
 
 #include "core/App/GameClient.h"
-#include "core/Contracts/IAppStateManager.h"
-#include "core/Contracts/IGameManager.h"
 #include "core/Contracts/ILoadObjectsManager.h"
 #include "core/Contracts/IPlayerManager.h"
-#include "core/Contracts/ISoundManager.h"
 #include "core/Contracts/IUIManager.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
@@ -18,30 +15,24 @@
 #include "engine/ui/Text.h"
 #include "game/Levels/AllLevels.h"
 #include "player/Player.h"
+#include "ui/Automation/ScreenAutomation.h"
 #include "ui/Items/LevelComponent.h"
 #include "ui/Levels/LevelsInPack.h"
 #include "ui/Levels/PackTitle.h"
 #include "ui/Pages/LevelPackPage.h"
 #include "ui/Popups/LevelsPopupComponent.h"
 #include "ui/ScaleUiAnim.h"
-#include "ui/Screens/ScreenTemplate.h"
 
 namespace Tovik::Pigmora {
 
-LevelsPopup::LevelsPopup() = default;
+LevelsPopup::LevelsPopup() : Popup("LevelsPopup", kTemplatePath) {}
 LevelsPopup::~LevelsPopup() = default;
 
 void LevelsPopup::Init() {
-  _loadObjectsManager = GameClient::Get<ILoadObjectsManager>();
-  _appStateManager = GameClient::Get<IAppStateManager>();
-  _uiManager = GameClient::Get<IUIManager>();
-  _gameManager = GameClient::Get<IGameManager>();
   _playerManager = GameClient::Get<IPlayerManager>();
-  _soundManager = GameClient::Get<ISoundManager>();
-  _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
-  _uiAnim = ScreenTemplate::Take<ScaleUiAnim>(*_selfPage, kTemplatePath, "ScaleUiAnim");
-  _pageComponent = ScreenTemplate::Take<LevelsPopupComponent>(*_selfPage, kTemplatePath, "LevelsPopupComponent");
-  _pageComponent->info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupListener(); });
+  _pageComponent = &Place<LevelsPopupComponent>("LevelsPopupComponent");
+  _uiAnim = &Take<ScaleUiAnim>("ScaleUiAnim");
+  _lifetime += _pageComponent->info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupListener(); });
   const std::size_t levelRecords = _playerManager->LocalPlayer()->LevelDatas().size();
   _pageComponent->info.txtAllStarsCount->SetText("/" + std::to_string(levelRecords * 3));
   CreateLevels();
@@ -78,7 +69,8 @@ void LevelsPopup::CreateLevels() {
 }
 
 void LevelsPopup::AfterInit() {
-  _playerManager->LocalPlayer()->OnStarsCountChanged.Add([this](int stars) { LocalPlayer_OnStarsCountChanged(stars); });
+  _lifetime += _playerManager->LocalPlayer()->OnStarsCountChanged.Add(
+      [this](int stars) { LocalPlayer_OnStarsCountChanged(stars); });
 }
 
 void LevelsPopup::Show(std::any data) {
@@ -90,7 +82,7 @@ void LevelsPopup::Show() {
   Engine::UI::RectTransform* content = _pageComponent->info.rectTrContent;
   content->SetAnchoredPosition({content->AnchoredPosition().x, 0});
   PopupOpen();
-  _selfPage->SetActive(true);
+  Popup::Show();
   _uiAnim->StartAnim();
 }
 
@@ -112,23 +104,19 @@ void LevelsPopup::PopupOpen() {
 
 void LevelsPopup::Hide() {
   _uiAnim->ResetAnim();
-  _selfPage->SetActive(false);
+  Popup::Hide();
   if (!_levelPackPage) _levelPackPage = dynamic_cast<LevelPackPage*>(_uiManager->GetPage<LevelPackPage>());
   if (_levelPackPage) _levelPackPage->SetContentPosToZero();
   OnPopupClosed.Invoke();
 }
 
-void LevelsPopup::SetMainPriority() { _selfPage->SetAsLastSibling(); }
-
 void LevelsPopup::OnBtnClosePopupListener() {
-  _soundManager->PlaySound(Enumerators::SoundType::CLICK);
+  PlayClickSound();
   Hide();
 }
 
 void LevelsPopup::LocalPlayer_OnStarsCountChanged(int numberStars) {
   _pageComponent->info.txtCurrentStarsCount->SetText(std::to_string(numberStars));
 }
-
-const ViewHolder* LevelsPopup::ScreenView() const { return _pageComponent; }
 
 }  // namespace Tovik::Pigmora

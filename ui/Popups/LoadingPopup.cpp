@@ -1,31 +1,21 @@
 #include "ui/Popups/LoadingPopup.h"
 
-#include "core/App/GameClient.h"
 #include "core/Contracts/IAppStateManager.h"
-#include "core/Contracts/ILoadObjectsManager.h"
-#include "core/Contracts/IUIManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "ui/Popups/LoadingPageComponent.h"
-#include "ui/Screens/ScreenTemplate.h"
 
 namespace Tovik::Pigmora {
 
 void LoadingPopup::Init() {
-  _loadObjectsManager = GameClient::Get<ILoadObjectsManager>();
-  _appStateManager = GameClient::Get<IAppStateManager>();
-  _uiManager = GameClient::Get<IUIManager>();
-  _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
-  _pageComponent = ScreenTemplate::Take<LoadingPageComponent>(*_selfPage, kTemplatePath, "LoadingPageComponent");
+  _pageComponent = &Place<LoadingPageComponent>("LoadingPageComponent");
   Hide();
 }
 
-void LoadingPopup::Show(std::any) { Show(); }
-
 void LoadingPopup::Show() {
-  _selfPage->SetActive(true);
+  Popup::Show();
   // Nothing keeps the subscription: the animation always runs to its end.
   Engine::Routines::Start(LoadingAnimation());
 }
@@ -42,9 +32,5 @@ Engine::Routine LoadingPopup::LoadingAnimation() {
     Hide();
   });
 }
-
-void LoadingPopup::Hide() { _selfPage->SetActive(false); }
-
-const ViewHolder* LoadingPopup::ScreenView() const { return _pageComponent; }
 
 }  // namespace Tovik::Pigmora

@@ -2,24 +2,16 @@
 // Tells how many stars a locked pack still needs.
 // Shown with the int carried in `data`: the stars still missing.
 
-#include <string_view>
-
 #include "ui/Popups/NumberNoticePopup.h"
 
 namespace Tovik::Pigmora {
-
-class NotEnoughStarsForPackPopupComponent;
 
 class NotEnoughStarsForPackPopup : public NumberNoticePopup {
  public:
   static constexpr const char* kTemplatePath = "Prefabs/UI/Popups/NotEnoughStarsForPackPopup";
 
+  NotEnoughStarsForPackPopup() : NumberNoticePopup("NotEnoughStarsForPackPopup", kTemplatePath) {}
   void Init() override;
-  std::string_view ScreenName() const override { return "NotEnoughStarsForPackPopup"; }
-  const ViewHolder* ScreenView() const override;
-
- private:
-  NotEnoughStarsForPackPopupComponent* _pageComponent = nullptr;
 };
 
 }  // namespace Tovik::Pigmora

@@ -4,10 +4,7 @@
 #include "core/Contracts/IAnalyticsManager.h"
 #include "core/Contracts/IAppStateManager.h"
 #include "core/Contracts/IGameManager.h"
-#include "core/Contracts/ILoadObjectsManager.h"
 #include "core/Contracts/IPlayerManager.h"
-#include "core/Contracts/ISoundManager.h"
-#include "core/Contracts/IUIManager.h"
 #include "engine/platform/Device.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -16,7 +13,6 @@
 #include "player/Player.h"
 #include "services/GameAnalytics.h"
 #include "ui/Popups/SettingsPopupComponent.h"
-#include "ui/Screens/ScreenTemplate.h"
 #include "ui/Settings/AppSettings.h"
 #include "ui/UiAnim.h"
 
@@ -35,29 +31,23 @@ Engine::UI::Image* SwitchImage(Engine::UI::Button* button, const char* field) {
 }  // namespace
 
 void SettingsPopup::Init() {
-  _loadObjectsManager = GameClient::Get<ILoadObjectsManager>();
-  _appStateManager = GameClient::Get<IAppStateManager>();
-  _uiManager = GameClient::Get<IUIManager>();
-  _gameManager = GameClient::Get<IGameManager>();
   _playerManager = GameClient::Get<IPlayerManager>();
   _analyticsManager = GameClient::Get<IAnalyticsManager>();
-  _soundManager = GameClient::Get<ISoundManager>();
   _privacyUrl = AppSettings::Current().privacyPolicyUrl;
-  _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
-  _uiAnim = ScreenTemplate::Take<UiAnim>(*_selfPage, kTemplatePath, "UiAnim");
-  _pageComponent = ScreenTemplate::Take<SettingsPopupComponent>(*_selfPage, kTemplatePath, "SettingsPopupComponent");
+  _pageComponent = &Place<SettingsPopupComponent>("SettingsPopupComponent");
+  _uiAnim = &Take<UiAnim>("UiAnim");
   auto& info = _pageComponent->info;
   _imgSounds = SwitchImage(info.btnSounds, "btnSounds");
   _imgMusic = SwitchImage(info.btnMusic, "btnMusic");
   _imgVibro = SwitchImage(info.btnVibro, "btnVibro");
-  info.btnSounds->onClick.Add([this] { OnBtnSoundsClickListener(); });
-  info.btnMusic->onClick.Add([this] { OnBtnMusicClickListener(); });
-  info.btnVibro->onClick.Add([this] { OnBtnVibroClickListener(); });
-  info.btnBack->onClick.Add([this] { OnBtnBackClickListener(); });
-  info.btnNoAds->onClick.Add([this] { OnBtnNoAdsClickListener(); });
-  info.btnMainMenu->onClick.Add([this] { OnBtnMainMenucClickListener(); });
-  info.btnPrivacyPolicy->onClick.Add([this] { OnBtnPrivacyPolicyClickListener(); });
-  info.btnRateUs->onClick.Add([this] { OnBtnRateUsClickListener(); });
+  _lifetime += info.btnSounds->onClick.Add([this] { OnBtnSoundsClickListener(); });
+  _lifetime += info.btnMusic->onClick.Add([this] { OnBtnMusicClickListener(); });
+  _lifetime += info.btnVibro->onClick.Add([this] { OnBtnVibroClickListener(); });
+  _lifetime += info.btnBack->onClick.Add([this] { OnBtnBackClickListener(); });
+  _lifetime += info.btnNoAds->onClick.Add([this] { OnBtnNoAdsClickListener(); });
+  _lifetime += info.btnMainMenu->onClick.Add([this] { OnBtnMainMenucClickListener(); });
+  _lifetime += info.btnPrivacyPolicy->onClick.Add([this] { OnBtnPrivacyPolicyClickListener(); });
+  _lifetime += info.btnRateUs->onClick.Add([this] { OnBtnRateUsClickListener(); });
   Hide();
 }
 
@@ -70,7 +60,7 @@ void SettingsPopup::Show() {
   SetSoundValue();
   SetMusicValue();
   SetVibrationValue();
-  _selfPage->SetActive(true);
+  Popup::Show();
   // The widgets were shrunk by the last Hide.
   _uiAnim->StartAnim();
   _pageComponent->info.panelFromMenu->SetActive(!_settingsPopupInfo.isShowMenuBtn);
@@ -90,13 +80,9 @@ void SettingsPopup::Show() {
 
 void SettingsPopup::Hide() {
   _uiAnim->ResetAnim();
-  _selfPage->SetActive(false);
+  Popup::Hide();
   OnPopupClosed.Invoke();
 }
-
-void SettingsPopup::SetMainPriority() { _selfPage->SetAsLastSibling(); }
-
-const ViewHolder* SettingsPopup::ScreenView() const { return _pageComponent; }
 
 void SettingsPopup::SetSoundValue() {
   const bool isOn = _playerManager->LocalPlayer()->IsSoundsOn();
@@ -114,10 +100,6 @@ void SettingsPopup::SetVibrationValue() {
   const bool isOn = _playerManager->LocalPlayer()->IsVibrateOn();
   _imgVibro->SetSprite(isOn ? _pageComponent->info.sprVibroOn : _pageComponent->info.sprVibroOff);
   GameAnalytics::ThrowSwitchState(*_analyticsManager, GameAnalytics::Switch::Vibration, isOn);
-}
-
-void SettingsPopup::PlayClickSound() {
-  _soundManager->PlaySound(Enumerators::SoundType::CLICK, 128, 1.0f, nullptr, false, false, false, false, false);
 }
 
 void SettingsPopup::OnBtnSoundsClickListener() {

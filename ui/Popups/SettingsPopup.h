@@ -9,33 +9,23 @@
 
 #include <any>
 #include <string>
-#include <string_view>
 
-#include "core/Contracts/IUIPopup.h"
 #include "engine/runtime/Event.h"
+#include "ui/Popups/Popup.h"
 #include "ui/Popups/SettingsPopupInfo.h"
-#include "ui/Screens/IScreen.h"
 
-namespace Engine {
-class SceneObject;
-namespace UI {
+namespace Engine::UI {
 class Image;
-}
-}  // namespace Engine
+}  // namespace Engine::UI
 
 namespace Tovik::Pigmora {
 
 class IAnalyticsManager;
-class IAppStateManager;
-class IGameManager;
-class ILoadObjectsManager;
 class IPlayerManager;
-class ISoundManager;
-class IUIManager;
 class SettingsPopupComponent;
 class UiAnim;
 
-class SettingsPopup : public IUIPopup, public IScreen {
+class SettingsPopup : public Popup {
  public:
   static constexpr const char* kTemplatePath = "Prefabs/UI/Popups/SettingsPopup";
   static constexpr const char* kCheckStateLine = "<color=red>Check state for back btn</color>";
@@ -44,30 +34,22 @@ class SettingsPopup : public IUIPopup, public IScreen {
   // Raised by every Hide; the menu and game pages replay their appear animation.
   Engine::Event<> OnPopupClosed;
 
-  Engine::SceneObject* Self() const override { return _selfPage; }
+  SettingsPopup() : Popup("SettingsPopup", kTemplatePath) {}
   // Reads the privacy-policy address from the app settings (Settings/App).
   void Init() override;
-  void AfterInit() override {}
   // Shows the switches as the profile holds them (reporting each), and, opened from the
   // game, pauses the playfield until back is pressed.
   void Show() override;
   // Keeps the SettingsPopupInfo carried in `data`, then shows.
   void Show(std::any data) override;
   void Hide() override;
-  void Dispose() override {}
-  void SetMainPriority() override;
 
   const SettingsPopupInfo& Info() const { return _settingsPopupInfo; }
-
-  std::string_view ScreenName() const override { return "SettingsPopup"; }
-  Engine::SceneObject* ScreenObject() const override { return _selfPage; }
-  const ViewHolder* ScreenView() const override;
 
  private:
   void SetSoundValue();
   void SetMusicValue();
   void SetVibrationValue();
-  void PlayClickSound();
 
   void OnBtnSoundsClickListener();
   void OnBtnMusicClickListener();
@@ -78,14 +60,8 @@ class SettingsPopup : public IUIPopup, public IScreen {
   void OnBtnPrivacyPolicyClickListener();
   void OnBtnRateUsClickListener();
 
-  ILoadObjectsManager* _loadObjectsManager = nullptr;
-  IAppStateManager* _appStateManager = nullptr;
-  IUIManager* _uiManager = nullptr;
-  IGameManager* _gameManager = nullptr;
   IPlayerManager* _playerManager = nullptr;
   IAnalyticsManager* _analyticsManager = nullptr;
-  ISoundManager* _soundManager = nullptr;
-  Engine::SceneObject* _selfPage = nullptr;
   SettingsPopupComponent* _pageComponent = nullptr;
   // The images of the three switches (on their buttons' objects).
   Engine::UI::Image* _imgSounds = nullptr;

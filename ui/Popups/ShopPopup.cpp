@@ -6,13 +6,8 @@
 #include "core/Contracts/Constants.h"
 #include "core/Contracts/IAdsManager.h"
 #include "core/Contracts/IAnalyticsManager.h"
-#include "core/Contracts/IAppStateManager.h"
-#include "core/Contracts/IGameManager.h"
-#include "core/Contracts/ILoadObjectsManager.h"
 #include "core/Contracts/IMenuManager.h"
 #include "core/Contracts/IPlayerManager.h"
-#include "core/Contracts/ISoundManager.h"
-#include "core/Contracts/IUIManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,8 +15,8 @@
 #include "player/Player.h"
 #include "services/GameAnalytics.h"
 #include "ui/Popups/ShopPopupComponent.h"
-#include "ui/Screens/ScreenTemplate.h"
 #include "ui/Shop/ShopeController.h"
+#include "engine/runtime/Saturating.h"
 
 namespace Tovik::Pigmora {
 
@@ -37,35 +32,27 @@ Engine::UI::Image* TabImage(Engine::UI::Button* tab, const char* field) {
 }  // namespace
 
 void ShopPopup::Init() {
-  _loadObjectsManager = GameClient::Get<ILoadObjectsManager>();
-  _appStateManager = GameClient::Get<IAppStateManager>();
-  _uiManager = GameClient::Get<IUIManager>();
-  _gameManager = GameClient::Get<IGameManager>();
   _menuManager = GameClient::Get<IMenuManager>();
   _playerManager = GameClient::Get<IPlayerManager>();
   _adsManager = GameClient::Get<IAdsManager>();
   _analyticsManager = GameClient::Get<IAnalyticsManager>();
-  _soundManager = GameClient::Get<ISoundManager>();
   _shopPopupInfo.isShopScinOpen = true;
-  _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
-  _pageComponent = ScreenTemplate::Take<ShopPopupComponent>(*_selfPage, kTemplatePath, "ShopPopupComponent");
+  _pageComponent = &Place<ShopPopupComponent>("ShopPopupComponent");
   auto& info = _pageComponent->info;
   _imgSkinsTab = TabImage(info.btnSkinsShow, "btnSkinsShow");
   _imgGroundsTab = TabImage(info.btnGroundsShow, "btnGroundsShow");
-  info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupClickListener(); });
-  info.btnSkinsShow->onClick.Add([this] { OnBtnSkinsShowClickListener(); });
-  info.btnGroundsShow->onClick.Add([this] { OnBtnGroundsShowClickListener(); });
-  info.bntGetMoreCoins->onClick.Add([this] { OnBtnGetMoreCoinsClicked(); });
-  info.btnGetRandomScin->onClick.Add([this] { OnBtnGetRandomScinClicked(); });
+  _lifetime += info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupClickListener(); });
+  _lifetime += info.btnSkinsShow->onClick.Add([this] { OnBtnSkinsShowClickListener(); });
+  _lifetime += info.btnGroundsShow->onClick.Add([this] { OnBtnGroundsShowClickListener(); });
+  _lifetime += info.bntGetMoreCoins->onClick.Add([this] { OnBtnGetMoreCoinsClicked(); });
+  _lifetime += info.btnGetRandomScin->onClick.Add([this] { OnBtnGetRandomScinClicked(); });
   Hide();
 }
 
 void ShopPopup::AfterInit() {
-  _playerManager->LocalPlayer()->OnCoinsChanged.Add(
+  _lifetime += _playerManager->LocalPlayer()->OnCoinsChanged.Add(
       [this](int coins) { _pageComponent->info.txtCoinsCount->SetText(std::to_string(coins)); });
 }
-
-void ShopPopup::Show(std::any) { Show(); }
 
 void ShopPopup::Show() {
   GameAnalytics::ThrowToBoth(*_analyticsManager, Enumerators::AnalyticEventType::SHOP_OPEN,
@@ -73,17 +60,13 @@ void ShopPopup::Show() {
   _menuManager->ShopeController()->UpdateShop();
   _pageComponent->info.txtCoinsCount->SetText(std::to_string(_playerManager->LocalPlayer()->Coins()));
   SetActivityForPanels(_shopPopupInfo.isShopScinOpen);
-  _selfPage->SetActive(true);
+  Popup::Show();
 }
 
 void ShopPopup::Hide() {
-  _selfPage->SetActive(false);
+  Popup::Hide();
   OnPopupClosed.Invoke();
 }
-
-void ShopPopup::SetMainPriority() { _selfPage->SetAsLastSibling(); }
-
-const ViewHolder* ShopPopup::ScreenView() const { return _pageComponent; }
 
 void ShopPopup::SetActivityForPanels(bool isPanelScinOpen) {
   auto& info = _pageComponent->info;
@@ -91,10 +74,6 @@ void ShopPopup::SetActivityForPanels(bool isPanelScinOpen) {
   info.objPanelGrounds->SetActive(!isPanelScinOpen);
   _imgSkinsTab->SetColor(isPanelScinOpen ? info.colorActiveBtn : info.colorDeactiveBtn);
   _imgGroundsTab->SetColor(isPanelScinOpen ? info.colorDeactiveBtn : info.colorActiveBtn);
-}
-
-void ShopPopup::PlayClickSound() {
-  _soundManager->PlaySound(Enumerators::SoundType::CLICK, 128, 1.0f, nullptr, false, false, false, false, false);
 }
 
 void ShopPopup::OnBtnClosePopupClickListener() {
@@ -120,7 +99,7 @@ void ShopPopup::OnBtnGetMoreCoinsClicked() {
 
 void ShopPopup::OnAdsWasShown() {
   Player* player = _playerManager->LocalPlayer();
-  player->SetCoins(player->Coins() + Constants::COINS_RECIEVE_REWARD_VIDEO);
+  player->SetCoins(Engine::SaturatingAdd(player->Coins(), Constants::COINS_RECIEVE_REWARD_VIDEO));
   _menuManager->ShopeController()->UpdateRandomScinButton();
 }
 

@@ -2,32 +2,20 @@
 
 #include <utility>
 
-#include "core/App/GameClient.h"
-#include "core/Contracts/IAppStateManager.h"
 #include "core/Contracts/IGameManager.h"
-#include "core/Contracts/ILoadObjectsManager.h"
-#include "core/Contracts/ISoundManager.h"
-#include "core/Contracts/IUIManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "playfield/LiquidCompressible.h"
 #include "ui/Popups/WatchAdsPopupComponent.h"
-#include "ui/Screens/ScreenTemplate.h"
 
 namespace Tovik::Pigmora {
 
 void WatchAdsPopup::Init() {
-  _loadObjectsManager = GameClient::Get<ILoadObjectsManager>();
-  _appStateManager = GameClient::Get<IAppStateManager>();
-  _uiManager = GameClient::Get<IUIManager>();
-  _gameManager = GameClient::Get<IGameManager>();
-  _soundManager = GameClient::Get<ISoundManager>();
-  _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
-  _pageComponent = ScreenTemplate::Take<WatchAdsPopupComponent>(*_selfPage, kTemplatePath, "WatchAdsPopupComponent");
-  _pageComponent->info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupClickListener(); });
-  _pageComponent->info.btnWatchAds->onClick.Add([this] { OnBtnWatchAdsClickListener(); });
+  _pageComponent = &Place<WatchAdsPopupComponent>("WatchAdsPopupComponent");
+  _lifetime += _pageComponent->info.btnClosePopup->onClick.Add([this] { OnBtnClosePopupClickListener(); });
+  _lifetime += _pageComponent->info.btnWatchAds->onClick.Add([this] { OnBtnWatchAdsClickListener(); });
   Hide();
 }
 
@@ -43,14 +31,10 @@ void WatchAdsPopup::Show(std::any data) {
   Show();
 }
 
-void WatchAdsPopup::Show() { _selfPage->SetActive(true); }
-
 void WatchAdsPopup::Hide() {
   _gameManager->SetIsGameRunning(_isGameRunning);
-  _selfPage->SetActive(false);
+  Popup::Hide();
 }
-
-void WatchAdsPopup::SetMainPriority() { _selfPage->SetAsLastSibling(); }
 
 void WatchAdsPopup::OnBtnClosePopupClickListener() {
   PlayClickSound();
@@ -62,9 +46,5 @@ void WatchAdsPopup::OnBtnWatchAdsClickListener() {
   if (std::function<void()> action = std::exchange(_popupInfo.actionBtnWatch, nullptr)) action();
   Hide();
 }
-
-void WatchAdsPopup::PlayClickSound() { _soundManager->PlaySound(Enumerators::SoundType::CLICK); }
-
-const ViewHolder* WatchAdsPopup::ScreenView() const { return _pageComponent; }
 
 }  // namespace Tovik::Pigmora

@@ -6,25 +6,14 @@
 #include <any>
 #include <functional>
 #include <string>
-#include <string_view>
 
-#include "core/Contracts/IUIPopup.h"
-#include "ui/Screens/IScreen.h"
-
-namespace Engine {
-class SceneObject;
-}
+#include "ui/Popups/Popup.h"
 
 namespace Tovik::Pigmora {
 
-class ILoadObjectsManager;
-class IAppStateManager;
-class IUIManager;
-class IGameManager;
-class ISoundManager;
 class WatchAdsPopupComponent;
 
-class WatchAdsPopup : public IUIPopup, public IScreen {
+class WatchAdsPopup : public Popup {
  public:
   static constexpr const char* kTemplatePath = "Prefabs/UI/Popups/WatchAdsPopup";
 
@@ -35,32 +24,18 @@ class WatchAdsPopup : public IUIPopup, public IScreen {
     std::string txtDesxription2;
   };
 
-  Engine::SceneObject* Self() const override { return _selfPage; }
+  WatchAdsPopup() : Popup("WatchAdsPopup", kTemplatePath) {}
   void Init() override;
-  void AfterInit() override {}
-  void Show() override;
+  using Popup::Show;
   // Keeps the PopupInfo carried in `data`, fills the texts and pauses the game, then shows.
   void Show(std::any data) override;
   // Gives the game back the running state it had when the popup was drawn.
   void Hide() override;
-  void Dispose() override {}
-  void SetMainPriority() override;
-
-  std::string_view ScreenName() const override { return "WatchAdsPopup"; }
-  Engine::SceneObject* ScreenObject() const override { return _selfPage; }
-  const ViewHolder* ScreenView() const override;
 
  private:
   void OnBtnClosePopupClickListener();
   void OnBtnWatchAdsClickListener();
-  void PlayClickSound();
 
-  ILoadObjectsManager* _loadObjectsManager = nullptr;
-  IAppStateManager* _appStateManager = nullptr;
-  IUIManager* _uiManager = nullptr;
-  IGameManager* _gameManager = nullptr;
-  ISoundManager* _soundManager = nullptr;
-  Engine::SceneObject* _selfPage = nullptr;
   WatchAdsPopupComponent* _pageComponent = nullptr;
   PopupInfo _popupInfo;
   bool _isGameRunning = false;

@@ -7,9 +7,7 @@
 #include "core/Contracts/IAnalyticsManager.h"
 #include "core/Contracts/IAppStateManager.h"
 #include "core/Contracts/IGameManager.h"
-#include "core/Contracts/ILoadObjectsManager.h"
 #include "core/Contracts/IPlayerManager.h"
-#include "core/Contracts/ISoundManager.h"
 #include "core/Contracts/IUIManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Log.h"
@@ -24,7 +22,6 @@
 #include "player/Player.h"
 #include "services/GameAnalytics.h"
 #include "ui/Popups/WinPopupComponent.h"
-#include "ui/Screens/ScreenTemplate.h"
 #include "ui/UiAnim.h"
 
 namespace Tovik::Pigmora {
@@ -35,23 +32,17 @@ constexpr int kStarsPerLevel = 3;
 }  // namespace
 
 void WinPopup::Init() {
-  _loadObjectsManager = GameClient::Get<ILoadObjectsManager>();
-  _appStateManager = GameClient::Get<IAppStateManager>();
-  _uiManager = GameClient::Get<IUIManager>();
-  _gameManager = GameClient::Get<IGameManager>();
   _playerManager = GameClient::Get<IPlayerManager>();
   _adsManager = GameClient::Get<IAdsManager>();
   _analyticsManager = GameClient::Get<IAnalyticsManager>();
-  _soundManager = GameClient::Get<ISoundManager>();
-  _selfPage = ScreenTemplate::Place(*_loadObjectsManager, *_uiManager, kTemplatePath);
-  _pageComponent = ScreenTemplate::Take<WinPopupComponent>(*_selfPage, kTemplatePath, "WinPopupComponent");
-  _uiAnim = ScreenTemplate::Take<UiAnim>(*_selfPage, kTemplatePath, "UiAnim");
+  _pageComponent = &Place<WinPopupComponent>("WinPopupComponent");
+  _uiAnim = &Take<UiAnim>("UiAnim");
   auto& info = _pageComponent->info;
-  info.btnNextLevel->onClick.Add([this] { OnBtnNextLevelClickListener(); });
-  info.btnRestart->onClick.Add([this] { OnBtnRestartClickListener(); });
-  info.btnLevelChoose->onClick.Add([this] { OnBtnLevelChooselClickListener(); });
-  info.btnMenu->onClick.Add([this] { OnBtMenuClickListener(); });
-  info.btnNoAds->onClick.Add([this] { OnBtnNoAdslClickListener(); });
+  _lifetime += info.btnNextLevel->onClick.Add([this] { OnBtnNextLevelClickListener(); });
+  _lifetime += info.btnRestart->onClick.Add([this] { OnBtnRestartClickListener(); });
+  _lifetime += info.btnLevelChoose->onClick.Add([this] { OnBtnLevelChooselClickListener(); });
+  _lifetime += info.btnMenu->onClick.Add([this] { OnBtMenuClickListener(); });
+  _lifetime += info.btnNoAds->onClick.Add([this] { OnBtnNoAdslClickListener(); });
   const auto levels = static_cast<int>(_playerManager->LocalPlayer()->LevelDatas().size());
   info.txtAllStarsCount->SetText("/" + std::to_string(kStarsPerLevel * levels));
   _lightSpins.reserve(info.starsLights.size());
@@ -59,11 +50,14 @@ void WinPopup::Init() {
 }
 
 void WinPopup::AfterInit() {
-  _playerManager->LocalPlayer()->OnStarsCountChanged.Add(
+  _lifetime += _playerManager->LocalPlayer()->OnStarsCountChanged.Add(
       [this](int numberStars) { LocalPlayer_OnStarsCountChanged(numberStars); });
 }
 
-void WinPopup::Dispose() { _disposables.Dispose(); }
+void WinPopup::Dispose() {
+  _disposables.Dispose();
+  Popup::Dispose();
+}
 
 void WinPopup::LocalPlayer_OnStarsCountChanged(int numberStars) {
   _pageComponent->info.txtCurrentStarsCount->SetText(std::to_string(numberStars));
@@ -85,7 +79,7 @@ void WinPopup::Show() {
     gameController->HintController()->SetIsHintNowShowing(false);
   }
   _uiAnim->ResetAnim();
-  _selfPage->SetActive(true);
+  Popup::Show();
   _uiAnim->StartAnim();
   _gameManager->SetIsGameRunning(false);
   SetStarsToDefault();
@@ -99,13 +93,9 @@ void WinPopup::Show() {
 void WinPopup::Hide() {
   StopStars();
   _uiAnim->ResetAnim();
-  _selfPage->SetActive(false);
+  Popup::Hide();
   OnPopupClosed.Invoke();
 }
-
-void WinPopup::SetMainPriority() { _selfPage->SetAsLastSibling(); }
-
-const ViewHolder* WinPopup::ScreenView() const { return _pageComponent; }
 
 void WinPopup::SetStarsToDefault() {
   auto& info = _pageComponent->info;
@@ -139,8 +129,6 @@ void WinPopup::StopStars() {
   _lightSpins.clear();
   for (Engine::UI::Image* light : _pageComponent->info.starsLights) light->GetTransform().SetLocalRotation(0);
 }
-
-void WinPopup::PlayClickSound() { _soundManager->PlaySound(Enumerators::SoundType::CLICK); }
 
 void WinPopup::ShowInterstitial(void (WinPopup::*action)()) {
   _adsManager->SetPopupInfo(

@@ -3,34 +3,23 @@
 // next level, a replay, the level choice and the main menu.
 
 #include <any>
-#include <string_view>
 #include <vector>
 
-#include "core/Contracts/IUIPopup.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Subscription.h"
 #include "engine/tween/TweenHandle.h"
-#include "ui/Screens/IScreen.h"
-
-namespace Engine {
-class SceneObject;
-}
+#include "ui/Popups/Popup.h"
 
 namespace Tovik::Pigmora {
 
 class IAdsManager;
 class IAnalyticsManager;
-class IAppStateManager;
-class IGameManager;
-class ILoadObjectsManager;
 class IPlayerManager;
-class ISoundManager;
-class IUIManager;
 class WinPopupComponent;
 class UiAnim;
 
-class WinPopup : public IUIPopup, public IScreen {
+class WinPopup : public Popup {
  public:
   static constexpr const char* kTemplatePath = "Prefabs/UI/Popups/WinPopup";
 
@@ -50,7 +39,7 @@ class WinPopup : public IUIPopup, public IScreen {
   // Raised by every Hide.
   Engine::Event<> OnPopupClosed;
 
-  Engine::SceneObject* Self() const override { return _selfPage; }
+  WinPopup() : Popup("WinPopup", kTemplatePath) {}
   void Init() override;
   void AfterInit() override;
   // Pauses the game, records the result of the kept WinPopupInfo and shows its stars.
@@ -61,7 +50,6 @@ class WinPopup : public IUIPopup, public IScreen {
   // Also stops the star routine and the lights' turns, so showings never pile up spins.
   void Hide() override;
   void Dispose() override;
-  void SetMainPriority() override;
 
   // The level's stars (the better result is kept), then the next level of the same pack opens.
   void SaveStarsData();
@@ -78,30 +66,21 @@ class WinPopup : public IUIPopup, public IScreen {
   void OnBtMenuClickListener();
   void OnBtnNoAdslClickListener();
 
-  std::string_view ScreenName() const override { return "WinPopup"; }
-  Engine::SceneObject* ScreenObject() const override { return _selfPage; }
-  const ViewHolder* ScreenView() const override;
   WinPopupComponent* PageComponent() const { return _pageComponent; }
 
  private:
   Engine::Routine StarsShow();
   // Ends the star routine and the lights' turns, lights back upright.
   void StopStars();
-  void PlayClickSound();
   // The action behind the interstitial advertisement.
   void ShowInterstitial(void (WinPopup::*action)());
 
-  ILoadObjectsManager* _loadObjectsManager = nullptr;
-  IAppStateManager* _appStateManager = nullptr;
-  IUIManager* _uiManager = nullptr;
-  IGameManager* _gameManager = nullptr;
   IPlayerManager* _playerManager = nullptr;
   IAdsManager* _adsManager = nullptr;
   IAnalyticsManager* _analyticsManager = nullptr;
-  ISoundManager* _soundManager = nullptr;
-  Engine::SceneObject* _selfPage = nullptr;
   WinPopupComponent* _pageComponent = nullptr;
   WinPopupInfo _popupInfo{};
+  // The star routine of this showing.
   Engine::SubscriptionSet _disposables;
   UiAnim* _uiAnim = nullptr;
   // The endless turns of the lights of this showing.

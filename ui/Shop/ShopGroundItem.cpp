@@ -15,6 +15,7 @@
 #include "ui/Shop/ShopGrounds.h"
 #include "ui/Shop/ShopTile.h"
 #include "ui/Shop/ShopeController.h"
+#include "engine/runtime/Saturating.h"
 
 namespace Tovik::Pigmora {
 
@@ -39,7 +40,7 @@ void ShopGroundItem::Init() {
       ShopTile::Picture(_backgroundInfo.shopUISprite, DataBackgroundTypes::PATH, _backgroundInfo.id));
   ui.txtCoinsPrice->SetText(std::to_string(_backgroundInfo.price));
   ShopTile::SetTitle(*ui.txtTitle, _backgroundInfo.title);
-  ui.btnShopItem->onClick.Add([this] { OnShopBtnClickListener(); });
+  _lifetime += ui.btnShopItem->onClick.Add([this] { OnShopBtnClickListener(); });
 }
 
 void ShopGroundItem::SetIsBought() { SetIsBought(_playerManager->LocalPlayer()->IsShopGrounBought(Id())); }
@@ -63,7 +64,7 @@ void ShopGroundItem::OnShopBtnClickListener() {
   Player* player = _playerManager->LocalPlayer();
   if (!_isBought) {
     if (player->Coins() < Price()) return;
-    player->SetCoins(player->Coins() - Price());
+    player->SetCoins(Engine::SaturatingSubtract(player->Coins(), Price()));
     player->SetShopGroundBought(Id());
     SetIsBought();
     // The balance changed: the random skin may be out of reach now.

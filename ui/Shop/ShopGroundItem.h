@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/runtime/Subscription.h"
 #include "game/Catalogues/BackGroundInfo.h"
 
 namespace Engine {
@@ -60,6 +61,8 @@ class ShopGroundItem {
   Engine::SceneObject* _tile = nullptr;
   bool _isActive = false;
   bool _isBought = false;
+  // What the tile subscribed to, ended with it.
+  Engine::SubscriptionSet _lifetime;
 };
 
 }  // namespace Tovik::Pigmora

@@ -16,6 +16,7 @@
 #include "ui/Items/ShopSkinComponent.h"
 #include "ui/Shop/ShopTile.h"
 #include "ui/Shop/ShopeController.h"
+#include "engine/runtime/Saturating.h"
 
 namespace Tovik::Pigmora {
 
@@ -40,7 +41,7 @@ void ShopScinItem::Init() {
   ui.imgSkinView->SetSprite(ShopTile::Picture(_dropShapeInfo.skinUISprite, AllDropShapeTypes::PATH, _dropShapeInfo.Id));
   ui.txtCoinsPrice->SetText(std::to_string(_dropShapeInfo.price));
   ShopTile::SetTitle(*ui.txtTitle, _dropShapeInfo.title);
-  ui.btnShopItem->onClick.Add([this] { OnShopBtnClickListener(); });
+  _lifetime += ui.btnShopItem->onClick.Add([this] { OnShopBtnClickListener(); });
 }
 
 void ShopScinItem::SetIsBought() { SetIsBought(_playerManager->LocalPlayer()->IsShopScinBought(Id())); }
@@ -78,7 +79,7 @@ void ShopScinItem::OnShopBtnClickListener() {
 
 void ShopScinItem::Buy(int price) {
   Player* player = _playerManager->LocalPlayer();
-  player->SetCoins(player->Coins() - price);
+  player->SetCoins(Engine::SaturatingSubtract(player->Coins(), price));
   player->SetShopSkinBought(Id());
   SetIsBought();
   player->SetCurrentActivScinDrop(Id());

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/runtime/Subscription.h"
 #include "game/Catalogues/DropShapeInfo.h"
 
 namespace Engine {
@@ -66,6 +67,8 @@ class ShopScinItem {
   Engine::SceneObject* _tile = nullptr;
   bool _isActive = false;
   bool _isBought = false;
+  // What the tile subscribed to, ended with it.
+  Engine::SubscriptionSet _lifetime;
 };
 
 }  // namespace Tovik::Pigmora

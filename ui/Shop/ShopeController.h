@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/Automation/ScreenAutomation.h"
+#include "ui/Automation/ItemRegistration.h"
 #include "ui/Shop/ShopGrounds.h"
 #include "ui/Shop/ShopScins.h"
 

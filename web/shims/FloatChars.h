@@ -32,7 +32,8 @@ std::to_chars_result ShortestChars(char* first, char* last, T value) {
     char e[40];
     for (int precision = 0; precision < kMostDigits; ++precision) {
       std::snprintf(e, sizeof e, "%.*e", precision, magnitude);
-      const T back = std::is_same_v<T, float> ? static_cast<T>(std::strtof(e, nullptr)) : static_cast<T>(std::strtod(e, nullptr));
+      const T back =
+          std::is_same_v<T, float> ? static_cast<T>(std::strtof(e, nullptr)) : static_cast<T>(std::strtod(e, nullptr));
       if (back == static_cast<T>(magnitude)) break;
     }
     // e is "d[.ddd]e[+-]XX": its digits and exponent, then the fixed form of the same digits.

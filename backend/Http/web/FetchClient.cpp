@@ -27,7 +27,8 @@ std::string Encode(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (const unsigned char c : text) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~') {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
       out += static_cast<char>(c);
     } else {
       out += '%';
@@ -63,7 +64,8 @@ HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() = default;
 
-std::shared_ptr<HttpTransfer> HttpClient::PostForm(const std::string& url, const Fields& fields, float timeoutSeconds) {
+std::shared_ptr<HttpTransfer> HttpClient::PostForm(const std::string& url, const Fields& fields, float timeoutSeconds,
+                                                   std::size_t maxBodyBytes) {
   std::string body;
   for (const auto& [name, value] : fields) {
     if (!body.empty()) body += '&';
@@ -71,18 +73,25 @@ std::shared_ptr<HttpTransfer> HttpClient::PostForm(const std::string& url, const
     body += '=';
     body += Encode(value);
   }
-  return Start(url, timeoutSeconds, &body);
+  return Start(url, timeoutSeconds, &body, maxBodyBytes, false);
 }
 
-std::shared_ptr<HttpTransfer> HttpClient::Get(const std::string& url, float timeoutSeconds) {
-  return Start(url, timeoutSeconds, nullptr);
+std::shared_ptr<HttpTransfer> HttpClient::Get(const std::string& url, float timeoutSeconds, std::size_t maxBodyBytes) {
+  return Start(url, timeoutSeconds, nullptr, maxBodyBytes, false);
 }
 
+std::shared_ptr<HttpTransfer> HttpClient::GetStatus(const std::string& url, float timeoutSeconds) {
+  return Start(url, timeoutSeconds, nullptr, 0, true);
+}
+
+// The browser reads the whole answer before it hands it over: the limit is applied to what
+// it hands over (FetchTransfer.cpp), with the libcurl client's text.
 std::shared_ptr<HttpTransfer> HttpClient::Start(const std::string& url, float timeoutSeconds,
-                                                const std::string* formBody) {
+                                                const std::string* formBody, std::size_t maxBodyBytes,
+                                                bool statusOnly) {
   if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
     throw std::runtime_error("cannot start " + url + ": only http and https are spoken");
-  std::shared_ptr<HttpTransfer> transfer(new HttpTransfer(shared_from_this(), url));
+  std::shared_ptr<HttpTransfer> transfer(new HttpTransfer(shared_from_this(), url, maxBodyBytes, statusOnly));
   auto* request = new HttpTransfer::BrowserRequest;
   request->owner = transfer.get();
   if (formBody != nullptr) request->body = *formBody;

@@ -1,13 +1,15 @@
 #include <string>
 
+#include "backend/Http/AnswerLimit.h"
 #include "backend/Http/HttpClient.h"
 #include "backend/Http/HttpTransfer.h"
 #include "backend/Http/web/BrowserRequest.h"
 
 namespace Tovik::Pigmora {
 
-HttpTransfer::HttpTransfer(std::shared_ptr<HttpClient> client, std::string url)
-    : _client(std::move(client)), _url(std::move(url)) {}
+HttpTransfer::HttpTransfer(std::shared_ptr<HttpClient> client, std::string url, std::size_t maxBodyBytes,
+                           bool statusOnly)
+    : _client(std::move(client)), _url(std::move(url)), _maxBodyBytes(maxBodyBytes), _statusOnly(statusOnly) {}
 
 HttpTransfer::~HttpTransfer() {
   if (_client) _client->Remove(*this);
@@ -36,6 +38,12 @@ void HttpTransfer::FinishFromBrowser(const BrowserRequest& request) {
   }
   if (_status >= 400) {
     _error = request.statusText.empty() ? std::to_string(_status) : std::to_string(_status) + " " + request.statusText;
+    return;
+  }
+  if (_statusOnly) return;
+  if (request.answer.size() > _maxBodyBytes) {
+    _bodyTooLarge = true;
+    _error = AnswerLimit::ExceededText(_url, _maxBodyBytes);
     return;
   }
   _body = request.answer;

@@ -25,7 +25,8 @@ const char* OnPage(Engine::Vector2 screen) {
   if (render == nullptr || render->Width() <= 0 || render->Height() <= 0) return "null";
   const Engine::Rect box = render->LetterboxInWindow();
   const float x = box.x + screen.x * box.width / static_cast<float>(render->Width());
-  const float y = box.y + (static_cast<float>(render->Height()) - screen.y) * box.height / static_cast<float>(render->Height());
+  const float y =
+      box.y + (static_cast<float>(render->Height()) - screen.y) * box.height / static_cast<float>(render->Height());
   g_answer = nlohmann::json::array({x, y}).dump();
   return g_answer.c_str();
 }

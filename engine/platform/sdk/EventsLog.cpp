@@ -18,6 +18,8 @@ EventsLog& EventsLog::Current() {
 void EventsLog::Open(const std::filesystem::path& file) {
   _file.close();
   _decided = true;
+  _failure.clear();
+  _path = file;
   if (file.empty()) return;
   _file.open(file, std::ios::out | std::ios::trunc | std::ios::binary);
   if (!_file.is_open())
@@ -26,6 +28,7 @@ void EventsLog::Open(const std::filesystem::path& file) {
 
 void EventsLog::Reset() {
   _file.close();
+  _failure.clear();
   _decided = false;
 }
 
@@ -56,6 +59,10 @@ void EventsLog::Write(std::string_view channel, std::string_view key, std::strin
   // Text that is not valid UTF-8 is written with replacement characters rather than lost.
   _file << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   _file.flush();
+  if (!_file) {
+    _failure = "cannot write the events log \"" + _path.string() + "\": " + std::strerror(errno);
+    _file.close();  // nothing more is written: the log would have a gap
+  }
 }
 
 }  // namespace Engine

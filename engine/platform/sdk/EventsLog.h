@@ -11,11 +11,14 @@
 //
 // The file is the host's --events-log option (HostOptions::Current().eventsLog), opened and
 // truncated when the first line is written; Open names another file (tests). With neither,
-// lines go nowhere. Every line is flushed as it is written.
+// lines go nowhere. Every line is flushed as it is written and the write checked: the first
+// that fails (a full disk) is kept as Failure() and ends the writing; the host then ends the
+// run with an error.
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/platform/sdk/SdkParameters.h"
@@ -38,11 +41,16 @@ class EventsLog {
   void WriteEvent(std::string_view channel, std::string_view name, const SdkParameters& parameters);
   void WriteCall(std::string_view channel, std::string_view call, const SdkParameters& parameters);
 
+  // Empty while every line was written; otherwise what failed, naming the file.
+  const std::string& Failure() const { return _failure; }
+
  private:
   void Write(std::string_view channel, std::string_view key, std::string_view name, const SdkParameters& parameters);
   void EnsureOpen();
 
   std::ofstream _file;
+  std::filesystem::path _path;
+  std::string _failure;
   bool _decided = false;
 };
 

@@ -12,15 +12,16 @@ EM_JS(void, pigmora_persist_storage, (), {
   }
   Module.pigmoraSyncing = true;
   const run = function() {
-    FS.syncfs(false, function(error) {
-      if (error) err('[error] cannot write the saved game to the browser storage: ' + error);
-      if (Module.pigmoraSyncAgain) {
-        Module.pigmoraSyncAgain = false;
-        run();
-      } else {
-        Module.pigmoraSyncing = false;
-      }
-    });
+    FS.syncfs(
+        false, function(error) {
+          if (error) err('[error] cannot write the saved game to the browser storage: ' + error);
+          if (Module.pigmoraSyncAgain) {
+            Module.pigmoraSyncAgain = false;
+            run();
+          } else {
+            Module.pigmoraSyncing = false;
+          }
+        });
   };
   run();
 });

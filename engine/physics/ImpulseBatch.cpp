@@ -1,0 +1,32 @@
+#include "engine/physics/ImpulseBatch.h"
+
+#include <box2d/b2_body.h>
+
+#include "engine/physics/Rigidbody2D.h"
+
+namespace Engine {
+
+void ImpulseBatch::Begin(int count) { _entries.resize(static_cast<std::size_t>(count > 0 ? count : 0)); }
+
+void ImpulseBatch::Take(int index, Rigidbody2D* rigidbody) {
+  Entry& e = _entries[static_cast<std::size_t>(index)];
+  b2Body* body = rigidbody ? rigidbody->Body() : nullptr;
+  if (!body || !body->IsEnabled() || body->GetType() != b2_dynamicBody) body = nullptr;
+  // A sleeping body's velocity is zero: the first impulse wakes it and adds to that.
+  const b2Vec2 v = body ? body->GetLinearVelocity() : b2Vec2(0, 0);
+  e = {v.x, v.y, body ? 1.f / body->GetMass() : 0.f, false, body};
+}
+
+void ImpulseBatch::Apply() {
+  for (Entry& e : _entries) {
+    if (!e.pushed) continue;
+    e.pushed = false;
+    // An impulse wakes a sleeping body (and restarts its sleep clock); an awake one keeps its
+    // clock. b2Body::SetLinearVelocity would restart every clock, so the sum is written in place
+    // of the velocity, as an impulse itself writes it.
+    if (!e.body->IsAwake()) e.body->SetAwake(true);
+    const_cast<b2Vec2&>(e.body->GetLinearVelocity()) = b2Vec2(e.vx, e.vy);
+  }
+}
+
+}  // namespace Engine
