@@ -166,13 +166,16 @@ void BM_LiquidField(benchmark::State& state) {
   look.blobRadius = radius;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
   const Color colours[4] = {{1, 0.35f, 0.37f, 1}, {1, 0.7f, 0, 1}, {0.18f, 0.77f, 0.71f, 1}, {0.24f, 0.49f, 0.85f, 1}};
+  std::vector<MetaballField::Blob> blobs;
   for (auto _ : state) {
     field.Begin(w, h);
+    blobs.clear();
     for (int i = 0; i < static_cast<int>(world.Drops().size()); ++i) {
       const Vector3 p = world.PositionOf(i);
-      field.AddBlob(field.ChannelFor(colours[world.Drops()[i]->colour % 4]), (p.x - x0) * cellsPerUnit + radius,
-                    (y1 - p.y) * cellsPerUnit + radius, radius);
+      blobs.push_back({field.ChannelFor(colours[world.Drops()[i]->colour % 4]), (p.x - x0) * cellsPerUnit + radius,
+                       (y1 - p.y) * cellsPerUnit + radius, radius});
     }
+    field.AddBlobs(blobs.data(), static_cast<int>(blobs.size()));
     field.Resolve(look, pixels.data(), w * 4);
     benchmark::DoNotOptimize(pixels.data());
   }
@@ -181,17 +184,23 @@ void BM_LiquidField(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_RenderFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrameDiscs)
     ->Name("BM_RenderFrame/discs")
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
+    ->Arg(3000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LiquidField)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiquidField)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+// The window's frame waits for the driver's own threads: timed by the wall clock, and a fixed
+// number of frames, so that repetitions (whose iteration counts must agree) can be compared.
 BENCHMARK(BM_RenderFrameWindow)
     ->Name("BM_RenderFrame/window")
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
+    ->Arg(3000)
+    ->Iterations(120)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -83,6 +83,12 @@ void Player::SetIsVibrateOn(bool value) {
   Save();
 }
 
+bool Player::IsColourSymbolsOn() const { return Data().isColourSymbolsOn; }
+void Player::SetIsColourSymbolsOn(bool value) {
+  Data().isColourSymbolsOn = value;
+  Save();
+}
+
 int Player::Coins() const { return Data().coins; }
 void Player::SetCoins(int value) {
   Data().coins = value;

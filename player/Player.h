@@ -47,6 +47,9 @@ class Player {
   void SetIsSoundsOn(bool value);
   bool IsVibrateOn() const;
   void SetIsVibrateOn(bool value);
+  // Symbols of the colour indices on the blobs; every write saves.
+  bool IsColourSymbolsOn() const;
+  void SetIsColourSymbolsOn(bool value);
   int Coins() const;
   void SetCoins(int value);
   int ExtraHintsCount() const;

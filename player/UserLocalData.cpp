@@ -25,6 +25,7 @@ void UserLocalData::Reset(const AllLevels& levels, const AllDropShapeTypes& shap
   isSoundsOn = true;
   isMusicOn = true;
   isVibrateOn = true;
+  isColourSymbolsOn = false;
   coins = 0;
   extraHintCount = 2;
   extraMovesCount = 2;

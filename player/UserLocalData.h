@@ -34,6 +34,8 @@ class UserLocalData {
   std::vector<ShopSkinData> shopSkinData;
   int currentActiveGround = 0;
   std::vector<ShopGroundData> shopGroundData;
+  // Appended after the older members: a file written before it existed loads with it off.
+  bool isColourSymbolsOn = false;
 
   // The new-player record, built from the packaged catalogues.
   UserLocalData();

@@ -162,6 +162,7 @@ std::string Write(const UserLocalData& r) {
   j["shopSkinData"] = WriteShopData(r.shopSkinData);
   j["currentActiveGround"] = r.currentActiveGround;
   j["shopGroundData"] = WriteShopData(r.shopGroundData);
+  j["isColourSymbolsOn"] = r.isColourSymbolsOn;
   return j.dump();
 }
 
@@ -205,6 +206,7 @@ UserLocalData Read(std::string_view text, UserLocalData r, std::vector<std::stri
     read.Array(v, "shopGroundData", r.shopGroundData,
                [&](const json& o, const std::string& p) { return read.Shop<ShopGroundData>(o, p); });
   });
+  flag("isColourSymbolsOn", r.isColourSymbolsOn);
   return r;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The text form of the saved player record, as "data.dat" holds it: one compact JSON object
-// (no spaces, no line breaks) with the record's 17 members in declaration order; ints and
+// (no spaces, no line breaks) with the record's 18 members in declaration order; ints and
 // enumerations as JSON integers, bools as true/false, the arrays as arrays of objects:
 //   {"appLanguage":0,"currentLevel":0,...,"levelsData":[{"levelNum":0,"starsCount":3,
 //    "isOpen":true,"packType":0}],"currentActiveSkin":0,"shopSkinData":[{"Id":0,"isBought":true}],
-//    "currentActiveGround":0,"shopGroundData":[{"Id":0,"isBought":true}]}
+//    "currentActiveGround":0,"shopGroundData":[{"Id":0,"isBought":true}],"isColourSymbolsOn":false}
 //
 // Reading assigns the members found onto a record that starts as the new-player record:
 // missing members keep their new-player values, unknown members are ignored, an array

@@ -26,6 +26,7 @@
 #include "playfield/Cursor.h"
 #include "playfield/Drop.h"
 #include "playfield/GroundColorsSettings.h"
+#include "playfield/Effects/SwipeStroke.h"
 #include "playfield/LinesTarget.h"
 #include "playfield/Settings.h"
 
@@ -77,6 +78,8 @@ void Liquid::CheckInput() {
           painterFX->Activate(true, recolor);
           painterFX->GetTransform().SetPosition({pointer.x, pointer.y, -kPainterLift});
         }
+        _pressHighlight.Begin(drops, *nearest, foeRadius.y);
+        if (swipeStroke) swipeStroke->Begin({pointer.x, pointer.y, -kPainterLift}, recolor);
         _startTapPos = pointer;
         _nearGroupColors.assign(1, colour);
         _timerCheckGroup.isCanCheckGroup = true;
@@ -137,6 +140,7 @@ void Liquid::CheckInput() {
 
     // Button up ends the swipe.
     if (input.GetMouseButtonUp(kPrimaryButton)) {
+      EndSwipeLook();
       _hintMouseDownCheck = false;
       _hintMouseUpCheck = false;
       if (painterFX) painterFX->Activate(false, kOff);
@@ -145,8 +149,17 @@ void Liquid::CheckInput() {
     }
 
     if (painterTarget) painterTarget->SetPosition({pointer.x, pointer.y, -kPainterLift});
+    // A look of the held button only (a release on the start colour returns above, and its
+    // highlight ends here in the next frame).
+    if (input.GetMouseButton(kPrimaryButton)) {
+      _pressHighlight.Apply();
+      if (swipeStroke) swipeStroke->Follow(pointer);
+    } else {
+      EndSwipeLook();
+    }
   } else {
     // In edit mode the play-mode swipe handling is off.
+    EndSwipeLook();
     EditModeFrame(pointer);
   }
 
@@ -186,6 +199,7 @@ void Liquid::AddDrop(int colour_, int colorSet, Vector3 pos) {
 }
 
 void Liquid::ClearLevel() {
+  EndSwipeLook();
   for (Drop* drop : drops) Engine::SceneObject::Destroy(&drop->Object());
   drops.clear();
 }
@@ -195,7 +209,13 @@ void Liquid::TurnOnOffDropsRigidbody(bool isSimulated) {
     if (Engine::Rigidbody2D* body = drop->SelfRigidbody()) body->SetSimulated(isSimulated);
 }
 
+void Liquid::EndSwipeLook() {
+  _pressHighlight.End();
+  if (swipeStroke) swipeStroke->End();
+}
+
 void Liquid::SetDefaultProperties() {
+  EndSwipeLook();
   _hintMouseDownCheck = false;
   _hintMouseUpCheck = false;
 }
@@ -295,7 +315,10 @@ bool Liquid::TestWithRayCastsNear() {
 
 void Liquid::Vibrate() { _gameManager->GameController()->Vibrate(); }
 
-void Liquid::OnDestroy() { drops.clear(); }
+void Liquid::OnDestroy() {
+  _pressHighlight.End();
+  drops.clear();
+}
 
 void Liquid::UseMainCameraWhenUnset() {
   if (!cam) cam = Engine::Camera::Main();
@@ -312,6 +335,8 @@ void Liquid::Load(const nlohmann::json& fields, Engine::TemplateContext& context
     cursor = context.ComponentAt<Cursor>("cursor", path);
   if (auto path = context.String(fields, "painterFX", ""); !path.empty())
     painterFX = context.ComponentAt<LinesTarget>("painterFX", path);
+  if (auto path = context.String(fields, "swipeStroke", ""); !path.empty())
+    swipeStroke = context.ComponentAt<SwipeStroke>("swipeStroke", path);
   if (auto path = context.String(fields, "painterTarget", ""); !path.empty())
     painterTarget = &context.Object("painterTarget", path)->GetTransform();
   if (auto path = context.String(fields, "dropTemplate", ""); !path.empty()) {

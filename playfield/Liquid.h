@@ -9,7 +9,7 @@
 // start blob and one target blob face each other along the drag.
 //
 // Template fields: "settings" and "groundColorsSettings" (asset paths), "groundMeshRend",
-// "cursor", "painterFX", "painterTarget", "cam" (object paths in the copy), "dropTemplate"
+// "cursor", "painterFX", "painterTarget", "swipeStroke", "cam" (object paths in the copy), "dropTemplate"
 // (template path), "eraseRadius", and the force parameters.
 
 #include <memory>
@@ -20,6 +20,7 @@
 #include "engine/runtime/Math.h"
 #include "engine/scene/Component.h"
 #include "game/Levels/Level.h"
+#include "playfield/Effects/PressHighlight.h"
 
 namespace Engine {
 class Camera;
@@ -40,6 +41,7 @@ class Cursor;
 class Drop;
 class GroundColorsSettings;
 class LinesTarget;
+class SwipeStroke;
 class Settings;
 
 class Liquid : public Engine::Component {
@@ -80,6 +82,8 @@ class Liquid : public Engine::Component {
   std::shared_ptr<Tovik::Pigmora::Level> levelToSave;
   LinesTarget* painterFX = nullptr;
   Engine::Transform* painterTarget = nullptr;
+  // The glow and stroke that answer a press at once (a look only).
+  SwipeStroke* swipeStroke = nullptr;
 
   float density = 0.8f;
   float repelForce = 0.5f;
@@ -151,6 +155,8 @@ class Liquid : public Engine::Component {
 
  private:
   bool TestWithRayCastsNear();
+  // The press highlight and the swipe stroke off.
+  void EndSwipeLook();
   void EditModeFrame(Engine::Vector3 pointer);
   // The drop template's x scale (the size of a painted drop), read once per template.
   float DropTemplateScale();
@@ -179,4 +185,6 @@ class Liquid : public Engine::Component {
   std::vector<int> _distinct;
   const Engine::Template* _scaledTemplate = nullptr;
   float _dropTemplateScale = 1.f;
+  // The start blob glows while the swipe is held.
+  PressHighlight _pressHighlight;
 };

@@ -7,10 +7,12 @@
 #include "playfield/Cursor.h"
 #include "playfield/Drop.h"
 #include "playfield/Effects/ButterflyCourse.h"
+#include "playfield/Effects/ColourSymbols.h"
 #include "playfield/Effects/GooLink.h"
 #include "playfield/Effects/GooTarget.h"
 #include "playfield/Effects/ShadowsControl.h"
 #include "playfield/Effects/StreamTarget.h"
+#include "playfield/Effects/SwipeStroke.h"
 #include "playfield/Effects/VividControl.h"
 #include "playfield/LinesTarget.h"
 #include "playfield/LiquidAnchored.h"
@@ -26,6 +28,8 @@ void RegisterPlayfieldComponents() {
   registry.Register<ButterflyView>("ButterflyView");
   registry.Register<Cursor>("Cursor");
   registry.Register<LinesTarget>("LinesTarget");
+  registry.Register<ColourSymbols>("ColourSymbols");
+  registry.Register<SwipeStroke>("SwipeStroke");
   registry.Register<ButterflyCourse>("ButterflyCourse");
   registry.Register<GooTarget>("GooTarget");
   registry.Register<StreamTarget>("StreamTarget");

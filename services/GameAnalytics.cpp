@@ -71,6 +71,13 @@ void ThrowLevelRestarted(IAnalyticsManager& analytics, const std::string& reason
 }
 
 void ThrowSwitchState(IAnalyticsManager& analytics, Switch which, bool isOn) {
+  if (which == Switch::ColourSymbols) {
+    // A switch of its own, newer than the event table: sent by name.
+    for (AnalyticType channel : kChannels)
+      analytics.ThrowAnalyticsEvent(isOn ? "COLOUR_SYMBOLS_ON" : "COLOUR_SYMBOLS_OFF", channel,
+                                    isOn ? "True" : "False");
+    return;
+  }
   AnalyticEventType on = AnalyticEventType::SOUNDS_ON, off = AnalyticEventType::SOUNDS_OFF;
   if (which == Switch::Music) {
     on = AnalyticEventType::MUSIC_ON;

@@ -44,9 +44,9 @@ void ThrowLastLevel(IAnalyticsManager& analytics, int level, const std::string& 
 // LEVEL_RESTARTED with { "reason": reason }.
 void ThrowLevelRestarted(IAnalyticsManager& analytics, const std::string& reason);
 
-enum class Switch { Sounds, Music, Vibration };
-// SOUNDS_ON / SOUNDS_OFF (and the music and vibration pairs) for the switch's state, with
-// the data "True" or "False".
+enum class Switch { Sounds, Music, Vibration, ColourSymbols };
+// SOUNDS_ON / SOUNDS_OFF (and the music, vibration and COLOUR_SYMBOLS_ON / COLOUR_SYMBOLS_OFF
+// pairs) for the switch's state, with the data "True" or "False".
 void ThrowSwitchState(IAnalyticsManager& analytics, Switch which, bool isOn);
 
 }  // namespace Tovik::Pigmora::GameAnalytics

@@ -4,7 +4,8 @@
 //   pigmora-levels verify [--level N]...            asset rules, and each level won by its hint
 //   pigmora-levels audit [--level N]... [--pack K] [--json]
 //                                                   par, budget and simple strategies' win rates of each level
-//   pigmora-levels generate --pack K --count C --seed S [--moves M] [--first N] --out DIR
+//   pigmora-levels generate --pack K --count C --seed S [--moves M] [--first N] [--slack N]
+//                           [--resist-simple-play] --out DIR
 //                                                   new levels with their hints, verified
 //   pigmora-levels catalogue --from DIR             the level catalogues of the packs generated under DIR
 //   pigmora-levels --assets DIR <command> ...        with another packaged resources root
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
       ->add_option("--solve-seconds", generation.solveSeconds,
                    "time limit of each candidate's search (default 5; the catalogue must stay quick to prove)")
       ->check(CLI::PositiveNumber);
+  generate->add_option("--slack", generation.slack, "moves of budget beyond the fewest (default: the pack's)")
+      ->check(CLI::NonNegativeNumber);
+  generate->add_flag("--resist-simple-play", generation.resistSimplePlay,
+                     "keep only levels greedy play loses and random play wins less than 10 % of the time");
   generate->add_option("--out", generateOut, "folder the kept levels are written under")->required();
   std::string catalogueFrom;
   CLI::App* catalogue = app.add_subcommand("catalogue", "gather the generated packs into the level catalogues");

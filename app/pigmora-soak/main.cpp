@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +30,10 @@
 #include "core/Contracts/Constants.h"
 #include "engine/host/Host.h"
 #include "engine/platform/Storage.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Subscription.h"
+#include "engine/scene/Resources.h"
 #include "game/Catalogues/AllDropShapeTypes.h"
 #include "game/Catalogues/DataBackgroundTypes.h"
 #include "game/Levels/AllLevels.h"
@@ -60,6 +63,22 @@ struct Run {
   std::string saveProblem;
   bool quitAsked = false;
 };
+
+// Every packaged picture, loaded once into the resource cache before memory is first sampled.
+// The cache keeps each picture from its first use on (a background alone is 2 MB decoded), and
+// random play reaches the last of them late: a 1 M frame run grew by about 18 MB that way, in
+// steps of one picture, and then stayed flat however long it ran. Loaded up front, that growth
+// is part of the first sample, and what the check sees after it is growth the cache does not
+// explain.
+void WarmResourceCache() {
+  namespace fs = std::filesystem;
+  const fs::path root = Engine::Resources::Root();
+  std::error_code ec;
+  std::vector<std::string> folders{"Images"};
+  for (fs::recursive_directory_iterator it(root / "Images", ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_directory()) folders.push_back(fs::relative(it->path(), root).generic_string());
+  for (const std::string& folder : folders) Engine::Resources::LoadAll<Engine::Texture>(folder);
+}
 
 std::optional<long long> Number(const char* text) {
   char* end = nullptr;
@@ -95,10 +114,12 @@ int main(int argc, char** argv) {
   hooks.programName = "pigmora-soak";
   hooks.setup = [&soak](Engine::HostContext& host) {
     using namespace Tovik::Pigmora;
-    if (!soak.save)
+    if (!soak.save) {
+      WarmResourceCache();
       soak.save = std::make_unique<Soak::SaveWatch>(
           Engine::Storage::PathOf(Constants::LOCAL_USER_DATA_FILE_PATH),
           UserLocalData(*AllLevels::Load(), *AllDropShapeTypes::Load(), *DataBackgroundTypes::Load()));
+    }
     Engine::Runtime& runtime = host.runtime;
     // After the host's input latch: what is queued here is the next frame's input.
     soak.frames += runtime.Phase(Engine::FramePhase::Input).Subscribe([&soak] { soak.input->Frame(); });

@@ -104,15 +104,18 @@ void LiquidRenderer::Render(RenderContext& ctx, const Camera& camera) {
     _field.Reserve(cells);
     _pixels.resize(cells * 4);
     _blobs.reserve(sprites.size());
+    _fieldBlobs.reserve(sprites.size());
   }
   const int w = std::min(width, texture->Width()), h = std::min(height, texture->Height());
   const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
   if (_pixels.size() < bytes) _pixels.resize(bytes);
 
   _field.Begin(w, h);
+  _fieldBlobs.clear();
   for (const Blob& b : _blobs)
-    _field.AddBlob(_field.ChannelFor(b.color), (b.position.x - x0) / cell, (top - b.position.y) / cell,
-                   b.radius / cell);
+    _fieldBlobs.push_back(
+        {_field.ChannelFor(b.color), (b.position.x - x0) / cell, (top - b.position.y) / cell, b.radius / cell});
+  _field.AddBlobs(_fieldBlobs.data(), static_cast<int>(_fieldBlobs.size()));
   MetaballField::Look shaded = look;
   shaded.blobRadius = radiusSum / static_cast<float>(_blobs.size()) / cell;
   shaded.shadowAlpha = shadowAlpha;

@@ -62,6 +62,7 @@ class LiquidRenderer : public Renderer {
   int _current = 0;
   std::vector<std::uint8_t> _pixels;
   std::vector<Blob> _blobs;
+  std::vector<MetaballField::Blob> _fieldBlobs;
   bool _registered = false;
 };
 

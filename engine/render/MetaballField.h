@@ -14,7 +14,8 @@
 //
 // Grid coordinates: x to the right and y downwards, in cells, from the top-left corner of the
 // grid; cell (i, j) has its centre at (i + 0.5, j + 0.5). Buffers only grow: after the first
-// frames nothing is allocated.
+// frames nothing is allocated. Resolve and AddBlobs spread their rows over a few worker threads;
+// every cell is computed as it would be on one thread, so the pixels do not depend on them.
 
 #include <cstdint>
 #include <vector>
@@ -57,6 +58,13 @@ class MetaballField {
 
   // Adds a blob centred at (x, y) (grid coordinates) with radius `radius` cells.
   void AddBlob(int channel, float x, float y, float radius);
+  struct Blob {
+    int channel;
+    float x, y, radius;
+  };
+  // Adds `count` blobs, the same as AddBlob for each in turn (bit for bit), spread over the
+  // worker threads (engine/runtime/ParallelFor.h).
+  void AddBlobs(const Blob* blobs, int count);
   // The field of `channel` at cell (x, y).
   float Value(int channel, int x, int y) const;
 
@@ -74,8 +82,12 @@ class MetaballField {
   std::size_t _reserved = 0;
   Color _colors[kMaxChannels];
   std::vector<float> _values[kMaxChannels];
-  // Per cell after the first resolve pass: the strongest channel, its value, the runner-up's.
+  // Work is spread over the worker threads in ranges of at least this many rows or columns.
+  static constexpr int kRowsPerRange = 8;
+  static constexpr int kColumnsPerRange = 32;
+  void AddBlobRows(int channel, float x, float y, float radius, int rowBegin, int rowEnd);
   void Blur(std::vector<float>& values, int radius);
+  // Per cell after the first resolve pass: the strongest channel, its value, the runner-up's.
 
   std::vector<float> _strongest, _runnerUp, _coverage, _height01, _blurred, _scratch;
   std::vector<std::uint8_t> _owner;

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/platform/Input.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -41,6 +42,13 @@ RenderContext::RenderContext(SDL_Renderer* renderer) : _renderer(renderer) {
   SetTargetSize(Screen::Width(), Screen::Height());
   SDL_RendererInfo info{};
   _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (_software) _scaledCopies = std::make_unique<ScaledCopies>(renderer);
+}
+
+RenderContext::~RenderContext() = default;
+
+void RenderContext::EndFrame() {
+  if (_scaledCopies) _scaledCopies->EndFrame();
 }
 
 namespace {
@@ -92,8 +100,8 @@ bool RenderContext::TryGradientRows(const Vector2 c[4], const Color col[4], Blen
   return true;
 }
 
-bool RenderContext::TryCopy(SDL_Texture* texture, const Vector2 c[4], const Vector2 uv[4], const Color col[4],
-                            BlendMode blend) {
+bool RenderContext::TryCopy(const Texture* source, SDL_Texture* texture, const Vector2 c[4], const Vector2 uv[4],
+                            const Color col[4], BlendMode blend) {
   if (!_software || !texture || !AxisAligned(c) || !AxisAligned(uv) || !(col[0] == col[1]) || !(col[0] == col[2]) ||
       !(col[0] == col[3]) || c[0].x == c[1].x || c[0].y == c[3].y)
     return false;
@@ -115,6 +123,20 @@ bool RenderContext::TryCopy(SDL_Texture* texture, const Vector2 c[4], const Vect
   int flip = SDL_FLIP_NONE;
   if ((uv[1].x - uv[0].x > 0) != (c[1].x - c[0].x > 0)) flip |= SDL_FLIP_HORIZONTAL;
   if ((uv[3].y - uv[0].y > 0) != (c[3].y - c[0].y > 0)) flip |= SDL_FLIP_VERTICAL;
+  // A static texture drawn scaled: its scaled copy, kept, drawn pixel for pixel.
+  const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+  if (source && _scaledCopies && (src.w != w || src.h != h))
+    if (SDL_Texture* scaled = _scaledCopies->Get(*source, texture, src.x, src.y, src.w, src.h, w, h, flip)) {
+      const SDL_Rect at{static_cast<int>(x0), static_cast<int>(y0), w, h};
+      // An opaque picture drawn untinted covers what lies below: a plain copy.
+      const bool opaque = source->Opaque() && blend == BlendMode::Alpha && Channel8(col[0].a) == 255;
+      SDL_SetTextureBlendMode(scaled, opaque ? SDL_BLENDMODE_NONE : ToSdl(blend));
+      SDL_SetTextureColorMod(scaled, Channel8(col[0].r), Channel8(col[0].g), Channel8(col[0].b));
+      SDL_SetTextureAlphaMod(scaled, Channel8(col[0].a));
+      SDL_RenderCopy(_renderer, scaled, nullptr, &at);
+      ++_drawCalls;
+      return true;
+    }
   SDL_SetTextureBlendMode(texture, ToSdl(blend));
   SDL_SetTextureColorMod(texture, Channel8(col[0].r), Channel8(col[0].g), Channel8(col[0].b));
   SDL_SetTextureAlphaMod(texture, Channel8(col[0].a));
@@ -225,7 +247,8 @@ void RenderContext::DrawQuadTarget(const Texture* texture, const Vector2 corners
                                    const Color colors[4], BlendMode blend) {
   SDL_Texture* native = Resolve(texture);
   if (texture && !native) return;
-  if (_software && (native ? TryCopy(native, corners, uvs, colors, blend) : TryGradientRows(corners, colors, blend)))
+  if (_software &&
+      (native ? TryCopy(texture, native, corners, uvs, colors, blend) : TryGradientRows(corners, colors, blend)))
     return;
   Begin(native, blend, 4);
   const int base = static_cast<int>(_vertices.size());

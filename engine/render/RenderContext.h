@@ -10,6 +10,7 @@
 // The rectangle helpers assume a y-up space: a texture's top row lands at rect.y + height.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/RenderTypes.h"
@@ -19,12 +20,14 @@ struct SDL_Texture;
 
 namespace Engine {
 
+class ScaledCopies;
 class Texture;
 class Sprite;
 
 class RenderContext {
  public:
   explicit RenderContext(SDL_Renderer* renderer);
+  ~RenderContext();
   RenderContext(const RenderContext&) = delete;
   RenderContext& operator=(const RenderContext&) = delete;
 
@@ -80,6 +83,9 @@ class RenderContext {
   // Draw calls made since the last ResetStats (tests, benchmarks).
   int DrawCalls() const { return _drawCalls; }
   void ResetStats() { _drawCalls = 0; }
+  // At the end of each frame drawn: lets go of the software renderer's scaled copies of static
+  // textures that went unused (ScaledCopies.h).
+  void EndFrame();
 
  private:
   struct NativeVertex {  // layout of SDL_Vertex
@@ -95,8 +101,8 @@ class RenderContext {
   // slow): a vertical gradient as rows of rectangles, a uniformly tinted texture as a copy.
   bool TryGradientRows(const Vector2 corners[4], const Color colors[4], BlendMode blend);
   bool TryQuadMesh(const Vertex* vertices, const int* indices, BlendMode blend);
-  bool TryCopy(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], const Color colors[4],
-               BlendMode blend);
+  bool TryCopy(const Texture* texture, SDL_Texture* native, const Vector2 corners[4], const Vector2 uvs[4],
+               const Color colors[4], BlendMode blend);
   SDL_Texture* Resolve(const Texture* texture);
   void Push(Vector2 targetPos, Color color, Vector2 uv);
   void ApplyClip();
@@ -110,6 +116,7 @@ class RenderContext {
   SDL_Texture* _batchTexture = nullptr;
   BlendMode _batchBlend = BlendMode::Alpha;
   std::vector<ClipRect> _clips;
+  std::unique_ptr<ScaledCopies> _scaledCopies;  // software renderer only
   int _drawCalls = 0;
 };
 

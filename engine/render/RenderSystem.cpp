@@ -181,6 +181,7 @@ void RenderSystem::RenderFrame() {
     ctx.Flush();
   }
   ctx.SetTransform(Affine2::Identity());
+  ctx.EndFrame();
   _drawing = false;
   MergePending();
   _lastRenderedFrame = Runtime::HasCurrent() ? Runtime::Current().GetClock().FrameCount() : _lastRenderedFrame + 1;

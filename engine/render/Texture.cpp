@@ -20,6 +20,11 @@ std::uint64_t& RendererGeneration() {
 
 Texture::~Texture() { ReleaseNative(); }
 
+std::uint64_t Texture::NextId() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
+
 void Texture::ReleaseNative() {
   // A destroyed renderer took its textures with it: only a live one's copy is ours to free.
   if (_native && _nativeGeneration == detail::RendererGeneration()) SDL_DestroyTexture(_native);
@@ -109,11 +114,27 @@ void Texture::SetFilter(Filter filter) {
     SDL_SetTextureScaleMode(_native, filter == Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
+namespace {
+// The renderer's copy is made in the frame's own pixel format (the headless frame buffer and the
+// window's target are ARGB8888): blending it then takes SDL's direct path, not the one that swaps
+// the bytes of every pixel.
+constexpr Uint32 kNativeFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Sends the RGBA rows of `rect` (or all) to `native`, converted once into the native format.
+void Upload(SDL_Texture* native, const SDL_Rect* rect, const std::uint8_t* rgba, int pitch, int width, int height) {
+  static std::vector<std::uint8_t> converted;  // kept: a texture redrawn every frame allocates nothing
+  const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+  if (converted.size() < bytes) converted.resize(bytes);
+  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, kNativeFormat, converted.data(), width * 4);
+  SDL_UpdateTexture(native, rect, converted.data(), width * 4);
+}
+}  // namespace
+
 SDL_Texture* Texture::Native(SDL_Renderer* renderer) {
   if (_width <= 0 || _height <= 0 || !renderer) return nullptr;
   if (_native && (_nativeRenderer != renderer || _nativeGeneration != detail::RendererGeneration())) ReleaseNative();
   if (!_native) {
-    _native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _width, _height);
+    _native = SDL_CreateTexture(renderer, kNativeFormat, SDL_TEXTUREACCESS_STATIC, _width, _height);
     if (!_native) return nullptr;
     _nativeRenderer = renderer;
     _nativeGeneration = detail::RendererGeneration();
@@ -121,11 +142,16 @@ SDL_Texture* Texture::Native(SDL_Renderer* renderer) {
     _dirty = true;
   }
   if (_dirty) {
-    SDL_UpdateTexture(_native, nullptr, _rgba.data(), _width * 4);
+    Upload(_native, nullptr, _rgba.data(), _width * 4, _width, _height);
     _dirty = false;
+    ++_uploads;
+    _opaque = true;
+    for (std::size_t i = 3; i < _rgba.size() && _opaque; i += 4) _opaque = _rgba[i] == 255;
   } else if (_dirtyX1 > _dirtyX0 && _dirtyY1 > _dirtyY0) {
     const SDL_Rect r{_dirtyX0, _dirtyY0, _dirtyX1 - _dirtyX0, _dirtyY1 - _dirtyY0};
-    SDL_UpdateTexture(_native, &r, _rgba.data() + (static_cast<std::size_t>(r.y) * _width + r.x) * 4, _width * 4);
+    Upload(_native, &r, _rgba.data() + (static_cast<std::size_t>(r.y) * _width + r.x) * 4, _width * 4, r.w, r.h);
+    ++_uploads;
+    _opaque = false;
   }
   _dirtyX0 = _dirtyY0 = _dirtyX1 = _dirtyY1 = 0;
   return _native;

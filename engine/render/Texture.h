@@ -52,6 +52,13 @@ class Texture {
   // The pixel at (x, y), top-left origin.
   Color32 GetPixel(int x, int y) const;
 
+  // Unique for the run, never reused (keys of caches that outlive a texture).
+  std::uint64_t Id() const { return _id; }
+  // Times the pixels were sent to a renderer: 1 for a texture that never changed after its first draw.
+  int Uploads() const { return _uploads; }
+  // Whether every pixel was opaque at the last whole upload (false after a partial one).
+  bool Opaque() const { return _opaque; }
+
   Filter GetFilter() const { return _filter; }
   void SetFilter(Filter filter);
 
@@ -60,6 +67,10 @@ class Texture {
 
  private:
   void ReleaseNative();
+  static std::uint64_t NextId();
+  std::uint64_t _id = NextId();
+  int _uploads = 0;
+  bool _opaque = false;
   int _width = 0, _height = 0;
   std::vector<std::uint8_t> _rgba;
   Filter _filter = Filter::Linear;

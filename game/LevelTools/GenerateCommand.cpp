@@ -17,6 +17,8 @@
 
 #include "designer/HintTemplateText.h"
 #include "engine/platform/CheckedWrite.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "game/GameController.h"
 #include "game/LevelTools/AssetMirror.h"
@@ -27,6 +29,7 @@
 #include "game/LevelTools/LevelField.h"
 #include "game/LevelTools/LevelPicture.h"
 #include "game/LevelTools/PackDifficulty.h"
+#include "game/LevelTools/StrategyPlay.h"
 #include "game/LevelTools/SolveCommand.h"
 #include "game/Levels/AllLevels.h"
 #include "playfield/Edit/LevelAssetFile.h"
@@ -51,6 +54,15 @@ constexpr int kColourSets = 3;
 constexpr float kHintMarkerZ = -1.5f;
 // A candidate is only settled before its fewest moves are known: no budget can run out.
 constexpr int kSettlingBudget = 99;
+// Random plays a candidate is measured by (as the audit does), and their seed.
+constexpr int kRandomTries = 1000;
+constexpr std::uint32_t kRandomSeed = 1;
+// With --resist-simple-play: the share of random plays a kept level may lose to.
+constexpr double kRandomWinsBelow = 0.1;
+// The top of the screen the moves counter and the star bar cover.
+constexpr float kHudShare = 0.23f;
+// World units (at scale 1) a drop's look reaches past its centre: kept inside the view.
+constexpr float kDropReach = 1.1f;
 
 void WriteText(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());
@@ -94,17 +106,22 @@ std::string AssetName(int number) {
   return name;
 }
 
-// Star times from the time the hint took to win: a player thinks about two seconds a move more
-// for three stars, and gets half that again plus two seconds a move for two.
-int ThreeStarSeconds(double hintSeconds, int moves) {
-  return static_cast<int>(std::ceil(hintSeconds + 2.0 * moves + 3.0));
+// Star times from the time the hint took to win: a player reading the board first gets the
+// pack's thinking time a move more for three stars, and half that again plus two seconds a move
+// for two.
+int ThreeStarSeconds(double hintSeconds, int moves, double thinkingSecondsPerMove) {
+  return static_cast<int>(std::ceil(hintSeconds + thinkingSecondsPerMove * moves + 3.0));
 }
 int TwoStarSeconds(int threeStarSeconds, int moves) {
   return static_cast<int>(std::ceil(0.5 * threeStarSeconds + 2.0 * moves));
 }
 
+struct Candidate {
+  Level level;
+};
+
 // A candidate of pack `pack` from `seed`: its layout and the pack's force scale.
-Level CandidateLevel(const PackDifficulty& difficulty, int pack, std::uint32_t seed, std::ostream& out) {
+Candidate MakeCandidate(const PackDifficulty& difficulty, int pack, std::uint32_t seed, std::ostream& out) {
   std::mt19937 shape(seed);
   LayoutRequest layout;
   layout.drops =
@@ -115,7 +132,8 @@ Level CandidateLevel(const PackDifficulty& difficulty, int pack, std::uint32_t s
                        : std::uniform_int_distribution<int>(difficulty.fewestRegions, difficulty.mostRegions)(shape);
   layout.colours = difficulty.colours;
   layout.colourSet = pack % kColourSets;
-  Level level;
+  Candidate candidate;
+  Level& level = candidate.level;
   const float scale = difficulty.scale;
   level.density /= scale * scale;
   level.repelRadius = level.repelRadius * scale;
@@ -124,8 +142,8 @@ Level CandidateLevel(const PackDifficulty& difficulty, int pack, std::uint32_t s
   layout.linkRadius = level.foeRadius.y;
   level.drops = LayoutGenerator::Make(layout, seed);
   out << "seed " << seed << " (" << layout.drops << " drops, " << layout.regions
-      << (layout.rings ? " rings): " : " regions): ");
-  return level;
+      << (layout.rings ? " rings, " : " regions, ") << layout.colours << " colours): ";
+  return candidate;
 }
 
 nlohmann::ordered_json CatalogueRecord(int number, int pack, const std::string& asset) {
@@ -158,13 +176,26 @@ void PutAlone(const fs::path& catalogueFile, const nlohmann::ordered_json& shipp
 }
 
 struct SettledCandidate {
-  int colours = 0;  // on the settled field
-  FieldPlan plan;   // when it has the pack's colours
+  int colours = 0;         // on the settled field
+  bool insideView = true;  // every drop (and its look) inside the view, below the moves counter
+  FieldPlan plan;          // when it has the colours asked and is inside the view
+  std::vector<FieldDrop> field;
 };
+
+// Whether every drop of `field` is seen whole by `camera`, below the top the HUD covers.
+bool InsideView(const std::vector<FieldDrop>& field, const Engine::Camera& camera, float reach) {
+  const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
+  const Engine::Vector3 low = camera.ScreenToWorldOnPlane({0, 0}),
+                        high = camera.ScreenToWorldOnPlane({w, h * (1 - kHudShare)});
+  return std::all_of(field.begin(), field.end(), [&](const FieldDrop& drop) {
+    return drop.position.x - reach >= std::min(low.x, high.x) && drop.position.x + reach <= std::max(low.x, high.x) &&
+           drop.position.y - reach >= std::min(low.y, high.y) && drop.position.y + reach <= std::max(low.y, high.y);
+  });
+}
 
 // Level 0 of the scratch catalogue settled in the headless game and solved; when its fewest
 // moves are in [fewest, most], its picture is drawn to `picture`.
-SettledCandidate SettleAndSolve(const Level& level, int colours, int fewest, int most, double seconds,
+SettledCandidate SettleAndSolve(const Level& level, int colours, int fewest, int most, double seconds, float scale,
                                 const fs::path& picture) {
   SettledCandidate settled;
   HeadlessSession session;
@@ -172,10 +203,13 @@ SettledCandidate SettleAndSolve(const Level& level, int colours, int fewest, int
   session.RunFrames(kSettleFrames);
   const ::Liquid& liquid = *session.Controller().Liquid();
   const std::vector<FieldDrop> field = FieldOfPlayfield(liquid);
+  settled.field = field;
   std::set<int> present;
   for (const FieldDrop& drop : field) present.insert(drop.colour);
   settled.colours = static_cast<int>(present.size());
   if (settled.colours != colours) return settled;
+  settled.insideView = InsideView(field, *liquid.cam, kDropReach * scale);
+  if (!settled.insideView) return settled;
   settled.plan = FieldPlan::Make(field, level.foeRadius.y, std::chrono::duration<double>(seconds));
   const int moves = static_cast<int>(settled.plan.moves.size());
   if (settled.plan.solved && moves >= fewest && moves <= most) LevelPicture::Write(field, *liquid.cam, picture);
@@ -206,7 +240,8 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
   int tried = 0;
   for (std::uint32_t seed = request.seed;
        static_cast<int>(records.size()) < request.count && tried < kTriesPerLevel * request.count; ++seed, ++tried) {
-    Level level = CandidateLevel(difficulty, request.pack, seed, out);
+    Candidate candidate = MakeCandidate(difficulty, request.pack, seed, out);
+    Level& level = candidate.level;
     const int number = first + static_cast<int>(records.size());
     const std::string asset = AssetName(number);
     nlohmann::ordered_json record = CatalogueRecord(number, request.pack, asset);
@@ -214,11 +249,16 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
     WriteText(scratch.Root() / kLevels / (asset + ".json"), LevelAssetFile::Format(level));
 
     const auto solveStart = std::chrono::steady_clock::now();
-    const SettledCandidate settled = SettleAndSolve(level, difficulty.colours, fewestMoves, mostMoves,
-                                                    request.solveSeconds, scratch.Root() / kDrawn / (asset + ".png"));
+    const SettledCandidate settled =
+        SettleAndSolve(level, difficulty.colours, fewestMoves, mostMoves, request.solveSeconds, difficulty.scale,
+                       scratch.Root() / kDrawn / (asset + ".png"));
     const double solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - solveStart).count();
     if (settled.colours != difficulty.colours) {
       out << settled.colours << " colours settled, not kept\n";
+      continue;
+    }
+    if (!settled.insideView) {
+      out << "not inside the view, not kept\n";
       continue;
     }
     const FieldPlan& plan = settled.plan;
@@ -231,8 +271,23 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
       continue;
     }
 
-    // The plan as its hint, within the fewest moves and the pack's slack, proven by verify.
-    const int budget = moves + difficulty.slack;
+    // Simple play must not win when the level is to ask for planning.
+    const int budget = moves + (request.slack >= 0 ? request.slack : difficulty.slack);
+    const StrategyPlay strategies(plan.graph, StrategyPlay::MiddleBlob(plan.graph, settled.field));
+    const int greedy = strategies.Greedy(budget), middle = strategies.GreedyFromMiddle(budget);
+    const double random = strategies.RandomWinRate(budget, kRandomTries, kRandomSeed);
+    out << ", budget " << budget << ", greedy " << greedy << ", from the middle " << middle << ", random "
+        << std::lround(1000 * random) / 10.0 << " %";
+    if (request.resistSimplePlay && (greedy <= budget || middle <= budget)) {
+      out << ", greedy wins, not kept\n";
+      continue;
+    }
+    if (request.resistSimplePlay && random >= kRandomWinsBelow) {
+      out << ", random play wins too often, not kept\n";
+      continue;
+    }
+
+    // The plan as its hint, within the budget, proven by verify.
     record["numOfMoveForWinLevel"] = budget;
     PutAlone(catalogueFile, shipped, record, budget);
     WriteText(scratch.Root() / kHints / (asset + ".json"), Designer::HintTemplateText(HintSteps(plan)));
@@ -244,7 +299,7 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
       out << ", its hint does not win it, not kept\n";
       continue;
     }
-    record["timeForThreeStars"] = ThreeStarSeconds(play.seconds, moves);
+    record["timeForThreeStars"] = ThreeStarSeconds(play.seconds, moves, difficulty.thinkingSecondsPerMove);
     record["timeForTwoStars"] = TwoStarSeconds(record["timeForThreeStars"].get<int>(), moves);
     out << ", won by its hint in " << play.movesUsed << " of " << budget << " (" << play.seconds << " s), kept as "
         << asset << "\n";

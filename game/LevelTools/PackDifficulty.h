@@ -19,6 +19,9 @@ struct PackDifficulty {
   // The force radii and the grid scaled by this (and the density by its inverse square): a
   // finer liquid holds more, smaller blobs in the same view.
   float scale = 1.f;
+  // Three stars leave this many seconds a move beyond the time the hint takes: a first play that
+  // reads the board before each move.
+  double thinkingSecondsPerMove = 2;
 
   static constexpr int kPacks = 10;
   // Throws std::out_of_range for a pack outside 0 to kPacks - 1.

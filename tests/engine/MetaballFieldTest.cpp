@@ -98,3 +98,33 @@ TEST_F(MetaballFieldTest, EveryFrameStartsEmpty) {
 }
 
 }  // namespace
+
+TEST(MetaballFieldBlobs, ManyBlobsAtOnceMakeTheSameFieldAndPixelsAsOneAfterAnother) {
+  // A settled-looking field: 200 blobs of four colours in a disc, overlapping their neighbours.
+  constexpr int kSize = 160;
+  const Color colours[4] = {{1, 0.35f, 0.37f, 1}, {1, 0.7f, 0, 1}, {0.18f, 0.77f, 0.71f, 1}, {0.24f, 0.49f, 0.85f, 1}};
+  MetaballField one, all;
+  one.Begin(kSize, kSize);
+  all.Begin(kSize, kSize);
+  std::vector<MetaballField::Blob> blobs;
+  for (int i = 0; i < 200; ++i) {
+    const float a = static_cast<float>(i) * 2.399963f, r = 5.2f * std::sqrt(static_cast<float>(i));
+    const Color c = colours[(i / 13) % 4];
+    const float x = 80 + r * std::cos(a), y = 80 + r * std::sin(a);
+    one.AddBlob(one.ChannelFor(c), x, y, 11.f);
+    blobs.push_back({all.ChannelFor(c), x, y, 11.f});
+  }
+  all.AddBlobs(blobs.data(), static_cast<int>(blobs.size()));
+  int differing = 0;
+  for (int c = 0; c < one.ChannelCount(); ++c)
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) differing += one.Value(c, x, y) == all.Value(c, x, y) ? 0 : 1;
+  EXPECT_EQ(differing, 0);
+  MetaballField::Look look;
+  look.shadowX = 2, look.shadowY = 3, look.shadowAlpha = 0.3f;
+  std::vector<std::uint8_t> a(kSize * kSize * 4), b(kSize * kSize * 4);
+  one.Resolve(look, a.data(), kSize * 4);
+  all.Resolve(look, b.data(), kSize * 4);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(a[(80 * kSize + 80) * 4 + 3], 255) << "the middle of the field is covered";
+}

@@ -462,3 +462,42 @@ TEST_F(RenderTest, LightsAreSettingsScenesReadAndWrite) {
 }
 
 }  // namespace
+
+TEST_F(RenderTest, StaticTexturesDrawnScaledLookAsSdlScalesThemAndChangedOnesShowTheirNewPixels) {
+  MakeCamera();
+  // A small picture with translucent pixels, and its twin whose pixels are set again after its
+  // first draw (so it is never kept scaled: SDL scales it every frame).
+  std::vector<std::uint8_t> px(6 * 4 * 4);
+  for (int i = 0; i < 24; ++i) {
+    std::uint8_t* p = &px[static_cast<std::size_t>(i) * 4];
+    p[0] = static_cast<std::uint8_t>(i * 10), p[1] = static_cast<std::uint8_t>(255 - i * 9), p[2] = 40;
+    p[3] = static_cast<std::uint8_t>(i % 3 == 0 ? 255 : 90 + i * 5);
+  }
+  auto kept = Texture::FromPixels(6, 4, px.data());
+  auto changing = Texture::FromPixels(6, 4, px.data());
+  const Rect left{100, 300, 303, 202}, right{600, 300, 303, 202};
+  auto pass = render->AddOverlayPass(0, [&](RenderContext& ctx) {
+    ctx.FillRect({0, 0, 1080, 1920}, {0.1f, 0.5f, 0.2f, 1});
+    ctx.DrawTexture(kept.get(), left, {0, 0, 1, 1}, Color::White());
+    ctx.DrawTexture(changing.get(), right, {0, 0, 1, 1}, Color::White());
+  });
+  Draw();
+  changing->SetPixels(px.data());
+  Draw();
+  Draw();
+  EXPECT_EQ(changing->Uploads(), 2);
+  int differing = 0;
+  for (int y = 0; y < 202; ++y)
+    for (int x = 0; x < 303; ++x) {
+      const Color32 a = At(100 + x, 1920 - 502 + y), b = At(600 + x, 1920 - 502 + y);
+      if (!Near(a, b, 1)) ++differing;
+    }
+  EXPECT_EQ(differing, 0);
+
+  // New pixels in the changing one show at once.
+  std::vector<std::uint8_t> blue(6 * 4 * 4);
+  for (std::size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = 255, blue[i + 3] = 255;
+  changing->SetPixels(blue.data());
+  Draw();
+  EXPECT_TRUE(Near(At(750, 1920 - 400), {0, 0, 255}));
+}

@@ -236,6 +236,29 @@ TEST(LevelToolTest, GeneratedLevelsHaveTheIntendedFewestMovesAndAreWonByTheirHin
   EXPECT_NE(verified.output.find("level 101: won, moves 3 of 4"), std::string::npos) << verified.output;
 }
 
+TEST(LevelToolTest, ALevelMadeToResistSimplePlayIsLostByGreedyPlayWithinItsBudget) {
+  TestSupport::ScratchFolder out, assets;
+  // Three moves of the second pack's three colours with no move to spare.
+  const Outcome made =
+      RunTool("generate --pack 1 --count 1 --seed 453 --slack 0 --resist-simple-play --out " + out.Path().string());
+  ASSERT_EQ(made.code, 0) << made.output;
+  EXPECT_NE(made.output.find("greedy wins, not kept"), std::string::npos) << "some candidates greedy play wins\n"
+                                                                          << made.output;
+  const auto records = nlohmann::json::parse(std::ifstream(out.Path() / "DataBase/Levels/Generated_Pack_1.json"));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]["numOfMoveForWinLevel"], 3);
+  EXPECT_GT(records[0]["timeForThreeStars"].get<int>(), 5 * 3 + 3) << "five seconds a move to read the board";
+  MirrorWithGenerated(assets.Path(), out.Path(), "Generated_Pack_1.json");
+  const Outcome audited = RunTool("--assets " + assets.Path().string() + " audit --level 100 --json");
+  ASSERT_EQ(audited.code, 0) << audited.output;
+  const auto audit = nlohmann::json::parse(audited.output.substr(audited.output.find("{\n")));
+  const auto& level = audit["levels"][0];
+  EXPECT_EQ(level["par"], 3);
+  EXPECT_FALSE(level["greedyWins"].get<bool>()) << audited.output;
+  EXPECT_FALSE(level["middleWins"].get<bool>()) << audited.output;
+  EXPECT_LT(level["randomWinRate"].get<double>(), 0.1) << audited.output;
+}
+
 TEST(LevelToolTest, TheCatalogueGathersTheGeneratedPacksAndRefusesAGap) {
   TestSupport::ScratchFolder from;
   auto writePack = [&](int pack, int first, int count) {

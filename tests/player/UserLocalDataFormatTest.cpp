@@ -30,7 +30,7 @@ const std::string NEW_PLAYER_TEXT =
     R"({"levelNum":2,"starsCount":0,"isOpen":false,"packType":2}],)"
     R"("currentActiveSkin":0,"shopSkinData":[{"Id":0,"isBought":true},{"Id":5,"isBought":false}],)"
     R"("currentActiveGround":0,"shopGroundData":[{"Id":0,"isBought":true},{"Id":1,"isBought":false},)"
-    R"({"Id":2,"isBought":false}]})";
+    R"({"Id":2,"isBought":false}],"isColourSymbolsOn":false})";
 
 TEST_F(UserLocalDataFormatTest, NewPlayerRecord) {
   const UserLocalData r;
@@ -82,6 +82,17 @@ TEST_F(UserLocalDataFormatTest, MissingMembersKeepNewPlayerValuesAndUnknownOnesA
   EXPECT_EQ(r.levelsData, UserLocalData().levelsData);
 }
 
+TEST_F(UserLocalDataFormatTest, AFileFromBeforeTheColourSymbolsLoadsWithThemOff) {
+  std::string older = NEW_PLAYER_TEXT;
+  older.replace(older.find(R"(,"isColourSymbolsOn":false)"), std::string(R"(,"isColourSymbolsOn":false)").size(), "");
+  UserLocalData expected;
+  expected.coins = 75;
+  older.replace(older.find(R"("coins":0)"), 9, R"("coins":75)");
+  EXPECT_EQ(Read(older), expected);
+  EXPECT_TRUE(Read(R"({"isColourSymbolsOn":true})").isColourSymbolsOn);
+  EXPECT_FALSE(Read(R"({"isColourSymbolsOn":1})").isColourSymbolsOn) << "a member that does not fit reads as absent";
+}
+
 TEST_F(UserLocalDataFormatTest, StoredArraysReplaceTheNewPlayerArraysWholesale) {
   const UserLocalData r = Read(R"({"levelsData":[{"levelNum":1,"starsCount":2,"isOpen":true,"packType":0,"extra":1}],)"
                                R"("shopSkinData":[],"shopGroundData":null})");
@@ -104,6 +115,7 @@ TEST_F(UserLocalDataFormatTest, ReadingWhatWasWrittenGivesTheSameRecordAndBytes)
   r.levelsData.push_back(LevelData(9, 1, Pack::TEN, true));
   r.shopSkinData[1].isBought = true;
   r.currentActiveGround = 2;
+  r.isColourSymbolsOn = true;
   const std::string text = UserLocalDataFormat::Write(r);
   const UserLocalData back = Read(text);
   EXPECT_EQ(back, r);

@@ -81,7 +81,8 @@ TEST(LoadLevelTest, DropsForcesAndGroundComeFromTheLevel) {
   world.Frames(1);
   ASSERT_EQ(world.Drops().size(), 2u);
   EXPECT_EQ(world.Drops()[0]->Object().Name(), "Drop2");
-  EXPECT_EQ(liquid.Object().ChildCount(), 6u + 2u);  // cameras, ground, liquid surface, painter, target, cursor
+  // cameras, ground, liquid surface, painter, target, swipe stroke, symbols, cursor
+  EXPECT_EQ(liquid.Object().ChildCount(), 8u + 2u);
 }
 
 TEST(BoundPassTest, OutsideTheCircleTheFullBoundForceInsideNothing) {

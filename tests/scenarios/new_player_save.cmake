@@ -33,10 +33,10 @@ function(expect_new_player file)
   endif()
   set(members appLanguage currentLevel lastLevel lastLevelWhenFinishedAll isSoundsOn isMusicOn isVibrateOn coins
               extraHintCount extraMovesCount tutorialBaseFinished tutorialExtraMovesFinished levelsData
-              currentActiveSkin shopSkinData currentActiveGround shopGroundData)
-  set(values 1 0 0 0 ON ON ON 0 2 2 OFF OFF - 0 - 0 -)  # -: an array, checked below
+              currentActiveSkin shopSkinData currentActiveGround shopGroundData isColourSymbolsOn)
+  set(values 1 0 0 0 ON ON ON 0 2 2 OFF OFF - 0 - 0 - OFF)  # -: an array, checked below
   string(JSON count LENGTH "${text}")
-  expect_equal("the number of members" ${count} 17)
+  expect_equal("the number of members" ${count} 18)
   # CMake lists JSON members sorted, so the order is checked on the text.
   set(previous -1)
   foreach(i RANGE 16)

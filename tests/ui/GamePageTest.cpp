@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Contracts/ILocalizationManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,17 @@ TEST(GamePageTest, ALevelStartShowsItsBudgetAtOnceWithNoFadingNumber) {
     ASSERT_EQ(info.txtLastStep->Alpha(), 0.f) << frame;
     g.game.RunFrames(1);
   }
+}
+
+TEST(GamePageTest, TheLevelLabelNamesTheLevelFromOneInTheLanguageInForce) {
+  UiTest::PlayedGame g;
+  g.EnterLevel(4);
+  g.game.RunFrames(40);
+  const Engine::UI::Text* label = g.PageInfo().txtLevel;
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetText(), "LEVEL 5");
+  GameClient::Get<ILocalizationManager>()->SetLanguage(Enumerators::Language::UK, false);
+  EXPECT_EQ(label->GetText(), "РІВЕНЬ 5");
 }
 
 TEST(GamePageTest, AMoveFadesTheOldNumberWhileTheNewOneSpringsUpWithinOneAndAQuarterSeconds) {

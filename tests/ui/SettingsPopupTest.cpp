@@ -14,6 +14,7 @@
 #include "core/App/GameClient.h"
 #include "core/Contracts/IAppStateManager.h"
 #include "core/Contracts/IGameManager.h"
+#include "core/Contracts/ILocalizationManager.h"
 #include "core/Contracts/ISoundManager.h"
 #include "core/Contracts/IUIManager.h"
 #include "engine/platform/Device.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "core/Contracts/IPlayerManager.h"
 #include "player/Player.h"
@@ -136,7 +138,7 @@ class LogLines {
 
 }  // namespace
 
-TEST(SettingsPopup, OpeningSendsTheSixSwitchEventsAsTheProfileHoldsThemAndShowsTheMatchingSprites) {
+TEST(SettingsPopup, OpeningSendsTheSwitchEventsAsTheProfileHoldsThemAndShowsTheMatchingSprites) {
   SettingsGame world;
   world.LocalPlayer().SetIsSoundsOn(false);
   world.LocalPlayer().SetIsVibrateOn(false);
@@ -145,7 +147,8 @@ TEST(SettingsPopup, OpeningSendsTheSixSwitchEventsAsTheProfileHoldsThemAndShowsT
 
   EXPECT_EQ(world.NewEvents(),
             (Lines{"SOUNDS_OFF/FACEBOOK/False", "SOUNDS_OFF/FIREBASE/False", "MUSIC_ON/FACEBOOK/True",
-                   "MUSIC_ON/FIREBASE/True", "VIBRATION_OFF/FACEBOOK/False", "VIBRATION_OFF/FIREBASE/False"}));
+                   "MUSIC_ON/FIREBASE/True", "VIBRATION_OFF/FACEBOOK/False", "VIBRATION_OFF/FIREBASE/False",
+                   "COLOUR_SYMBOLS_OFF/FACEBOOK/False", "COLOUR_SYMBOLS_OFF/FIREBASE/False"}));
   const auto& view = world.View();
   EXPECT_EQ(world.Shows(view.btnSounds), view.sprSoundsOff);
   EXPECT_EQ(world.Shows(view.btnMusic), view.sprMusicOn);
@@ -186,6 +189,45 @@ TEST(SettingsPopup, EachSwitchTurnsItsSettingOverAndReportsOnlyItsNewState) {
     EXPECT_EQ(world.Shows(s.button), s.on);
     EXPECT_EQ(world.NewEvents(), (Lines{s.events + "_ON/FACEBOOK/True", s.events + "_ON/FIREBASE/True"}));
   }
+}
+
+TEST(SettingsPopup, TheColourSymbolsSwitchStartsOffTurnsThemOnAndIsSaved) {
+  SettingsGame world;
+  world.game.Click("MenuPage", "btnSettings");
+  world.game.RunFrames(90);
+  const auto& view = world.View();
+  EXPECT_EQ(world.Shows(view.btnSymbols), view.sprSymbolsOff);
+  world.NewEvents();
+  world.game.Click("SettingsPopup", "btnSymbols");
+  EXPECT_TRUE(world.LocalPlayer().IsColourSymbolsOn());
+  EXPECT_EQ(world.Shows(view.btnSymbols), view.sprSymbolsOn);
+  EXPECT_EQ(world.NewEvents(), (Lines{"COLOUR_SYMBOLS_ON/FACEBOOK/True", "COLOUR_SYMBOLS_ON/FIREBASE/True"}));
+  std::ifstream saved(world.game.data.Path() / "data.dat");
+  const auto record = nlohmann::json::parse(saved);
+  EXPECT_EQ(record["isColourSymbolsOn"], true);
+}
+
+TEST(SettingsPopup, TheLanguageRowSwitchesTheTextsAtOnceAndSavesTheChoice) {
+  SettingsGame world;
+  world.game.Click("MenuPage", "btnSettings");
+  world.game.RunFrames(90);
+  const auto& view = world.View();
+  const auto colourOf = [](Engine::UI::Button* button) {
+    return button->Object().GetComponent<Engine::UI::Image>()->GetColor();
+  };
+  ASSERT_NE(GameClient::Get<ILocalizationManager>()->CurrentLanguage(), Enumerators::Language::UK);
+  world.game.Click("SettingsPopup", "btnLanguageUk");
+  EXPECT_EQ(GameClient::Get<ILocalizationManager>()->CurrentLanguage(), Enumerators::Language::UK);
+  // The language in force stands out; the other two look alike.
+  EXPECT_NE(colourOf(view.btnLanguageUk), colourOf(view.btnLanguageEn));
+  EXPECT_EQ(colourOf(view.btnLanguageDe), colourOf(view.btnLanguageEn));
+  std::vector<Engine::UI::Text*> texts;
+  world.Popup().Self()->GetComponentsInChildren(texts, true);
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const Engine::UI::Text* t) {
+    return t->GetText() == "НАЛАШТУВАННЯ";
+  })) << "the popup's title follows at once";
+  std::ifstream saved(world.game.data.Path() / "data.dat");
+  EXPECT_EQ(nlohmann::json::parse(saved)["appLanguage"], static_cast<int>(Enumerators::Language::UK));
 }
 
 TEST(SettingsPopup, TheMusicSwitchSilencesTheRunningMusicAtOnceAndBringsItBack) {

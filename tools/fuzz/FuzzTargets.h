@@ -10,6 +10,8 @@
 #include "tools/fuzz/AnswerCheck.h"
 #include "tools/fuzz/BackendSettingsCheck.h"
 #include "tools/fuzz/DataAssetChecks.h"
+#include "tools/fuzz/HttpAnswerCheck.h"
+#include "tools/fuzz/ImageCheck.h"
 #include "tools/fuzz/MaterialCheck.h"
 #include "tools/fuzz/SaveTextCheck.h"
 #include "tools/fuzz/ScriptCheck.h"
@@ -47,6 +49,8 @@ inline const std::vector<Target>& Targets() {
       {"answers", "a backend answer, as every answer record", CheckAnswers},
       {"backend", "the backend settings (Settings/Backend)", CheckBackendSettings},
       {"testuser", "the Facebook stand-in's test user (FacebookTestUser.json)", CheckTestUser},
+      {"image", "an image file (a texture, a level picture, an avatar)", CheckImage},
+      {"http", "a server's whole HTTP answer, sent again and again without end", CheckHttpAnswer},
   };
   return targets;
 }

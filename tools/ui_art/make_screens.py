@@ -211,6 +211,8 @@ def game_page():
         obj("BottomBar", rect((0.5, 0), size=(1080, 260), pos=(0, 170)), children=[
             round_button("BtnGetMoreAttempts", "IconPlus", (-380, 0), MINT, size=190),
             round_button("BtnWatchHint", "IconHint", (380, 0), SUN, size=190),
+            # "LEVEL 12": the term, then the level's number (the page writes both).
+            label("TxtLevel", "LEVEL", 46, rect(size=(480, 80), pos=(0, -10)), "#E2E8F0"),
         ]),
     ]
     # Badges with the stocks, on the buttons' corners.
@@ -224,7 +226,7 @@ def game_page():
         "txtAttemptsExtraMoves": "BottomBar/BtnGetMoreAttempts/Badge/TxtExtraMoves",
         "txtAttemptsHints": "BottomBar/BtnWatchHint/Badge/TxtHints",
         "btnGetMoreAttempts": "BottomBar/BtnGetMoreAttempts", "btnWatchHint": "BottomBar/BtnWatchHint",
-        "objTutorialBackImage": "TutorialBack",
+        "objTutorialBackImage": "TutorialBack", "txtLevel": "BottomBar/TxtLevel",
         "starsInfo": {"sliderStarTimers": ["StarTimers/Timer%d/Slider" % i for i in range(3)],
                       "imgStarsTimers": ["StarTimers/Timer%d/Star" % i for i in range(3)],
                       "sliderThirdStar": "StarTimers/Timer2"},
@@ -361,27 +363,37 @@ def collect_all_stars_popup():
 
 def settings_popup():
     toggles = []
-    for i, (name, caption, sprite, term) in enumerate((("BtnSounds", "SOUNDS", "ToggleSoundOn", "Settings/Sounds"),
-                                                       ("BtnMusic", "MUSIC", "ToggleMusicOn", "Settings/Music"),
-                                                       ("BtnVibro", "VIBRATION", "ToggleVibroOn", "Settings/Vibration"))):
-        x = (i - 1) * 270
-        toggles.append(obj(name, rect(size=(190, 202), pos=(x, 250)), image(sprite, raycast=True), {"type": "Button"}))
-        toggles.append(label(name[3:] + "Caption", caption, 34, rect(size=(260, 50), pos=(x, 110)), INK_SOFT, term=term))
+    # The three sound switches in a row, the colour symbols' switch below them in the same style.
+    for name, caption, sprite, term, pos in (("BtnSounds", "SOUNDS", "ToggleSoundOn", "Settings/Sounds", (-270, 440)),
+                                             ("BtnMusic", "MUSIC", "ToggleMusicOn", "Settings/Music", (0, 440)),
+                                             ("BtnVibro", "VIBRATION", "ToggleVibroOn", "Settings/Vibration", (270, 440)),
+                                             ("BtnSymbols", "COLOUR SYMBOLS", "ToggleSymbolsOff", "Settings/ColourSymbols",
+                                              (0, 170))):
+        x, y = pos
+        toggles.append(obj(name, rect(size=(190, 202), pos=(x, y)), image(sprite, raycast=True), {"type": "Button"}))
+        toggles.append(label(name[3:] + "Caption", caption, 34, rect(size=(260 if x else 520, 50), pos=(x, y - 140)),
+                             INK_SOFT, term=term))
+    # The language row: each language by its own name.
+    languages = [obj("Btn" + code, rect(size=(250, 100), pos=((i - 1) * 265, 0)),
+                     image("ButtonBase", SLATE, sliced=True, raycast=True), {"type": "Button"},
+                     children=[label("Label", native, 34 if code != "Uk" else 30, rect((0, 0), (1, 1), (-20, -10), (0, 5)))])
+                 for i, (code, native) in enumerate((("De", "Deutsch"), ("En", "English"), ("Uk", "Українська")))]
     content = [
-        label("Title", "SETTINGS", 72, rect(size=(700, 100), pos=(0, 480)), TITLE, term="Settings/Title"),
-        close_button((390, 540), "BtnBack"),
+        label("Title", "SETTINGS", 64, rect(size=(640, 100), pos=(0, 660)), TITLE, term="Settings/Title"),
+        close_button((390, 720), "BtnBack"),
         *toggles,
-        button("BtnNoAds", "NO ADS", (680, 160), (0, -40), SUN, icon="IconNoAds", caption_size=48, term="Menu/NoAds"),
-        obj("FromMenu", rect(size=(800, 360), pos=(0, -330)), children=[
-            button("BtnRateUs", "RATE US", (680, 160), (0, 90), CORAL, icon="IconHeart", caption_size=48,
+        obj("Languages", rect(size=(800, 100), pos=(0, -85)), children=languages),
+        button("BtnNoAds", "NO ADS", (680, 150), (0, -250), SUN, icon="IconNoAds", caption_size=48, term="Menu/NoAds"),
+        obj("FromMenu", rect(size=(800, 360), pos=(0, -520)), children=[
+            button("BtnRateUs", "RATE US", (680, 150), (0, 85), CORAL, icon="IconHeart", caption_size=48,
                    term="Settings/RateUs"),
-            button("BtnPrivacyPolicy", "PRIVACY POLICY", (680, 160), (0, -100), SKY, icon="IconPrivacy", caption_size=44,
+            button("BtnPrivacyPolicy", "PRIVACY POLICY", (680, 150), (0, -85), SKY, icon="IconPrivacy", caption_size=34,
                    term="Settings/PrivacyPolicy")]),
-        obj("FromGame", rect(size=(800, 360), pos=(0, -330)), active=False, children=[
-            button("BtnMainMenu", "MAIN MENU", (680, 180), (0, -25), VIOLET, icon="IconHome", caption_size=50,
+        obj("FromGame", rect(size=(800, 360), pos=(0, -520)), active=False, children=[
+            button("BtnMainMenu", "MAIN MENU", (680, 170), (0, -10), VIOLET, icon="IconHome", caption_size=50,
                    term="Settings/MainMenu")]),
     ]
-    children = [dim(), panel("Panel", (900, 1180), (0, 0), content)]
+    children = [dim(), panel("Panel", (900, 1560), (0, 0), content)]
     p = "Panel/"
     holder = component("SettingsPopupComponent", "info", {
         "sprSoundsOn": UI + "ToggleSoundOn", "sprSoundsOff": UI + "ToggleSoundOff",
@@ -390,9 +402,12 @@ def settings_popup():
         "btnBack": p + "BtnBack", "btnSounds": p + "BtnSounds", "btnMusic": p + "BtnMusic", "btnVibro": p + "BtnVibro",
         "btnNoAds": p + "BtnNoAds", "btnMainMenu": p + "FromGame/BtnMainMenu", "btnRateUs": p + "FromMenu/BtnRateUs",
         "btnPrivacyPolicy": p + "FromMenu/BtnPrivacyPolicy", "panelFromMenu": p + "FromMenu",
-        "panelFromGame": p + "FromGame"})
-    anim = scale_anim(["Panel"], [p + "BtnSounds", p + "BtnMusic", p + "BtnVibro"],
-                      [p + "BtnNoAds", p + "FromMenu", p + "FromGame"])
+        "panelFromGame": p + "FromGame",
+        "sprSymbolsOn": UI + "ToggleSymbolsOn", "sprSymbolsOff": UI + "ToggleSymbolsOff", "btnSymbols": p + "BtnSymbols",
+        "btnLanguageDe": p + "Languages/BtnDe", "btnLanguageEn": p + "Languages/BtnEn",
+        "btnLanguageUk": p + "Languages/BtnUk"})
+    anim = scale_anim(["Panel"], [p + "BtnSounds", p + "BtnMusic", p + "BtnVibro", p + "BtnSymbols"],
+                      [p + "Languages", p + "BtnNoAds", p + "FromMenu", p + "FromGame"])
     write("Popups/SettingsPopup", screen("SettingsPopup", holder, children, anim))
 
 

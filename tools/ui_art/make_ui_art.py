@@ -203,6 +203,11 @@ def vibrate():
     return union(phone, circle(64, 104, 4), *waves)
 
 
+def symbols():
+    # A triangle, a circle and a square: the colour symbols' switch.
+    return union(polygon([(34, 18), (58, 60), (10, 60)]), circle(94, 40, 21), rounded_box(43, 72, 85, 114, 5))
+
+
 def lock():
     body = subtract(rounded_box(22, 54, 106, 116, 14), circle(64, 80, 9), rounded_box(60, 82, 68, 100, 3))
     return union(body, arc(64, 54, 26, 12, 180, 180), segment(38, 54, 38, 58, 6), segment(90, 54, 90, 58, 6))
@@ -476,7 +481,7 @@ def main():
     frame_ring("FrameRingUsed", "#34D399", 10)
     badge("BadgeOpen", "#34D399", play())
     badge("BadgeLocked", "#94A3B8", lock())
-    for name, shape in (("Sound", speaker), ("Music", music), ("Vibro", vibrate)):
+    for name, shape in (("Sound", speaker), ("Music", music), ("Vibro", vibrate), ("Symbols", symbols)):
         toggle("Toggle" + name + "On", shape(), "#34D399", True)
         toggle("Toggle" + name + "Off", shape(), "#94A3B8", False)
 

@@ -21,6 +21,7 @@
 #include "game/CurrentMoveController.h"
 #include "game/GameController.h"
 #include "game/HintController.h"
+#include "player/Player.h"
 #include "services/GameAnalytics.h"
 #include "ui/Pages/GamePageComponent.h"
 #include "ui/Popups/SettingsPopup.h"
@@ -152,11 +153,19 @@ void GamePage::OnHintBtnClickListener() {
 
 void GamePage::BtnHintClickListener() { _gamePageComponent->Info.btnWatchHint->SetEnabled(false); }
 
+void GamePage::ShowLevelNumber() {
+  Engine::UI::Text* label = _gamePageComponent->Info.txtLevel;
+  const Player* player = _playerManager->LocalPlayer();
+  if (!label || !player) return;
+  label->SetText(_localizationManager->GetUITranslation(kLevelTerm) + " " + std::to_string(player->CurrentLevel() + 1));
+}
+
 void GamePage::CurrentMoveController_OnUpdateStepForLevel(int currentStep, int lastStep, bool isOnStartGame) {
   auto& info = _gamePageComponent->Info;
   _currentStep = currentStep;
   info.txtCurrentStep->SetText(std::to_string(currentStep));
   if (isOnStartGame) {
+    ShowLevelNumber();
     info.txtLastStep->SetColor(kWhiteClear);
     return;
   }

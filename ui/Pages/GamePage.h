@@ -52,6 +52,8 @@ class GamePage : public IUIElement, public IScreen {
   static constexpr float kCountHiddenWait = 0.7f;
   static constexpr float kCountSpringDuration = 1.f;
   static constexpr float kInterstitialTimeBeforeClose = 5.f;
+  // The level label: this term, then the level's number counted from 1 ("LEVEL 12").
+  static constexpr const char* kLevelTerm = "Game/Level";
 
   void Init() override;
   void AfterInit() override;
@@ -78,7 +80,8 @@ class GamePage : public IUIElement, public IScreen {
   void GameController_OnStartLevel();
   void OnOtherPopupsClosed();
   // The page's texts follow the language through their own LocalizedText components.
-  void LanguageWasChangedEventHandler(Enumerators::Language) {}
+  // The level label follows the language.
+  void LanguageWasChangedEventHandler(Enumerators::Language) { ShowLevelNumber(); }
   void UpdateLocalization() {}
 
   // Settings, restart and extra moves follow `isEnabled`; the hint button too, except while a
@@ -96,6 +99,8 @@ class GamePage : public IUIElement, public IScreen {
   void PlayClickSound();
   void RestartScaleIn();
   bool IsBaseTutorialActive() const;
+  // "LEVEL 12" under the page, in the language in force.
+  void ShowLevelNumber();
 
   Engine::SceneObject* _selfPage = nullptr;
   IUIManager* _uiManager = nullptr;

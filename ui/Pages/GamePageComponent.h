@@ -25,6 +25,7 @@ class GamePageComponent : public ViewHolder {
     Engine::UI::Button* btnGetMoreAttempts = nullptr;
     Engine::UI::Button* btnWatchHint = nullptr;
     Engine::SceneObject* objTutorialBackImage = nullptr;
+    Engine::UI::Text* txtLevel = nullptr;
     StarsInfo starsInfo;
     Engine::Transform* trImgBackTimer = nullptr;
     Engine::Transform* trImgMoves = nullptr;
@@ -42,6 +43,7 @@ class GamePageComponent : public ViewHolder {
     Bind("btnGetMoreAttempts", Info.btnGetMoreAttempts);
     Bind("btnWatchHint", Info.btnWatchHint);
     Bind("objTutorialBackImage", Info.objTutorialBackImage);
+    Bind("txtLevel", Info.txtLevel);
     Bind("starsInfo.sliderStarTimers", Info.starsInfo.sliderStarTimers);
     Bind("starsInfo.imgStarsTimers", Info.starsInfo.imgStarsTimers);
     Bind("starsInfo.sliderThirdStar", Info.starsInfo.sliderThirdStar);

@@ -3,7 +3,9 @@
 #include "core/App/GameClient.h"
 #include "core/Contracts/IAnalyticsManager.h"
 #include "core/Contracts/IAppStateManager.h"
+#include "core/Contracts/IDataManager.h"
 #include "core/Contracts/IGameManager.h"
+#include "core/Contracts/ILocalizationManager.h"
 #include "core/Contracts/IPlayerManager.h"
 #include "engine/platform/Device.h"
 #include "engine/runtime/Log.h"
@@ -28,11 +30,17 @@ Engine::UI::Image* SwitchImage(Engine::UI::Button* button, const char* field) {
   return image;
 }
 
+// The language row's buttons: the one in force, and the others.
+constexpr Engine::Color kLanguageChosen{0.545f, 0.361f, 0.965f, 1};  // #8B5CF6
+constexpr Engine::Color kLanguageOther{0.580f, 0.639f, 0.722f, 1};   // #94A3B8
+
 }  // namespace
 
 void SettingsPopup::Init() {
   _playerManager = GameClient::Get<IPlayerManager>();
   _analyticsManager = GameClient::Get<IAnalyticsManager>();
+  _localizationManager = GameClient::Get<ILocalizationManager>();
+  _dataManager = GameClient::Get<IDataManager>();
   _privacyUrl = AppSettings::Current().privacyPolicyUrl;
   _pageComponent = &Place<SettingsPopupComponent>("SettingsPopupComponent");
   _uiAnim = &Take<UiAnim>("UiAnim");
@@ -40,6 +48,10 @@ void SettingsPopup::Init() {
   _imgSounds = SwitchImage(info.btnSounds, "btnSounds");
   _imgMusic = SwitchImage(info.btnMusic, "btnMusic");
   _imgVibro = SwitchImage(info.btnVibro, "btnVibro");
+  _imgSymbols = SwitchImage(info.btnSymbols, "btnSymbols");
+  _languageButtons = {LanguageButton{Enumerators::Language::DE, SwitchImage(info.btnLanguageDe, "btnLanguageDe")},
+                      LanguageButton{Enumerators::Language::EN, SwitchImage(info.btnLanguageEn, "btnLanguageEn")},
+                      LanguageButton{Enumerators::Language::UK, SwitchImage(info.btnLanguageUk, "btnLanguageUk")}};
   _lifetime += info.btnSounds->onClick.Add([this] { OnBtnSoundsClickListener(); });
   _lifetime += info.btnMusic->onClick.Add([this] { OnBtnMusicClickListener(); });
   _lifetime += info.btnVibro->onClick.Add([this] { OnBtnVibroClickListener(); });
@@ -48,6 +60,10 @@ void SettingsPopup::Init() {
   _lifetime += info.btnMainMenu->onClick.Add([this] { OnBtnMainMenucClickListener(); });
   _lifetime += info.btnPrivacyPolicy->onClick.Add([this] { OnBtnPrivacyPolicyClickListener(); });
   _lifetime += info.btnRateUs->onClick.Add([this] { OnBtnRateUsClickListener(); });
+  _lifetime += info.btnSymbols->onClick.Add([this] { OnBtnSymbolsClickListener(); });
+  _lifetime += info.btnLanguageDe->onClick.Add([this] { OnBtnLanguageClickListener(Enumerators::Language::DE); });
+  _lifetime += info.btnLanguageEn->onClick.Add([this] { OnBtnLanguageClickListener(Enumerators::Language::EN); });
+  _lifetime += info.btnLanguageUk->onClick.Add([this] { OnBtnLanguageClickListener(Enumerators::Language::UK); });
   Hide();
 }
 
@@ -60,6 +76,8 @@ void SettingsPopup::Show() {
   SetSoundValue();
   SetMusicValue();
   SetVibrationValue();
+  SetSymbolsValue();
+  SetLanguageRow();
   Popup::Show();
   // The widgets were shrunk by the last Hide.
   _uiAnim->StartAnim();
@@ -100,6 +118,33 @@ void SettingsPopup::SetVibrationValue() {
   const bool isOn = _playerManager->LocalPlayer()->IsVibrateOn();
   _imgVibro->SetSprite(isOn ? _pageComponent->info.sprVibroOn : _pageComponent->info.sprVibroOff);
   GameAnalytics::ThrowSwitchState(*_analyticsManager, GameAnalytics::Switch::Vibration, isOn);
+}
+
+void SettingsPopup::SetSymbolsValue() {
+  const bool isOn = _playerManager->LocalPlayer()->IsColourSymbolsOn();
+  _imgSymbols->SetSprite(isOn ? _pageComponent->info.sprSymbolsOn : _pageComponent->info.sprSymbolsOff);
+  GameAnalytics::ThrowSwitchState(*_analyticsManager, GameAnalytics::Switch::ColourSymbols, isOn);
+}
+
+void SettingsPopup::SetLanguageRow() {
+  const Enumerators::Language current = _localizationManager->CurrentLanguage();
+  for (const LanguageButton& button : _languageButtons)
+    button.image->SetColor(button.language == current ? kLanguageChosen : kLanguageOther);
+}
+
+void SettingsPopup::OnBtnSymbolsClickListener() {
+  PlayClickSound();
+  Player* player = _playerManager->LocalPlayer();
+  player->SetIsColourSymbolsOn(!player->IsColourSymbolsOn());
+  SetSymbolsValue();
+}
+
+void SettingsPopup::OnBtnLanguageClickListener(Enumerators::Language language) {
+  PlayClickSound();
+  // The texts switch at once; the choice is in the record, and saved now.
+  _localizationManager->SetLanguage(language, false);
+  _dataManager->SaveAllCache();
+  SetLanguageRow();
 }
 
 void SettingsPopup::OnBtnSoundsClickListener() {

@@ -1,6 +1,8 @@
 #pragma once
-// The settings popup: music, sounds and vibration switches and the privacy-policy link; from
-// the game it pauses the playfield and offers the way back to the menu.
+// The settings popup: music, sounds and vibration switches, the colour symbols' switch, the
+// language row ("Deutsch", "English", "Українська": the choice takes effect at once and is
+// saved) and the privacy-policy link; from the game it pauses the playfield and offers the way
+// back to the menu.
 //
 //   _uiManager->DrawPopup<SettingsPopup>(SettingsPopupInfo{Enumerators::AppState::GAME, true}, true);
 //
@@ -8,6 +10,7 @@
 // Facebook first, then Firebase.
 
 #include <any>
+#include <array>
 #include <string>
 
 #include "engine/runtime/Event.h"
@@ -21,6 +24,8 @@ class Image;
 namespace Tovik::Pigmora {
 
 class IAnalyticsManager;
+class IDataManager;
+class ILocalizationManager;
 class IPlayerManager;
 class SettingsPopupComponent;
 class UiAnim;
@@ -50,10 +55,15 @@ class SettingsPopup : public Popup {
   void SetSoundValue();
   void SetMusicValue();
   void SetVibrationValue();
+  void SetSymbolsValue();
+  // The language in force stands out in the row.
+  void SetLanguageRow();
 
   void OnBtnSoundsClickListener();
   void OnBtnMusicClickListener();
   void OnBtnVibroClickListener();
+  void OnBtnSymbolsClickListener();
+  void OnBtnLanguageClickListener(Enumerators::Language language);
   void OnBtnBackClickListener();
   void OnBtnNoAdsClickListener();
   void OnBtnMainMenucClickListener();
@@ -62,11 +72,19 @@ class SettingsPopup : public Popup {
 
   IPlayerManager* _playerManager = nullptr;
   IAnalyticsManager* _analyticsManager = nullptr;
+  ILocalizationManager* _localizationManager = nullptr;
+  IDataManager* _dataManager = nullptr;
   SettingsPopupComponent* _pageComponent = nullptr;
   // The images of the three switches (on their buttons' objects).
   Engine::UI::Image* _imgSounds = nullptr;
   Engine::UI::Image* _imgMusic = nullptr;
   Engine::UI::Image* _imgVibro = nullptr;
+  Engine::UI::Image* _imgSymbols = nullptr;
+  struct LanguageButton {
+    Enumerators::Language language;
+    Engine::UI::Image* image;
+  };
+  std::array<LanguageButton, 3> _languageButtons{};
   SettingsPopupInfo _settingsPopupInfo{};
   UiAnim* _uiAnim = nullptr;
   std::string _privacyUrl;

@@ -27,6 +27,13 @@ class SettingsPopupComponent : public ViewHolder {
     Engine::UI::Button* btnPrivacyPolicy = nullptr;
     Engine::SceneObject* panelFromMenu = nullptr;
     Engine::SceneObject* panelFromGame = nullptr;
+    // The colour symbols' switch, below the three, and the language row.
+    std::shared_ptr<Engine::Sprite> sprSymbolsOn;
+    std::shared_ptr<Engine::Sprite> sprSymbolsOff;
+    Engine::UI::Button* btnSymbols = nullptr;
+    Engine::UI::Button* btnLanguageDe = nullptr;
+    Engine::UI::Button* btnLanguageEn = nullptr;
+    Engine::UI::Button* btnLanguageUk = nullptr;
   };
 
   SettingsPopupComponent() : ViewHolder("info") {
@@ -46,6 +53,12 @@ class SettingsPopupComponent : public ViewHolder {
     Bind("btnPrivacyPolicy", info.btnPrivacyPolicy);
     Bind("panelFromMenu", info.panelFromMenu);
     Bind("panelFromGame", info.panelFromGame);
+    Bind("sprSymbolsOn", info.sprSymbolsOn);
+    Bind("sprSymbolsOff", info.sprSymbolsOff);
+    Bind("btnSymbols", info.btnSymbols);
+    Bind("btnLanguageDe", info.btnLanguageDe);
+    Bind("btnLanguageEn", info.btnLanguageEn);
+    Bind("btnLanguageUk", info.btnLanguageUk);
   }
 
   PageInfo info;
