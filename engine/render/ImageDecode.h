@@ -1,8 +1,9 @@
 #pragma once
 // Decoding an image file's bytes, bounded: a file's header may claim any size, and a decoder
-// allocates what the header claims before it finds out the data is not there. A PNG's claimed
-// size is checked against the limits before anything is decoded; every decoded picture is
-// checked again, whatever its format.
+// allocates what the header claims before it finds out the data is not there. Only PNG (what
+// the game ships), JPEG and BMP (what avatars may be) are decoded, each by its own decoder;
+// the size a header claims is checked against the limits before anything is decoded, and
+// every decoded picture is checked again.
 
 #include <SDL.h>
 

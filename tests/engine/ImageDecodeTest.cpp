@@ -67,6 +67,11 @@ TEST(ImageDecodeTest, APngClaimingMoreThanTheLimitIsRefusedBeforeDecoding) {
     EXPECT_FALSE(Image::LoadPng(file, image, &error));
     EXPECT_NE(error.find(c.problem), std::string::npos);
   }
+  // A JPEG's frame header is read for its size too; other formats are not decoded at all.
+  const std::string lyingJpeg("\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xc0\x00\x11\x08\xea\x60\xea\x60\x03", 18);
+  EXPECT_EQ(ImageDecode::CheckHeader(lyingJpeg), "its header claims 60000 x 60000 pixels, more than 8192 x 8192");
+  EXPECT_EQ(ImageDecode::CheckHeader("<svg xmlns='http://www.w3.org/2000/svg'/>"),
+            "it is not a PNG, JPEG or BMP image");
   // Within the limits the header passes; the decoder then finds the data missing.
   std::string problem;
   EXPECT_EQ(ImageDecode::CheckHeader(LyingPng(8192, 8192)), "");
