@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CTEST_ARGS ?=
 
-.PHONY: run test build deps configure bench clean clang-build test-asan soak soak-asan verify-levels format-check format
+.PHONY: run test build deps configure bench clean clang-build web test-asan soak soak-asan verify-levels format-check format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,9 +19,7 @@ run: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target pigmora
 	@$(BUILD_DIR)/bin/pigmora $(ARGS)
 
-# The suite (GCC), then the whole tree built by Clang with the same warnings as errors, then
-# the format check.
-test: build
+test: build web
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 	@$(MAKE) --no-print-directory clang-build format-check
 
@@ -77,3 +75,11 @@ soak-asan: deps
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(CLANG_BUILD_DIR)
+
+# The browser build: build-web/index.html with its .js, .wasm and .data (README, "Play in a
+# browser / on a phone"). The libraries are built once into a cache outside the clone.
+WEB_BUILD_DIR ?= build-web
+web:
+	@prefix=$$(JOBS=$(JOBS) bash scripts/install-web-deps.sh | tail -1) && . scripts/web-env.sh && \
+	  emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPIGMORA_WEB_DEPS=$$prefix >/dev/null && \
+	  cmake --build $(WEB_BUILD_DIR) -j $(JOBS)

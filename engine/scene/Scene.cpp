@@ -18,7 +18,9 @@ Scene::~Scene() {
 }
 
 SceneManager::SceneManager(Runtime& runtime)
-    : _active(std::make_unique<Scene>("Untitled", -1)), _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+    : _runtime(runtime),
+      _active(std::make_unique<Scene>("Untitled", -1)),
+      _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
   if (g_current == nullptr) g_current = this;
   _subscriptions += runtime.Phase(FramePhase::BeforeUpdate).Subscribe([this] {
     RunStarts();

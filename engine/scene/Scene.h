@@ -90,6 +90,7 @@ class SceneManager {
   void Build(const std::string& name);
   int IndexOf(const std::string& name) const;
 
+  [[maybe_unused]] Runtime& _runtime;  // the run the manager belongs to
   std::vector<std::pair<std::string, Builder>> _registry;
   std::unique_ptr<Scene> _active;
   std::unique_ptr<Scene> _persistent;
