@@ -14,9 +14,6 @@ namespace {
 using ordered_json = nlohmann::ordered_json;
 using json = nlohmann::json;
 
-constexpr int LANGUAGE_COUNT = 4;
-constexpr int LEVEL_PACK_TYPES_COUNT = 10;
-
 // A member that does not fit: the reader notes it and the member keeps the value it would have
 // had without it.
 struct Unfit {
@@ -101,8 +98,9 @@ class Reader {
     Member(o, "levelNum", path, [&](const json& v) { d.levelNum = ReadInt(v); });
     Member(o, "starsCount", path, [&](const json& v) { d.starsCount = ReadInt(v); });
     Member(o, "isOpen", path, [&](const json& v) { d.isOpen = ReadBool(v); });
-    Member(o, "packType", path,
-           [&](const json& v) { d.packType = ReadEnum<Enumerators::LevelPackTypes>(v, LEVEL_PACK_TYPES_COUNT); });
+    Member(o, "packType", path, [&](const json& v) {
+      d.packType = ReadEnum<Enumerators::LevelPackTypes>(v, Enumerators::kCount<Enumerators::LevelPackTypes>);
+    });
     return d;
   }
 
@@ -180,8 +178,9 @@ UserLocalData Read(std::string_view text, UserLocalData r, std::vector<std::stri
   auto flag = [&](const char* name, bool& field) {
     read.Member(j, name, top, [&](const json& v) { field = ReadBool(v); });
   };
-  read.Member(j, "appLanguage", top,
-              [&](const json& v) { r.appLanguage = ReadEnum<Enumerators::Language>(v, LANGUAGE_COUNT); });
+  read.Member(j, "appLanguage", top, [&](const json& v) {
+    r.appLanguage = ReadEnum<Enumerators::Language>(v, Enumerators::kCount<Enumerators::Language>);
+  });
   integer("currentLevel", r.currentLevel);
   integer("lastLevel", r.lastLevel);
   integer("lastLevelWhenFinishedAll", r.lastLevelWhenFinishedAll);

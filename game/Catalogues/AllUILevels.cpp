@@ -8,7 +8,6 @@
 namespace Tovik::Pigmora {
 
 namespace {
-constexpr int LEVEL_PACK_TYPES_COUNT = 10;
 const bool registered = RegisterJsonAssetLoader<AllUILevels>();
 }  // namespace
 
@@ -19,7 +18,7 @@ AllUILevels AllUILevels::FromJson(const std::string& file, const nlohmann::json&
   std::set<int> types;
   for (const AssetFields& r : f.Objects("allUILevelsInfos")) {
     AllUILevelsInfo info;
-    const int type = r.EnumValue("packType", LEVEL_PACK_TYPES_COUNT);
+    const int type = r.EnumValue("packType", Enumerators::kCount<Enumerators::LevelPackTypes>);
     if (!types.insert(type).second) r.Fail("packType", "repeats pack " + std::to_string(type));
     info.packType = static_cast<Enumerators::LevelPackTypes>(type);
     info.packTitle = r.String("packTitle");

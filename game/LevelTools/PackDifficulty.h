@@ -4,6 +4,8 @@
 // fewest moves a level must need, its drops, the moves of budget beyond the fewest, and how many regions (or rings, for
 // a ring layout) a candidate layout is cut into: the generator draws from these ranges.
 
+#include "core/Contracts/Enumerators.h"
+
 namespace Tovik::Pigmora::LevelTools {
 
 struct PackDifficulty {
@@ -23,7 +25,7 @@ struct PackDifficulty {
   // reads the board before each move.
   double thinkingSecondsPerMove = 2;
 
-  static constexpr int kPacks = 10;
+  static constexpr int kPacks = Enumerators::kCount<Enumerators::LevelPackTypes>;
   // Throws std::out_of_range for a pack outside 0 to kPacks - 1.
   static const PackDifficulty& Of(int pack);
 };

@@ -12,8 +12,6 @@ namespace Tovik::Pigmora {
 
 namespace {
 
-constexpr int LEVEL_PACK_TYPES_COUNT = 10;
-
 const bool registered = RegisterJsonAssetLoader<AllLevels>();
 
 }  // namespace
@@ -58,7 +56,8 @@ AllLevels AllLevels::FromJson(const std::string& file, const nlohmann::json& jso
       r.Fail("levelNumber", "must be from 0 to " + std::to_string(records.size() - 1) + " (one per level)");
     if (seen[info.levelNumber]) r.Fail("levelNumber", "repeats level " + std::to_string(info.levelNumber));
     seen[info.levelNumber] = true;
-    info.packType = static_cast<Enumerators::LevelPackTypes>(r.EnumValue("packType", LEVEL_PACK_TYPES_COUNT));
+    info.packType = static_cast<Enumerators::LevelPackTypes>(
+        r.EnumValue("packType", Enumerators::kCount<Enumerators::LevelPackTypes>));
     info.coinsRecieve = r.Int("coinsRecieve", 20);
     info.groundColorType = r.Int("groundColorType");
     info.numOfMoveForWinLevel = r.Int("numOfMoveForWinLevel");

@@ -2,7 +2,9 @@
 
 #include <any>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -23,59 +25,50 @@ using namespace Tovik::Pigmora::Enumerators;
 
 namespace {
 
+// Each enumeration's table against the enumeration and ToString: value i is named by entry i,
+// the names are distinct, the last declared value is the last entry, and a value outside the
+// table is given as its number.
 template <class E>
-std::vector<std::string> NamesOf(int count) {
-  std::vector<std::string> names;
-  for (int i = 0; i < count; ++i) names.push_back(ToString(static_cast<E>(i)));
-  return names;
+void ExpectTheTableNamesEveryValue(E last) {
+  const auto names = Names<E>();
+  ASSERT_EQ(static_cast<int>(names.size()), kCount<E>);
+  EXPECT_EQ(kCount<E>, static_cast<int>(last) + 1);
+  std::set<std::string_view> distinct;
+  for (int i = 0; i < kCount<E>; ++i) {
+    EXPECT_FALSE(names[i].empty());
+    EXPECT_EQ(ToString(static_cast<E>(i)), names[i]);
+    distinct.insert(names[i]);
+  }
+  EXPECT_EQ(static_cast<int>(distinct.size()), kCount<E>) << "names repeat";
+  EXPECT_EQ(ToString(static_cast<E>(kCount<E>)), std::to_string(kCount<E>));
+  EXPECT_EQ(ToString(static_cast<E>(-1)), "-1");
 }
 
 TEST(EnumeratorsTest, EveryValueHasItsDeclaredName) {
-  using V = std::vector<std::string>;
-  EXPECT_EQ(NamesOf<AppState>(5), (V{"NONE", "APP_INIT_LOADING", "MAIN_MENU", "GAME", "LEVELS"}));
-  EXPECT_EQ(NamesOf<ButtonState>(2), (V{"ACTIVE", "DEFAULT"}));
-  EXPECT_EQ(NamesOf<SceneType>(1), (V{"MAIN_MENU"}));
-  EXPECT_EQ(NamesOf<SoundType>(4), (V{"CLICK", "OTHER", "BACKGROUND", "COLORIZE"}));
-  EXPECT_EQ(NamesOf<NotificationType>(4), (V{"LOG", "ERROR", "WARNING", "MESSAGE"}));
-  EXPECT_EQ(NamesOf<Language>(4), (V{"NONE", "DE", "EN", "UK"}));
-  EXPECT_EQ(NamesOf<ScreenOrientationMode>(2), (V{"PORTRAIT", "LANDSCAPE"}));
-  EXPECT_EQ(NamesOf<CacheDataType>(1), (V{"USER_LOCAL_DATA"}));
-  EXPECT_EQ(NamesOf<NotificationButtonState>(2), (V{"ACTIVE", "INACTIVE"}));
-  EXPECT_EQ(NamesOf<LevelPackTypes>(10),
-            (V{"FIRST", "SECOND", "THIRD", "FOURTH", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE", "TEN"}));
-  EXPECT_EQ(NamesOf<AnalyticType>(2), (V{"FACEBOOK_ANAlYTICS", "FIREBASE"}));
-  EXPECT_EQ(NamesOf<TutorialType>(2), (V{"BASE", "EXTRA_MOVES"}));
-  EXPECT_EQ(NamesOf<AnalyticEventType>(23), (V{"PRELOADER_COMPLETE",
-                                               "LEVEL_START",
-                                               "LEVEL_COMPLETE",
-                                               "LEVEL_FAILED",
-                                               "LEVEL_RESTARTED",
-                                               "TUTORIAL_CONTROL_START",
-                                               "TUTORIAL_CONTROL_COMPLETE",
-                                               "TUTORIAL_EXTRA_MOVES_START",
-                                               "TUTORIAL_EXTRA_MOVES_COMPLETE",
-                                               "TUTORIAL_HINT_START",
-                                               "TUTORIAL_HINT_COMPLETE",
-                                               "SHOP_OPEN",
-                                               "SOUNDS_OFF",
-                                               "SOUNDS_ON",
-                                               "MUSIC_OFF",
-                                               "MUSIC_ON",
-                                               "VIBRATION_OFF",
-                                               "VIBRATION_ON",
-                                               "LEVEL_HINT_USE",
-                                               "EXTRA_MOVES_USE",
-                                               "LAST_LEVEL_START",
-                                               "LAST_LEVEL_COMPLETE",
-                                               "LAST_LEVEL_FAILED"}));
+  ExpectTheTableNamesEveryValue(AppState::LEVELS);
+  ExpectTheTableNamesEveryValue(ButtonState::DEFAULT);
+  ExpectTheTableNamesEveryValue(SceneType::MAIN_MENU);
+  ExpectTheTableNamesEveryValue(SoundType::COLORIZE);
+  ExpectTheTableNamesEveryValue(NotificationType::MESSAGE);
+  ExpectTheTableNamesEveryValue(Language::UK);
+  ExpectTheTableNamesEveryValue(ScreenOrientationMode::LANDSCAPE);
+  ExpectTheTableNamesEveryValue(CacheDataType::USER_LOCAL_DATA);
+  ExpectTheTableNamesEveryValue(NotificationButtonState::INACTIVE);
+  ExpectTheTableNamesEveryValue(LevelPackTypes::TEN);
+  ExpectTheTableNamesEveryValue(AnalyticType::FIREBASE);
+  ExpectTheTableNamesEveryValue(AnalyticEventType::LAST_LEVEL_FAILED);
+  ExpectTheTableNamesEveryValue(TutorialType::EXTRA_MOVES);
 }
 
+// The names that leave the app: analytics events and channels, pack names in the catalogues.
 TEST(EnumeratorsTest, NamesMatchTheEnumeratorsThemselves) {
   EXPECT_EQ(static_cast<int>(AnalyticEventType::SHOP_OPEN), 11);
   EXPECT_EQ(ToString(AnalyticEventType::SHOP_OPEN), "SHOP_OPEN");
   EXPECT_EQ(static_cast<int>(AnalyticEventType::LAST_LEVEL_FAILED), 22);
   EXPECT_EQ(ToString(AnalyticType::FACEBOOK_ANAlYTICS), "FACEBOOK_ANAlYTICS");
   EXPECT_EQ(static_cast<int>(LevelPackTypes::TEN), 9);
+  EXPECT_EQ(ToString(LevelPackTypes::TEN), "TEN");
+  EXPECT_EQ(kCount<LevelPackTypes>, 10);
   EXPECT_EQ(ToString(AppState::LEVELS), "LEVELS");
 }
 

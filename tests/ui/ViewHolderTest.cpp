@@ -148,8 +148,7 @@ TEST_F(ViewHolderTest, EveryGameTemplateSetsEveryFieldOfItsViewHolder) {
     const auto* view = copy->GetComponent<ViewHolder>();
     ASSERT_NE(view, nullptr) << path << " has no view holder";
     for (const ViewHolder::Field& field : view->Fields()) {
-      const bool pointsAtObjects = field.kind != ViewHolder::Kind::Sprite && field.kind != ViewHolder::Kind::Color;
-      if (!pointsAtObjects) continue;
+      if (!field.IsWidget()) continue;
       ASSERT_GT(ViewHolder::CountOf(field), 0u) << path << ": " << field.name;
       for (std::size_t i = 0; i < ViewHolder::CountOf(field); ++i)
         EXPECT_NE(ViewHolder::ObjectOf(field, i), nullptr) << path << ": " << field.name << "[" << i << "]";

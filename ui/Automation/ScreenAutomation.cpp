@@ -22,8 +22,6 @@ namespace Tovik::Pigmora::ScreenAutomation {
 
 namespace {
 
-using Kind = ViewHolder::Kind;
-
 struct ItemClass {
   int number = 0;
   ItemLookup lookup;
@@ -42,49 +40,39 @@ bool Visible(const Engine::SceneObject& object) {
   return where.found ? where.visible : object.ActiveInHierarchy();
 }
 
-// The entry `index` of a field holding components of type T.
-template <class T>
-const T* Entry(const ViewHolder::Field& f, std::size_t index) {
-  return f.isArray ? (*static_cast<const std::vector<T*>*>(f.target))[index] : *static_cast<T* const*>(f.target);
-}
-
 nlohmann::ordered_json DumpEntry(const ViewHolder::Field& f, std::size_t index) {
   nlohmann::ordered_json out;
   Engine::SceneObject* object = ViewHolder::ObjectOf(f, index);
   if (!object) return nullptr;
-  switch (f.kind) {
-    case Kind::Text:
-      return Entry<Engine::UI::Text>(f, index)->GetText();
-    case Kind::Slider:
-      return Round(Entry<Engine::UI::Slider>(f, index)->Value());
-    case Kind::Button: {
-      const auto* button = Entry<Engine::UI::Button>(f, index);
-      out["visible"] = Visible(*object);
-      out["enabled"] = button->Enabled() && button->Interactable();
-      return out;
-    }
-    case Kind::Image:
-      out["visible"] = Visible(*object);
-      out["alpha"] = Round(Entry<Engine::UI::Image>(f, index)->Alpha());
-      return out;
-    case Kind::Object:
-      out["visible"] = Visible(*object);
-      return out;
-    case Kind::Transform:
-    case Kind::RectTransform: {
-      const Engine::Vector3 scale = object->GetTransform().LocalScale();
-      out["visible"] = Visible(*object);
-      out["scale"] = {Round(scale.x), Round(scale.y)};
-      return out;
-    }
-    default:
-      return nullptr;
+  if (const auto* text = ViewHolder::EntryOf<Engine::UI::Text>(f, index)) return text->GetText();
+  if (const auto* slider = ViewHolder::EntryOf<Engine::UI::Slider>(f, index)) return Round(slider->Value());
+  if (const auto* button = ViewHolder::EntryOf<Engine::UI::Button>(f, index)) {
+    out["visible"] = Visible(*object);
+    out["enabled"] = button->Enabled() && button->Interactable();
+    return out;
   }
+  if (const auto* image = ViewHolder::EntryOf<Engine::UI::Image>(f, index)) {
+    out["visible"] = Visible(*object);
+    out["alpha"] = Round(image->Alpha());
+    return out;
+  }
+  if (f.Holds<Engine::SceneObject>()) {
+    out["visible"] = Visible(*object);
+    return out;
+  }
+  if (f.Holds<Engine::Transform>() || f.Holds<Engine::UI::RectTransform>()) {
+    const Engine::Vector3 scale = object->GetTransform().LocalScale();
+    out["visible"] = Visible(*object);
+    out["scale"] = {Round(scale.x), Round(scale.y)};
+    return out;
+  }
+  return nullptr;
 }
 
-bool Dumped(Kind kind) {
-  return kind == Kind::Text || kind == Kind::Slider || kind == Kind::Button || kind == Kind::Image ||
-         kind == Kind::Object || kind == Kind::Transform || kind == Kind::RectTransform;
+bool Dumped(const ViewHolder::Field& f) {
+  return f.Holds<Engine::UI::Text>() || f.Holds<Engine::UI::Slider>() || f.Holds<Engine::UI::Button>() ||
+         f.Holds<Engine::UI::Image>() || f.Holds<Engine::SceneObject>() || f.Holds<Engine::Transform>() ||
+         f.Holds<Engine::UI::RectTransform>();
 }
 
 // "stars[1]" -> "stars" and 1; "btnPlay" -> "btnPlay" and no index.
@@ -179,9 +167,9 @@ Engine::ClickTarget ResolveClick(UIManager& ui, const std::string& screen, const
   if (!SplitIndex(field, name, index)) return Engine::ClickTarget::Error("bad field " + field);
   const ViewHolder::Field* f = view->FindField(name);
   if (!f) return Engine::ClickTarget::Error(screen + " has no field " + name);
-  if (f->isArray && index < 0)
+  if (f->IsArray() && index < 0)
     return Engine::ClickTarget::Error(screen + "." + name + " is a list: name an entry, " + name + "[0]");
-  if (!f->isArray && index > 0) return Engine::ClickTarget::Error(screen + "." + name + " is not a list");
+  if (!f->IsArray() && index > 0) return Engine::ClickTarget::Error(screen + "." + name + " is not a list");
   const std::size_t entry = index < 0 ? 0 : static_cast<std::size_t>(index);
   if (entry >= ViewHolder::CountOf(*f))
     return Engine::ClickTarget::Error(screen + "." + field + " is out of range (" +
@@ -198,8 +186,8 @@ Engine::ClickTarget ResolveClick(UIManager& ui, const std::string& screen, const
 nlohmann::ordered_json DumpView(const ViewHolder& view) {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const ViewHolder::Field& f : view.Fields()) {
-    if (!Dumped(f.kind)) continue;
-    if (!f.isArray) {
+    if (!Dumped(f)) continue;
+    if (!f.IsArray()) {
       out[f.name] = DumpEntry(f, 0);
       continue;
     }

@@ -6,12 +6,12 @@
 //   QuitGamePopup::QuitGamePopup() : Popup("QuitGamePopup", kTemplatePath) {}
 //   void QuitGamePopup::Init() {
 //     _pageComponent = &Place<QuitGamePopupComponent>("QuitGamePopupComponent");
-//     _pageComponent->info.btnNo->onClick.Add([this] { OnBtnNoClickListener(); });
+//     _lifetime += _pageComponent->info.btnNo->onClick.Add([this] { OnBtnNoClickListener(); });
 //     Hide();
 //   }
 //
 // Subscriptions the popup makes for its whole life go into `_lifetime`: they end with Dispose
-// or when the popup is destroyed.
+// or when the popup is destroyed, so nothing calls a popup that is gone.
 
 #include <any>
 #include <string>

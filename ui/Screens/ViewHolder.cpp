@@ -18,72 +18,47 @@ namespace Tovik::Pigmora {
 
 namespace {
 
-using Kind = ViewHolder::Kind;
+using ViewFields::Many;
+using ViewFields::One;
+using ViewFields::Widgets;
 
-const char* KindName(Kind kind) {
-  switch (kind) {
-    case Kind::Button:
-      return "Button";
-    case Kind::Text:
-      return "Text";
-    case Kind::Image:
-      return "Image";
-    case Kind::Slider:
-      return "Slider";
-    case Kind::Transform:
-      return "Transform";
-    case Kind::RectTransform:
-      return "RectTransform";
-    case Kind::Object:
-      return "object";
-    case Kind::Sprite:
-      return "sprite";
-    case Kind::Color:
-      return "colour";
-    case Kind::ParticleSystem:
-      return "ParticleSystem";
-    case Kind::LayoutElement:
-      return "LayoutElement";
-  }
-  return "?";
+template <class... Visitors>
+struct Overloaded : Visitors... {
+  using Visitors::operator()...;
+};
+template <class... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
+
+// What a field of type T takes from `object`: the object itself, its transform or its component T.
+template <class T>
+T* WidgetOn(Engine::SceneObject& object) {
+  if constexpr (std::is_same_v<T, Engine::SceneObject>)
+    return &object;
+  else if constexpr (std::is_same_v<T, Engine::Transform>)
+    return &object.GetTransform();
+  else
+    return object.GetComponent<T>();
 }
 
-// The component of `kind` on `object`, as the untyped pointer the field stores.
-void* ComponentOf(Engine::SceneObject& object, Kind kind) {
-  switch (kind) {
-    case Kind::Button:
-      return object.GetComponent<Engine::UI::Button>();
-    case Kind::Text:
-      return object.GetComponent<Engine::UI::Text>();
-    case Kind::Image:
-      return object.GetComponent<Engine::UI::Image>();
-    case Kind::Slider:
-      return object.GetComponent<Engine::UI::Slider>();
-    case Kind::RectTransform:
-      return object.GetComponent<Engine::UI::RectTransform>();
-    case Kind::LayoutElement:
-      return object.GetComponent<Engine::UI::LayoutElement>();
-    case Kind::ParticleSystem:
-      return object.GetComponent<Engine::ParticleSystem>();
-    case Kind::Transform:
-      return &object.GetTransform();
-    case Kind::Object:
-      return &object;
-    case Kind::Sprite:
-    case Kind::Color:
-      return nullptr;
-  }
-  return nullptr;
+// The object a widget of type T sits on.
+template <class T>
+Engine::SceneObject* ObjectOfWidget(T* widget) {
+  if (!widget) return nullptr;
+  if constexpr (std::is_same_v<T, Engine::SceneObject>)
+    return widget;
+  else
+    return &widget->Object();
 }
 
-// The object of the copy `value` names, holding what `kind` needs.
-void* Resolve(const Engine::TemplateContext& ctx, const std::string& field, const nlohmann::json& value, Kind kind) {
+// The widget of type T on the object of the copy `value` names.
+template <class T>
+T* Resolve(const Engine::TemplateContext& ctx, const std::string& field, const nlohmann::json& value) {
   if (!value.is_string()) ctx.Fail(field, "must be the path of an object of the copy");
   const std::string path = value.get<std::string>();
   Engine::SceneObject* object = ctx.Object(field, path);
-  void* target = ComponentOf(*object, kind);
-  if (!target) ctx.Fail(field, "object '" + path + "' has no " + KindName(kind));
-  return target;
+  T* widget = WidgetOn<T>(*object);
+  if (!widget) ctx.Fail(field, "object '" + path + "' has no " + std::string(Widgets::NameOf<T>()));
+  return widget;
 }
 
 std::shared_ptr<Engine::Sprite> ResolveSprite(const Engine::TemplateContext& ctx, const std::string& field,
@@ -108,94 +83,16 @@ Engine::Color ResolveColor(const Engine::TemplateContext& ctx, const std::string
   ctx.Fail(field, "must be a colour: \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
 }
 
-// Stores one resolved entry into a single field or appends it to an array field.
-template <class T>
-void Store(void* target, bool isArray, void* value) {
-  if (isArray)
-    static_cast<std::vector<T*>*>(target)->push_back(static_cast<T*>(value));
-  else
-    *static_cast<T**>(target) = static_cast<T*>(value);
-}
-
-void StoreComponent(const ViewHolder::Field& f, void* value) {
-  switch (f.kind) {
-    case Kind::Button:
-      Store<Engine::UI::Button>(f.target, f.isArray, value);
-      break;
-    case Kind::Text:
-      Store<Engine::UI::Text>(f.target, f.isArray, value);
-      break;
-    case Kind::Image:
-      Store<Engine::UI::Image>(f.target, f.isArray, value);
-      break;
-    case Kind::Slider:
-      Store<Engine::UI::Slider>(f.target, f.isArray, value);
-      break;
-    case Kind::RectTransform:
-      Store<Engine::UI::RectTransform>(f.target, f.isArray, value);
-      break;
-    case Kind::LayoutElement:
-      Store<Engine::UI::LayoutElement>(f.target, f.isArray, value);
-      break;
-    case Kind::ParticleSystem:
-      Store<Engine::ParticleSystem>(f.target, f.isArray, value);
-      break;
-    case Kind::Transform:
-      Store<Engine::Transform>(f.target, f.isArray, value);
-      break;
-    case Kind::Object:
-      Store<Engine::SceneObject>(f.target, f.isArray, value);
-      break;
-    case Kind::Sprite:
-    case Kind::Color:
-      break;
-  }
-}
-
-void ClearArray(const ViewHolder::Field& f) {
-  switch (f.kind) {
-    case Kind::Button:
-      static_cast<std::vector<Engine::UI::Button*>*>(f.target)->clear();
-      break;
-    case Kind::Text:
-      static_cast<std::vector<Engine::UI::Text*>*>(f.target)->clear();
-      break;
-    case Kind::Image:
-      static_cast<std::vector<Engine::UI::Image*>*>(f.target)->clear();
-      break;
-    case Kind::Slider:
-      static_cast<std::vector<Engine::UI::Slider*>*>(f.target)->clear();
-      break;
-    case Kind::Transform:
-      static_cast<std::vector<Engine::Transform*>*>(f.target)->clear();
-      break;
-    case Kind::Object:
-      static_cast<std::vector<Engine::SceneObject*>*>(f.target)->clear();
-      break;
-    case Kind::ParticleSystem:
-      static_cast<std::vector<Engine::ParticleSystem*>*>(f.target)->clear();
-      break;
-    default:
-      break;
-  }
-}
-
-template <class T>
-const std::vector<T*>& ArrayOf(const ViewHolder::Field& f) {
-  return *static_cast<const std::vector<T*>*>(f.target);
-}
-
-// Entry `index` of a single (index 0) or array field holding T pointers.
-template <class T>
-T* Entry(const ViewHolder::Field& f, std::size_t index) {
-  return f.isArray ? ArrayOf<T>(f)[index] : *static_cast<T* const*>(f.target);
-}
-
-Engine::SceneObject* ObjectOfEntry(const Engine::Component* component) {
-  return component ? &component->Object() : nullptr;
-}
-
 }  // namespace
+
+bool ViewHolder::Field::IsArray() const {
+  return std::visit(Overloaded{[]<class T>(Many<T>) { return true; }, [](const auto&) { return false; }}, target);
+}
+
+bool ViewHolder::Field::IsWidget() const {
+  return !std::holds_alternative<Engine::Color*>(target) &&
+         !std::holds_alternative<std::shared_ptr<Engine::Sprite>*>(target);
+}
 
 const ViewHolder::Field* ViewHolder::FindField(std::string_view name) const {
   for (const auto& f : _fields)
@@ -204,55 +101,18 @@ const ViewHolder::Field* ViewHolder::FindField(std::string_view name) const {
 }
 
 std::size_t ViewHolder::CountOf(const Field& f) {
-  if (!f.isArray) return 1;
-  switch (f.kind) {
-    case Kind::Button:
-      return ArrayOf<Engine::UI::Button>(f).size();
-    case Kind::Text:
-      return ArrayOf<Engine::UI::Text>(f).size();
-    case Kind::Image:
-      return ArrayOf<Engine::UI::Image>(f).size();
-    case Kind::Slider:
-      return ArrayOf<Engine::UI::Slider>(f).size();
-    case Kind::Transform:
-      return ArrayOf<Engine::Transform>(f).size();
-    case Kind::Object:
-      return ArrayOf<Engine::SceneObject>(f).size();
-    case Kind::ParticleSystem:
-      return ArrayOf<Engine::ParticleSystem>(f).size();
-    default:
-      return 0;
-  }
+  return std::visit(Overloaded{[]<class T>(Many<T> many) { return many.target->size(); },
+                               [](const auto&) -> std::size_t { return 1; }},
+                    f.target);
 }
 
 Engine::SceneObject* ViewHolder::ObjectOf(const Field& f, std::size_t index) {
-  if (index >= CountOf(f)) return nullptr;
-  switch (f.kind) {
-    case Kind::Button:
-      return ObjectOfEntry(Entry<Engine::UI::Button>(f, index));
-    case Kind::Text:
-      return ObjectOfEntry(Entry<Engine::UI::Text>(f, index));
-    case Kind::Image:
-      return ObjectOfEntry(Entry<Engine::UI::Image>(f, index));
-    case Kind::Slider:
-      return ObjectOfEntry(Entry<Engine::UI::Slider>(f, index));
-    case Kind::RectTransform:
-      return ObjectOfEntry(Entry<Engine::UI::RectTransform>(f, index));
-    case Kind::LayoutElement:
-      return ObjectOfEntry(Entry<Engine::UI::LayoutElement>(f, index));
-    case Kind::ParticleSystem:
-      return ObjectOfEntry(Entry<Engine::ParticleSystem>(f, index));
-    case Kind::Transform: {
-      Engine::Transform* t = Entry<Engine::Transform>(f, index);
-      return t ? &t->Object() : nullptr;
-    }
-    case Kind::Object:
-      return Entry<Engine::SceneObject>(f, index);
-    case Kind::Sprite:
-    case Kind::Color:
-      return nullptr;
-  }
-  return nullptr;
+  return std::visit(Overloaded{[&]<class T>(One<T> one) { return index == 0 ? ObjectOfWidget(*one.target) : nullptr; },
+                               [&]<class T>(Many<T> many) {
+                                 return index < many.target->size() ? ObjectOfWidget((*many.target)[index]) : nullptr;
+                               },
+                               [](const auto&) -> Engine::SceneObject* { return nullptr; }},
+                    f.target);
 }
 
 void ViewHolder::Load(const nlohmann::json& fields, Engine::TemplateContext& ctx) {
@@ -273,52 +133,25 @@ void ViewHolder::Load(const nlohmann::json& fields, Engine::TemplateContext& ctx
       if (!node->is_object()) ctx.Fail(qualified, "must be a record (a JSON object)");
       rest = rest.substr(dot + 1);
     }
-    if (f.kind == Kind::Color) {
-      *static_cast<Engine::Color*>(f.target) = ResolveColor(ctx, qualified, *node);
-    } else if (f.kind == Kind::Sprite) {
-      *static_cast<std::shared_ptr<Engine::Sprite>*>(f.target) = ResolveSprite(ctx, qualified, *node);
-    } else if (f.isArray) {
-      if (!node->is_array()) ctx.Fail(qualified, "must be a list of object paths");
-      ClearArray(f);
-      for (std::size_t i = 0; i < node->size(); ++i)
-        StoreComponent(f, Resolve(ctx, qualified + "[" + std::to_string(i) + "]", (*node)[i], f.kind));
-    } else {
-      StoreComponent(f, Resolve(ctx, qualified, *node, f.kind));
-    }
+    const nlohmann::json& value = *node;
+    std::visit(
+        Overloaded{[&](Engine::Color* color) { *color = ResolveColor(ctx, qualified, value); },
+                   [&](std::shared_ptr<Engine::Sprite>* sprite) { *sprite = ResolveSprite(ctx, qualified, value); },
+                   [&]<class T>(One<T> one) { *one.target = Resolve<T>(ctx, qualified, value); },
+                   [&]<class T>(Many<T> many) {
+                     if (!value.is_array()) ctx.Fail(qualified, "must be a list of object paths");
+                     many.target->clear();
+                     for (std::size_t i = 0; i < value.size(); ++i)
+                       many.target->push_back(Resolve<T>(ctx, qualified + "[" + std::to_string(i) + "]", value[i]));
+                   }},
+        f.target);
   }
 }
 
-void ViewHolder::Add(std::string name, Kind kind, bool isArray, void* target) {
-  _fields.push_back({std::move(name), kind, isArray, target});
+void ViewHolder::Bind(std::string name, std::shared_ptr<Engine::Sprite>& field) {
+  _fields.push_back({std::move(name), &field});
 }
 
-void ViewHolder::Bind(std::string n, Engine::UI::Button*& f) { Add(std::move(n), Kind::Button, false, &f); }
-void ViewHolder::Bind(std::string n, Engine::UI::Text*& f) { Add(std::move(n), Kind::Text, false, &f); }
-void ViewHolder::Bind(std::string n, Engine::UI::Image*& f) { Add(std::move(n), Kind::Image, false, &f); }
-void ViewHolder::Bind(std::string n, Engine::UI::Slider*& f) { Add(std::move(n), Kind::Slider, false, &f); }
-void ViewHolder::Bind(std::string n, Engine::UI::RectTransform*& f) {
-  Add(std::move(n), Kind::RectTransform, false, &f);
-}
-void ViewHolder::Bind(std::string n, Engine::UI::LayoutElement*& f) {
-  Add(std::move(n), Kind::LayoutElement, false, &f);
-}
-void ViewHolder::Bind(std::string n, Engine::Transform*& f) { Add(std::move(n), Kind::Transform, false, &f); }
-void ViewHolder::Bind(std::string n, Engine::SceneObject*& f) { Add(std::move(n), Kind::Object, false, &f); }
-void ViewHolder::Bind(std::string n, Engine::ParticleSystem*& f) { Add(std::move(n), Kind::ParticleSystem, false, &f); }
-void ViewHolder::Bind(std::string n, std::shared_ptr<Engine::Sprite>& f) { Add(std::move(n), Kind::Sprite, false, &f); }
-void ViewHolder::Bind(std::string n, Engine::Color& f) { Add(std::move(n), Kind::Color, false, &f); }
-void ViewHolder::Bind(std::string n, std::vector<Engine::UI::Button*>& f) { Add(std::move(n), Kind::Button, true, &f); }
-void ViewHolder::Bind(std::string n, std::vector<Engine::UI::Text*>& f) { Add(std::move(n), Kind::Text, true, &f); }
-void ViewHolder::Bind(std::string n, std::vector<Engine::UI::Image*>& f) { Add(std::move(n), Kind::Image, true, &f); }
-void ViewHolder::Bind(std::string n, std::vector<Engine::UI::Slider*>& f) { Add(std::move(n), Kind::Slider, true, &f); }
-void ViewHolder::Bind(std::string n, std::vector<Engine::Transform*>& f) {
-  Add(std::move(n), Kind::Transform, true, &f);
-}
-void ViewHolder::Bind(std::string n, std::vector<Engine::SceneObject*>& f) {
-  Add(std::move(n), Kind::Object, true, &f);
-}
-void ViewHolder::Bind(std::string n, std::vector<Engine::ParticleSystem*>& f) {
-  Add(std::move(n), Kind::ParticleSystem, true, &f);
-}
+void ViewHolder::Bind(std::string name, Engine::Color& field) { _fields.push_back({std::move(name), &field}); }
 
 }  // namespace Tovik::Pigmora

@@ -14,9 +14,13 @@
 //
 // The same table lets automation find a widget by its field name and dump the widgets' state.
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/runtime/Math.h"
@@ -39,27 +43,72 @@ class LayoutElement;
 
 namespace Tovik::Pigmora {
 
+namespace ViewFields {
+
+// A kind's name as errors say it ("object 'Panel/BtnNo' has no Button").
+template <std::size_t N>
+struct KindName {
+  constexpr KindName(const char (&name)[N]) { std::copy_n(name, N, text); }  // NOLINT: implicit on purpose
+  char text[N];
+};
+
+// One kind of widget a field may hold.
+template <class T, KindName Name>
+struct Kind {
+  using Type = T;
+  static constexpr std::string_view kName{Name.text};
+};
+
+// A field bound to one widget of type T, or to a list of them.
+template <class T>
+struct One {
+  T** target;
+};
+template <class T>
+struct Many {
+  std::vector<T*>* target;
+};
+
+template <class... Kinds>
+struct KindList {
+  template <class T>
+  static constexpr bool kHas = (std::is_same_v<T, typename Kinds::Type> || ...);
+  template <class T>
+  static constexpr std::string_view NameOf() {
+    std::string_view name;
+    (void)((std::is_same_v<T, typename Kinds::Type> ? (name = Kinds::kName, true) : false) || ...);
+    return name;
+  }
+  // What a field may be bound to: one or a list of any widget kind, a sprite or a colour.
+  using Target = std::variant<One<typename Kinds::Type>..., Many<typename Kinds::Type>...,
+                              std::shared_ptr<Engine::Sprite>*, Engine::Color*>;
+};
+
+// The widget kinds; a new kind is one more entry here.
+using Widgets =
+    KindList<Kind<Engine::UI::Button, "Button">, Kind<Engine::UI::Text, "Text">, Kind<Engine::UI::Image, "Image">,
+             Kind<Engine::UI::Slider, "Slider">, Kind<Engine::UI::RectTransform, "RectTransform">,
+             Kind<Engine::UI::LayoutElement, "LayoutElement">, Kind<Engine::Transform, "Transform">,
+             Kind<Engine::SceneObject, "object">, Kind<Engine::ParticleSystem, "ParticleSystem">>;
+
+template <class T>
+concept Widget = Widgets::kHas<T>;
+
+}  // namespace ViewFields
+
 class ViewHolder : public Engine::Component {
  public:
-  enum class Kind {
-    Button,
-    Text,
-    Image,
-    Slider,
-    Transform,
-    RectTransform,
-    Object,
-    Sprite,
-    Color,
-    ParticleSystem,
-    LayoutElement
-  };
-
   struct Field {
     std::string name;  // in the record: "btnNo", "starsInfo.sliderStarTimers"
-    Kind kind;
-    bool isArray;
-    void* target;  // T** or std::vector<T*>*; std::shared_ptr<Sprite>* (or a vector); Color*
+    ViewFields::Widgets::Target target;
+    bool IsArray() const;
+    // Whether the field holds widgets, transforms or objects (not a sprite or a colour).
+    bool IsWidget() const;
+    // Whether the field holds widgets of type T (one or a list).
+    template <ViewFields::Widget T>
+    bool Holds() const {
+      return std::holds_alternative<ViewFields::One<T>>(target) || std::holds_alternative<ViewFields::Many<T>>(target);
+    }
   };
 
   // Name of the record in the template ("info", "Info" or "_info").
@@ -68,6 +117,15 @@ class ViewHolder : public Engine::Component {
   // The field named `name` (record-relative, "btnNo"); null when there is none.
   const Field* FindField(std::string_view name) const;
 
+  // Entry `index` of a field holding widgets of type T (index 0 of a single one); null when
+  // the field holds another kind or the index is out of range.
+  template <ViewFields::Widget T>
+  static T* EntryOf(const Field& field, std::size_t index = 0) {
+    if (const auto* one = std::get_if<ViewFields::One<T>>(&field.target)) return index == 0 ? *one->target : nullptr;
+    if (const auto* many = std::get_if<ViewFields::Many<T>>(&field.target))
+      return index < many->target->size() ? (*many->target)[index] : nullptr;
+    return nullptr;
+  }
   // The scene object a widget field refers to; with `index` the entry of an array field.
   // Null when the field is not a widget, transform or object, or the index is out of range.
   static Engine::SceneObject* ObjectOf(const Field& field, std::size_t index = 0);
@@ -79,28 +137,18 @@ class ViewHolder : public Engine::Component {
  protected:
   explicit ViewHolder(std::string recordName) : _recordName(std::move(recordName)) {}
 
-  void Bind(std::string name, Engine::UI::Button*& field);
-  void Bind(std::string name, Engine::UI::Text*& field);
-  void Bind(std::string name, Engine::UI::Image*& field);
-  void Bind(std::string name, Engine::UI::Slider*& field);
-  void Bind(std::string name, Engine::UI::RectTransform*& field);
-  void Bind(std::string name, Engine::UI::LayoutElement*& field);
-  void Bind(std::string name, Engine::Transform*& field);
-  void Bind(std::string name, Engine::SceneObject*& field);
-  void Bind(std::string name, Engine::ParticleSystem*& field);
+  template <ViewFields::Widget T>
+  void Bind(std::string name, T*& field) {
+    _fields.push_back({std::move(name), ViewFields::One<T>{&field}});
+  }
+  template <ViewFields::Widget T>
+  void Bind(std::string name, std::vector<T*>& field) {
+    _fields.push_back({std::move(name), ViewFields::Many<T>{&field}});
+  }
   void Bind(std::string name, std::shared_ptr<Engine::Sprite>& field);
   void Bind(std::string name, Engine::Color& field);
-  void Bind(std::string name, std::vector<Engine::UI::Button*>& field);
-  void Bind(std::string name, std::vector<Engine::UI::Text*>& field);
-  void Bind(std::string name, std::vector<Engine::UI::Image*>& field);
-  void Bind(std::string name, std::vector<Engine::UI::Slider*>& field);
-  void Bind(std::string name, std::vector<Engine::Transform*>& field);
-  void Bind(std::string name, std::vector<Engine::SceneObject*>& field);
-  void Bind(std::string name, std::vector<Engine::ParticleSystem*>& field);
 
  private:
-  void Add(std::string name, Kind kind, bool isArray, void* target);
-
   std::string _recordName;
   std::vector<Field> _fields;
 };
