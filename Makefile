@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CTEST_ARGS ?=
 
-.PHONY: run test build deps configure bench clean test-asan soak soak-asan verify-levels format-check format
+.PHONY: run test build deps configure bench clean web test-asan soak soak-asan verify-levels format-check format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,7 +17,7 @@ build: configure
 run: build
 	@$(BUILD_DIR)/bin/pigmora $(ARGS)
 
-test: build format-check
+test: build web format-check
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 # Every tracked C++ file in the .clang-format style; `make format` applies it.
@@ -65,3 +65,11 @@ soak-asan: deps
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
+
+# The browser build: build-web/index.html with its .js, .wasm and .data (README, "Play in a
+# browser / on a phone"). The libraries are built once into a cache outside the clone.
+WEB_BUILD_DIR ?= build-web
+web:
+	@prefix=$$(JOBS=$(JOBS) bash scripts/install-web-deps.sh | tail -1) && . scripts/web-env.sh && \
+	  emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPIGMORA_WEB_DEPS=$$prefix >/dev/null && \
+	  cmake --build $(WEB_BUILD_DIR) -j $(JOBS)

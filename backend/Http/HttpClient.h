@@ -53,6 +53,8 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
 
   CURLM* _multi = nullptr;
   int _inFlight = 0;
+  // The browser build (backend/Http/web/): its transfers in flight.
+  std::vector<HttpTransfer*> _browserTransfers;
 };
 
 }  // namespace Tovik::Pigmora

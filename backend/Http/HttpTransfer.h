@@ -35,6 +35,9 @@ class HttpTransfer {
   // The HTTP status of the answer, 0 when none arrived.
   long StatusCode() const { return _status; }
 
+  // The browser build's request in flight (backend/Http/web/BrowserRequest.h).
+  struct BrowserRequest;
+
  private:
   friend class HttpClient;
   HttpTransfer(std::shared_ptr<HttpClient> client, std::string url, std::size_t maxBodyBytes, bool statusOnly);
@@ -60,6 +63,14 @@ class HttpTransfer {
   bool _done = false;
   bool _inFlight = false;
   char _errorBuffer[256] = {};
+
+  // The browser build (backend/Http/web/): the browser's request, which outlives this transfer
+  // while the browser still runs it, and when it started.
+  void FinishFromBrowser(const BrowserRequest& request);
+  void FinishWithError(std::string error);
+  BrowserRequest* _browser = nullptr;
+  double _startedAt = 0;
+  float _timeoutSeconds = 0;
 };
 
 }  // namespace Tovik::Pigmora

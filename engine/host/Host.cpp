@@ -1,6 +1,7 @@
 #include "engine/host/Host.h"
 
 #include "engine/host/EngineModules.h"
+#include "engine/host/FramePacer.h"
 
 #include <SDL.h>
 
@@ -22,6 +23,9 @@
 #include "engine/host/FrameStatsOverlay.h"
 #include "engine/host/Script.h"
 #include "engine/host/StateDump.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/host/web/BrowserFrames.h"
+#endif
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Storage.h"
@@ -48,10 +52,6 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<bool> g_interrupted{false};
-
-// While frames are held (the app in the background) the host wakes this often to look at the
-// window's events and at an interrupt.
-constexpr int kHeldWaitMs = 100;
 
 constexpr float kReferenceWidth = 1080.f;
 constexpr float kReferenceHeight = 1920.f;
@@ -232,6 +232,150 @@ struct SdlSession {
   }
 };
 
+// One pass of the frame loop at a time. Headless: one frame a pass, back to back. Windowed and
+// in the page: the events, then as many fixed steps as the wall clock says are due (only the
+// last one drawn), then the picture shown; a pass with no step due waits for it. While the
+// app is in the background no step runs and the clock's backlog is dropped.
+struct FrameLoop {
+  static constexpr int kMostStepsPerDraw = 4;
+
+  FrameLoop(const std::string& program, const HostOptions& options, Runtime& runtime, RenderSystem& render,
+            ScriptRunner& runner, FrameStatsOverlay& statsOverlay, BackgroundPause* backgroundPause)
+      : program(program),
+        options(options),
+        runtime(runtime),
+        render(render),
+        runner(runner),
+        statsOverlay(statsOverlay),
+        backgroundPause(backgroundPause) {}
+
+  const std::string& program;
+  const HostOptions& options;
+  Runtime& runtime;
+  RenderSystem& render;
+  ScriptRunner& runner;
+  FrameStatsOverlay& statsOverlay;
+  BackgroundPause* backgroundPause;  // null headless
+  std::unique_ptr<FrameStats> frameStats;
+  int exitCode = kHostOk;
+  FramePacer pacer{Clock::kDefaultDelta, kMostStepsPerDraw};
+
+  // False when the run ends (exitCode says how).
+  bool Tick() {
+    if (options.headless) return Step(false) && !QuitAsked();
+    bool quit = false;
+    SDL_Event event;
+    const auto windowToScreen = [this](Vector2 p) { return render.WindowToScreen(p); };
+    while (SDL_PollEvent(&event)) {
+      FeedSdlTextInputEvent(event);
+      if (FeedSdlEvent(event, windowToScreen).quit) quit = true;
+    }
+    if (runtime.GetClock().NeverSleep())
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
+    if (quit || g_interrupted) return false;
+    const double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(_frequency);
+    if (backgroundPause && backgroundPause->Holds()) {
+      pacer.Reset(now);  // back in sight, pacing starts afresh
+      WaitForEvents();
+      return true;
+    }
+    pacer.SetStep(runtime.GetClock().DeltaTime());
+    const int steps = pacer.StepsDue(now);
+    if (steps == 0) {
+      WaitSeconds(pacer.SecondsUntilDue(now));
+      return true;
+    }
+    for (int i = 0; i < steps; ++i) {
+      render.SetRenderEveryFrame(i + 1 == steps);
+      if (!Step(i + 1 == steps) || QuitAsked()) return false;
+    }
+    return true;
+  }
+
+ private:
+  bool QuitAsked() const {
+    return _scriptQuit || runtime.QuitRequested() || g_interrupted || !EventsLog::Current().Failure().empty();
+  }
+
+  // One frame with the script's input before it and its screenshots and dumps after; `present`
+  // shows the picture in the window.
+  bool Step(bool present) {
+    const std::int64_t frame = runtime.GetClock().FrameCount() + 1;
+    if (options.frames && frame >= *options.frames) return false;
+    if (g_interrupted) return false;
+    if (!frameStats && !options.frameStats.empty() && frame >= options.frameStatsFrom)
+      frameStats = std::make_unique<FrameStats>();
+    if (frameStats) frameStats->BeginFrame();
+    std::string error;
+    if (!runner.BeforeFrame(frame, error)) {
+      PrintLine(program + ": " + error);
+      exitCode = kHostScriptFailed;
+      return false;
+    }
+    if (runner.ScreenshotAt(frame)) render.RequestRender();
+    try {
+      runtime.RunFrame();
+    } catch (const std::exception& e) {
+      PrintLine(program + ": error in frame " + std::to_string(frame) + ": " + e.what());
+      exitCode = kHostFailure;
+      return false;
+    }
+    if (!runner.AfterFrame(frame, runtime, &render, _scriptQuit, error)) {
+      PrintLine(program + ": " + error);
+      exitCode = kHostScriptFailed;
+      return false;
+    }
+    if (Input::Current().GetKeyDown(KeyCode::F3)) {
+      statsOverlay.SetVisible(!statsOverlay.Visible());
+      if (statsOverlay.Visible() && !frameStats) frameStats = std::make_unique<FrameStats>();
+      if (!statsOverlay.Visible() && options.frameStats.empty()) frameStats.reset();
+    }
+    if (present) {
+      FramePartScope scope(FramePart::Present);
+      render.Present();
+    }
+    if (frameStats) {
+      frameStats->EndFrame();
+      statsOverlay.Update(*frameStats);
+    }
+    return true;
+  }
+
+  // Held in the background: a window wakes on its next event; the page's frame loop waits for
+  // the browser's next animation frame instead (the browser sends none to a hidden page).
+  static void WaitForEvents() {
+#ifndef __EMSCRIPTEN__
+    // Wakes this often to look at the window's events and at an interrupt.
+    constexpr int kHeldWaitMs = 100;
+    SDL_WaitEventTimeout(nullptr, kHeldWaitMs);
+#endif
+  }
+
+  // The page's frame loop waits for the browser's next animation frame instead.
+  static void WaitSeconds(double seconds) {
+#ifndef __EMSCRIPTEN__
+    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+#else
+    (void)seconds;
+#endif
+  }
+
+  Uint64 _frequency = SDL_GetPerformanceFrequency();
+  bool _scriptQuit = false;
+};
+
+// Runs the loop to its end and returns finish()'s exit code. In the page (not headless) the
+// browser calls each pass from its animation frames; the run then never returns here.
+int RunFrames(FrameLoop& loop, const std::function<int()>& finish) noexcept {
+#ifdef __EMSCRIPTEN__
+  if (!loop.options.headless) RunInBrowserFrames([&loop] { return loop.Tick(); }, finish);
+#endif
+  while (loop.Tick()) {}
+  return finish();
+}
+
 std::string NoDisplayLine(const std::string& program, const std::string& why) {
   return program + ": cannot open a display (" + why +
          "); run it with --headless, or under a virtual display: xvfb-run -a " + program;
@@ -299,7 +443,7 @@ HostParseResult ParseHostOptions(int argc, const char* const* argv, const std::s
   return result;
 }
 
-int RunHost(int argc, char** argv, const GameHooks& hooks) {
+int RunHost(int argc, char** argv, const GameHooks& hooks) noexcept {
   const std::string program = hooks.programName.empty() ? "pigmora" : hooks.programName;
   HostParseResult parsed = ParseHostOptions(argc, argv, program, hooks.programOptions);
   if (parsed.help) {
@@ -442,104 +586,38 @@ int RunHost(int argc, char** argv, const GameHooks& hooks) {
       exitCode = kHostFailure;
     }
 
-    ScriptRunner runner(script, hooks.scriptCommands);
     // Frame statistics: for the whole run with --frame-stats, else while F3 shows them.
-    std::unique_ptr<FrameStats> frameStats;
     FrameStatsOverlay statsOverlay(*render);
-    const auto windowToScreen = [&render](Vector2 p) { return render->WindowToScreen(p); };
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 due = SDL_GetPerformanceCounter();
-    while (setupDone) {
-      const std::int64_t frame = runtime.GetClock().FrameCount() + 1;
-      if (options.frames && frame >= *options.frames) break;
-      if (!frameStats && !options.frameStats.empty() && frame >= options.frameStatsFrom)
-        frameStats = std::make_unique<FrameStats>();
-      if (frameStats) frameStats->BeginFrame();
-      bool quit = false;
-      if (!options.headless) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-          FeedSdlTextInputEvent(event);
-          if (FeedSdlEvent(event, windowToScreen).quit) quit = true;
+    ScriptRunner runner(script, hooks.scriptCommands);
+    FrameLoop loop{program, options, runtime, *render, runner, statsOverlay, backgroundPause.get()};
+    // The end of the run (the teardown runs also when the setup threw); where the page's frame
+    // loop ends the run, this is called from its last frame.
+    const auto finish = [&](int code) {
+      if (setupDone && !options.frameStats.empty()) {
+        std::string why;
+        if (!loop.frameStats) loop.frameStats = std::make_unique<FrameStats>();  // no frame counted: an empty table
+        if (!loop.frameStats->WriteReport(options.frameStats, &why)) {
+          PrintLine(program + ": --frame-stats: " + why);
+          if (code == kHostOk) code = kHostFailure;
         }
-        if (runtime.GetClock().NeverSleep())
-          SDL_DisableScreenSaver();
-        else
-          SDL_EnableScreenSaver();
       }
-      if (quit || g_interrupted) break;
-      if (backgroundPause && backgroundPause->Holds()) {
-        SDL_WaitEventTimeout(nullptr, kHeldWaitMs);
-        due = SDL_GetPerformanceCounter();  // back in sight, pacing starts afresh
-        continue;
-      }
-      if (!runner.BeforeFrame(frame, error)) {
-        PrintLine(program + ": " + error);
-        exitCode = kHostScriptFailed;
-        break;
-      }
-      if (runner.ScreenshotAt(frame)) render->RequestRender();
       try {
-        runtime.RunFrame();
+        if (hooks.teardown) hooks.teardown(context);
       } catch (const std::exception& e) {
-        PrintLine(program + ": error in frame " + std::to_string(frame) + ": " + e.what());
-        exitCode = kHostFailure;
-        break;
+        PrintLine(program + ": error during shutdown: " + e.what());
+        if (code == kHostOk) code = kHostFailure;
       }
-      bool scriptQuit = false;
-      if (!runner.AfterFrame(frame, runtime, render.get(), scriptQuit, error)) {
-        PrintLine(program + ": " + error);
-        exitCode = kHostScriptFailed;
-        break;
+      if (const std::string& failure = EventsLog::Current().Failure(); !failure.empty()) {
+        PrintLine(program + ": " + failure);
+        if (code == kHostOk) code = kHostFailure;
       }
-      if (Input::Current().GetKeyDown(KeyCode::F3)) {
-        statsOverlay.SetVisible(!statsOverlay.Visible());
-        if (statsOverlay.Visible() && !frameStats) frameStats = std::make_unique<FrameStats>();
-        if (!statsOverlay.Visible() && options.frameStats.empty()) frameStats.reset();
-      }
-      if (!options.headless) {
-        FramePartScope present(FramePart::Present);
-        render->Present();
-      }
-      if (frameStats) {
-        frameStats->EndFrame();
-        statsOverlay.Update(*frameStats);
-      }
-      if (!options.headless) {
-        const int fps = runtime.GetClock().TargetFrameRate() > 0 ? runtime.GetClock().TargetFrameRate() : 60;
-        const Uint64 period = frequency / static_cast<Uint64>(fps);
-        due += period;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (now < due)
-          SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
-        else if (now - due > period * 4)
-          due = now;  // far behind (a stall): do not race to catch up
-      }
-      if (scriptQuit || runtime.QuitRequested() || g_interrupted) break;
-      if (!EventsLog::Current().Failure().empty()) break;
-    }
-
-    if (!options.frameStats.empty()) {
-      std::string why;
-      if (!frameStats) frameStats = std::make_unique<FrameStats>();  // no frame counted: an empty table
-      if (!frameStats->WriteReport(options.frameStats, &why)) {
-        PrintLine(program + ": --frame-stats: " + why);
-        if (exitCode == kHostOk) exitCode = kHostFailure;
-      }
-    }
-    try {
-      if (hooks.teardown) hooks.teardown(context);
-    } catch (const std::exception& e) {
-      PrintLine(program + ": error during shutdown: " + e.what());
-      if (exitCode == kHostOk) exitCode = kHostFailure;
-    }
-    if (const std::string& failure = EventsLog::Current().Failure(); !failure.empty()) {
-      PrintLine(program + ": " + failure);
-      if (exitCode == kHostOk) exitCode = kHostFailure;
-    }
-    backgroundPause.reset();
-    Automation::Clear();
-    hostSubscriptions.Dispose();
+      backgroundPause.reset();
+      Automation::Clear();
+      hostSubscriptions.Dispose();
+      return code;
+    };
+    if (!setupDone) return finish(exitCode);
+    exitCode = RunFrames(loop, [&] { return finish(loop.exitCode); });
   }
   return exitCode;
 }

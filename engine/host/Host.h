@@ -105,6 +105,9 @@ HostParseResult ParseHostOptions(int argc, const char* const* argv, const std::s
 std::string HostUsage(const std::string& programName = "pigmora",
                       const std::vector<ProgramOption>& programOptions = {});
 
-int RunHost(int argc, char** argv, const GameHooks& hooks);
+// noexcept: what the game throws ends the run with an error, and in the page the call chain
+// from main down to the browser's frame loop must not pass through an exception handler (see
+// engine/host/web/BrowserFrames.h).
+int RunHost(int argc, char** argv, const GameHooks& hooks) noexcept;
 
 }  // namespace Engine

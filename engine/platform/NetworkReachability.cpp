@@ -1,14 +1,24 @@
 #include "engine/platform/NetworkReachability.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
+#endif
 
 namespace Engine::Network {
 
 namespace {
 std::optional<NetworkReachability> g_override;
 
+#ifdef __EMSCRIPTEN__
+// The page sees no interfaces: the browser's own view of the network stands in.
+bool HasOutsideInterface() {
+  return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+}
+#else
 bool HasOutsideInterface() {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
@@ -23,6 +33,7 @@ bool HasOutsideInterface() {
   freeifaddrs(list);
   return found;
 }
+#endif
 }  // namespace
 
 NetworkReachability InternetReachability() {

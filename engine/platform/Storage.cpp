@@ -11,6 +11,10 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/StorageError.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserStorage.h"
+#endif
+
 namespace Engine::Storage {
 
 namespace fs = std::filesystem;
@@ -74,6 +78,9 @@ std::string ReadAllText(const fs::path& file) {
 void WriteAllText(const fs::path& file, std::string_view text) {
   FileSystem* fileSystem = state().fileSystem;
   AtomicFile::Replace(file, text, fileSystem ? *fileSystem : FileSystem::Posix());
+#ifdef __EMSCRIPTEN__
+  BrowserStorage::Persist();
+#endif
 }
 
 void SetFileSystemForTesting(FileSystem* fileSystem) { state().fileSystem = fileSystem; }

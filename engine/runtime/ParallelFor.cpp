@@ -14,7 +14,7 @@ namespace {
 
 // A phone has 4 to 8 cores, some of them slow, and the renderer's driver wants its own: a few
 // workers besides the game thread.
-constexpr int kMaxWorkers = 3;
+[[maybe_unused]] constexpr int kMaxWorkers = 3;  // unused in the browser build: no threads there
 
 thread_local bool t_inRange = false;
 

@@ -90,7 +90,7 @@ class SceneManager {
   void Build(const std::string& name);
   int IndexOf(const std::string& name) const;
 
-  Runtime& _runtime;
+  [[maybe_unused]] Runtime& _runtime;  // the run the manager belongs to
   std::vector<std::pair<std::string, Builder>> _registry;
   std::unique_ptr<Scene> _active;
   std::unique_ptr<Scene> _persistent;

@@ -1,0 +1,280 @@
+// The browser build played in a real browser: Debian's chromium, headless, driven through the
+// DevTools protocol (puppeteer-core), in a phone's viewport with touch.
+//
+//   node tests/web/play.mjs --page build-web --native build/bin --out build-web/web-test
+//
+// 1. Opens the page, waits for the menu, taps Play, wins level 1 with two touch swipes from
+//    the solver's plan, screenshots the menu and the win popup, reloads and finds the level
+//    still won (the save in the browser's storage), with no console error on the way.
+// 2. With --compare-headless: runs one script headless in the page and natively and compares
+//    their state dumps.
+// Prints the figures: download size, time to the first frame, update rate on the largest level.
+// Exit code 77: chromium cannot start here (the test is skipped).
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+const SKIPPED = 77;
+const here = path.dirname(new URL(import.meta.url).pathname);
+
+function option(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i >= 0 ? process.argv[i + 1] : fallback;
+}
+const pageDir = path.resolve(option('--page', 'build-web'));
+const nativeBin = path.resolve(option('--native', 'build/bin'));
+const outDir = path.resolve(option('--out', path.join(pageDir, 'web-test')));
+if (!fs.existsSync(path.join(pageDir, 'index.wasm'))) {
+  console.log(`SKIPPED: no browser build in ${pageDir}: make web builds it (make test does first)`);
+  process.exit(SKIPPED);
+}
+let puppeteer;
+try {
+  puppeteer = (await import('puppeteer-core')).default;
+} catch (e) {
+  console.log(`SKIPPED: no browser test client in ${here}/node_modules: scripts/install-web-deps.sh installs it`);
+  process.exit(SKIPPED);
+}
+fs.rmSync(outDir, { recursive: true, force: true });
+fs.mkdirSync(outDir, { recursive: true });
+
+const failures = [];
+function check(ok, what) {
+  if (!ok) failures.push(what);
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  return ok;
+}
+function fail(why) {
+  console.error(`FAIL ${why}`);
+  process.exit(1);
+}
+
+// --- the page on a loopback server ---
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
+                '.png': 'image/png', '.data': 'application/octet-stream' };
+const server = http.createServer((req, res) => {
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+  const file = path.join(pageDir, name);
+  if (!file.startsWith(pageDir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    res.writeHead(404).end();
+    return;
+  }
+  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+// --- the browser ---
+function findChromium() {
+  if (process.env.PIGMORA_CHROMIUM) return process.env.PIGMORA_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = path.join(dir, name);
+      if (fs.existsSync(candidate)) return candidate;
+    }
+  }
+  return null;
+}
+const chromium = findChromium();
+if (!chromium) {
+  console.log('SKIPPED: no chromium on PATH (scripts/install-web-deps.sh installs it; PIGMORA_CHROMIUM names another)');
+  process.exit(SKIPPED);
+}
+const args = ['--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+              '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
+// Chromium refuses to start as root with its sandbox; users are not root.
+if (process.getuid?.() === 0) args.push('--no-sandbox');
+let browser;
+try {
+  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, ignoreDefaultArgs: ['--enable-automation'],
+                                     protocolTimeout: 120000 });
+} catch (e) {
+  console.log(`SKIPPED: chromium (${chromium}) cannot start here: ${e.message.split('\n')[0]}`);
+  server.close();
+  process.exit(SKIPPED);
+}
+
+const consoleErrors = [];
+const pageLog = [];
+async function openPhone(query = '') {
+  const page = await browser.newPage();
+  page.on('console', (m) => {
+    pageLog.push(m.text());
+    if (m.type() !== 'error') return;
+    consoleErrors.push(m.text());
+    console.log(`console error: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => {
+    consoleErrors.push(`page error: ${e.message}`);
+    console.log(`page error: ${e.stack}`);
+  });
+  await page.emulate({
+    viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false },
+    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
+  });
+  return page;
+}
+
+async function waitFor(page, what, predicate, arg, seconds = 60) {
+  try {
+    return await page.waitForFunction(predicate, { timeout: seconds * 1000, polling: 100 }, arg);
+  } catch (e) {
+    const shot = path.join(outDir, `timeout-${what.replace(/\W+/g, '-')}.png`);
+    await page.screenshot({ path: shot }).catch(() => {});
+    fail(`timed out waiting for ${what} (screenshot ${shot})`);
+  }
+}
+
+const cdpTouch = async (client, type, points) =>
+  client.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y]) => ({ x, y, id: 1 })) });
+
+// A finger's swipe from a to b over ~0.3 s, as the phone reports it.
+async function swipe(page, client, a, b) {
+  await cdpTouch(client, 'touchStart', [a]);
+  const steps = 12;
+  for (let i = 1; i <= steps; ++i) {
+    await new Promise((r) => setTimeout(r, 25));
+    await cdpTouch(client, 'touchMove', [[a[0] + ((b[0] - a[0]) * i) / steps, a[1] + ((b[1] - a[1]) * i) / steps]]);
+  }
+  await new Promise((r) => setTimeout(r, 25));
+  await cdpTouch(client, 'touchEnd', []);
+}
+async function tap(client, p) {
+  await cdpTouch(client, 'touchStart', [p]);
+  await new Promise((r) => setTimeout(r, 60));
+  await cdpTouch(client, 'touchEnd', []);
+}
+
+// The solver's plan for level 1, read now (the catalogue may have changed).
+function plan() {
+  const text = execFileSync(path.join(nativeBin, 'pigmora-levels'), ['solve', '--level', '0'], {
+    encoding: 'utf8', env: { ...process.env, SDL_AUDIODRIVER: 'dummy' }, stdio: ['ignore', 'pipe', 'pipe'] });
+  const swipes = [...text.matchAll(/swipe from \(([-\d.]+), ([-\d.]+)\) to \(([-\d.]+), ([-\d.]+)\)/g)].map((m) =>
+    [[Number(m[1]), Number(m[2])], [Number(m[3]), Number(m[4])]]);
+  if (swipes.length === 0) fail(`no swipes in the solver's plan:\n${text}`);
+  return swipes;
+}
+
+const level = (state) => state?.game?.level ?? {};
+
+// --- 1. play level 1 by touch ---
+const swipes = plan();
+const started = Date.now();
+let page = await openPhone();
+const client = await page.createCDPSession();
+await page.goto(`${origin}/index.html`, { waitUntil: 'load' });
+await waitFor(page, 'the first frame', () => window.pigmora.firstFrameAt !== null);
+const firstFrameMs = await page.evaluate(() => window.pigmora.firstFrameAt);
+// The menu, once the loading popup over it has gone (it takes no touches before).
+const menuShown = () => {
+  const screens = window.pigmora.state()?.game?.screens ?? {};
+  return 'MenuPage' in screens && !('LoadingPopup' in screens) && window.pigmora.widgetPoint('MenuPage', 'btnPlay') !== null;
+};
+await waitFor(page, 'the menu', menuShown, undefined, 90);
+const playAt = await page.evaluate(() => window.pigmora.widgetPoint('MenuPage', 'btnPlay'));
+await page.screenshot({ path: path.join(outDir, 'menu.png') });
+check(Array.isArray(playAt), `the menu shows Play at ${JSON.stringify(playAt)}`);
+await tap(client, playAt);
+await waitFor(page, 'level 1', () => {
+  const l = window.pigmora.state()?.game?.level;
+  return l && l.isGameRunning && l.current === 0;
+});
+// The solver plans on the settled field: the frozen start and two seconds.
+await new Promise((r) => setTimeout(r, 4000));
+for (const [from, to] of swipes) {
+  const a = await page.evaluate((p) => window.pigmora.worldPoint(p[0], p[1]), from);
+  const b = await page.evaluate((p) => window.pigmora.worldPoint(p[0], p[1]), to);
+  const before = level(await page.evaluate(() => window.pigmora.state())).movesLeft;
+  await swipe(page, client, a, b);
+  await waitFor(page, 'the move to count', (n) => window.pigmora.state()?.game?.level?.movesLeft < n, before, 10);
+  await new Promise((r) => setTimeout(r, 2500));
+}
+await waitFor(page, 'the win', () => window.pigmora.state()?.game?.level?.isWin === true, undefined, 20);
+await waitFor(page, 'the win popup', () => window.pigmora.widgetPoint('WinPopup', 'btnNextLevel') !== null, undefined, 20);
+await new Promise((r) => setTimeout(r, 1000));
+await page.screenshot({ path: path.join(outDir, 'win.png') });
+const won = level(await page.evaluate(() => window.pigmora.state()));
+check(won.isWin === true && won.stars > 0, `level 1 won with ${won.stars} stars by two touch swipes`);
+
+// Reload: the save is in IndexedDB and the level is still won.
+await page.reload({ waitUntil: 'load' });
+await waitFor(page, 'the menu after the reload', menuShown, undefined, 90);
+// The menu's star count comes from the save.
+await new Promise((r) => setTimeout(r, 1000));
+const menu = (await page.evaluate(() => window.pigmora.state())).game.screens.MenuPage;
+await page.screenshot({ path: path.join(outDir, 'menu-after-reload.png') });
+check(menu.txtCurrentStarsCount === String(won.stars),
+      `after a reload the menu still counts the win's ${won.stars} stars (shows "${menu.txtCurrentStarsCount}")`);
+await page.close();
+
+if (process.argv.includes('--compare-headless')) {
+// --- 2. one script headless, in the page and natively ---
+const script = fs.readFileSync(path.join(here, 'compare.jsonl'), 'utf8');
+const nativeDir = path.join(outDir, 'native');
+fs.mkdirSync(path.join(nativeDir, 'data'), { recursive: true });
+execFileSync(path.join(nativeBin, 'pigmora'), ['--headless', '--language', 'en', '--script', path.join(here, 'compare.jsonl'),
+  '--frames', '1300', '--data-dir', path.join(nativeDir, 'data')], { cwd: nativeDir, env: { ...process.env, SDL_AUDIODRIVER: 'dummy' }, stdio: 'pipe' });
+page = await openPhone();
+await page.evaluateOnNewDocument((text) => {
+  window.pigmoraBeforeStart = (FS) => {
+    FS.mkdir('/run');
+    FS.writeFile('/run/compare.jsonl', text);
+    FS.chdir('/run');
+  };
+}, script);
+const query = ['--headless', '--language', 'en', '--script', '/run/compare.jsonl', '--frames', '1300', '--data-dir', '/run/data']
+  .map((a) => `arg=${encodeURIComponent(a)}`).join('&');
+await page.goto(`${origin}/index.html?${query}`, { waitUntil: 'load' });
+await waitFor(page, 'the headless run to end', () => window.pigmora.exitCode !== null, undefined, 240);
+const headlessCode = await page.evaluate(() => window.pigmora.exitCode);
+fs.writeFileSync(path.join(outDir, 'page-console.txt'), pageLog.join('\n') + '\n');
+check(headlessCode === 0, `the headless run in the page ended with exit code 0 (${headlessCode}; its log: ${pageLog.slice(-3).join(' | ')})`);
+const differences = [];
+function compare(a, b, where) {
+  if (typeof a === 'number' && typeof b === 'number') {
+    if (a !== b) differences.push(`${where}: native ${a}, page ${b}`);
+  } else if (Array.isArray(a) && Array.isArray(b)) {
+    if (a.length !== b.length) differences.push(`${where}: native ${a.length} entries, page ${b.length}`);
+    for (let i = 0; i < Math.min(a.length, b.length); ++i) compare(a[i], b[i], `${where}[${i}]`);
+  } else if (a && b && typeof a === 'object' && typeof b === 'object') {
+    for (const k of new Set([...Object.keys(a), ...Object.keys(b)])) compare(a[k], b[k], `${where}.${k}`);
+  } else if (a !== b) {
+    differences.push(`${where}: native ${JSON.stringify(a)}, page ${JSON.stringify(b)}`);
+  }
+}
+for (const name of ['menu.json', 'level.json', 'swipe-1.json', 'swipe-2.json', 'end.json']) {
+  const inPage = await page.evaluate((p) => window.pigmora.readFile(p), `/run/${name}`);
+  if (!check(inPage !== null, `the page wrote ${name}`)) continue;
+  fs.writeFileSync(path.join(outDir, `page-${name}`), inPage);
+  compare(JSON.parse(fs.readFileSync(path.join(nativeDir, name), 'utf8')), JSON.parse(inPage), name);
+}
+const endNative = JSON.parse(fs.readFileSync(path.join(nativeDir, 'end.json'), 'utf8'));
+const endPage = JSON.parse(await page.evaluate(() => window.pigmora.readFile('/run/end.json')));
+check(level(endNative).isWin === level(endPage).isWin && level(endNative).movesLeft === level(endPage).movesLeft,
+      `the scripted run ends the same way in the page and natively (won ${level(endPage).isWin}, ${level(endPage).movesLeft} moves left)`);
+fs.writeFileSync(path.join(outDir, 'dump-differences.txt'), differences.join('\n') + '\n');
+console.log(`note: ${differences.length} values differ between the native and the page's dumps` +
+            (differences.length ? ` (first: ${differences[0]}; all in ${path.join(outDir, 'dump-differences.txt')})` : ''));
+await page.close();
+
+}
+
+check(consoleErrors.length === 0, `no console error${consoleErrors.length ? ': ' + consoleErrors.slice(0, 5).join(' | ') : ''}`);
+
+// --- figures ---
+const sized = ['index.wasm', 'index.data', 'index.js', 'index.html'].map((f) => {
+  const bytes = fs.readFileSync(path.join(pageDir, f));
+  return [f, bytes.length, zlib.gzipSync(bytes, { level: 9 }).length];
+});
+const mb = (n) => (n / 1e6).toFixed(1);
+console.log(`figure: download ${mb(sized.reduce((s, f) => s + f[2], 0))} MB compressed (gzip -9), ` +
+            sized.map(([f, raw, gz]) => `${f} ${mb(raw)} MB -> ${mb(gz)} MB`).join(', '));
+console.log(`figure: page load to the first drawn frame ${Math.round(firstFrameMs)} ms`);
+console.log(`figure: whole test ${((Date.now() - started) / 1000).toFixed(0)} s`);
+
+await browser.close();
+server.close();
+if (failures.length) fail(`${failures.length} check(s) failed`);

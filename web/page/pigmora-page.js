@@ -1,0 +1,80 @@
+// The page around the game (index.js): the canvas, the loading text while the data downloads,
+// the game's log on the console, the browser's back gesture as the back key, and a small API
+// for tests and tools: window.pigmora.
+//
+// Options reach the game as its command line, one `arg` parameter each:
+//   index.html?arg=--headless&arg=--frames&arg=600
+'use strict';
+(function () {
+  const statusLine = document.getElementById('status');
+  const log = (text) => {
+    if (text.startsWith('[error] ')) console.error(text);
+    else if (text.startsWith('[warning] ')) console.warn(text);
+    else console.log(text);
+  };
+  const page = {
+    // performance.now() of the game's first drawn frame, null before it.
+    firstFrameAt: null,
+    // True once the game runs (main has started).
+    started: false,
+    // The exit code when the game has ended (a headless run in the page), null while it runs.
+    exitCode: null,
+    // The state dump (engine/host/StateDump.h) of the current frame, parsed.
+    // null until the game runs.
+    state() {
+      if (!page.started) return null;
+      return JSON.parse(Module.ccall('pigmora_page_state', 'string', [], []));
+    },
+    // The back key, as Escape or the browser's back gesture gives it.
+    back() {
+      if (page.started) Module.ccall('pigmora_page_back', null, [], []);
+    },
+    // Where a widget ("MenuPage", "btnPlay") or a playfield point is, in the canvas's CSS pixels,
+    // as [x, y]; null when it is not there.
+    widgetPoint(screen, field) {
+      if (!page.started) return null;
+      return JSON.parse(Module.ccall('pigmora_page_widget_point', 'string', ['string', 'string'], [screen, field]));
+    },
+    worldPoint(x, y) {
+      if (!page.started) return null;
+      return JSON.parse(Module.ccall('pigmora_page_world_point', 'string', ['number', 'number'], [x, y]));
+    },
+    // A file of the game's file system as text (a dump a headless run wrote), null when missing.
+    readFile(path) {
+      try {
+        return Module.FS.readFile(path, { encoding: 'utf8' });
+      } catch (e) {
+        return null;
+      }
+    },
+  };
+  window.pigmora = page;
+  window.Module = {
+    // A page that drives the game (a test) may put files in place before it starts.
+    preRun: window.pigmoraBeforeStart ? [() => window.pigmoraBeforeStart(Module.FS)] : [],
+    canvas: document.getElementById('canvas'),
+    arguments: new URLSearchParams(location.search).getAll('arg'),
+    print: log,
+    printErr: log,
+    setStatus(text) {
+      statusLine.textContent = text ? 'Loading…' : '';
+      statusLine.hidden = !text;
+    },
+    onRuntimeInitialized() {
+      page.started = true;
+    },
+    onExit(code) {
+      page.exitCode = code;
+    },
+    onFirstFrame() {
+      page.firstFrameAt = performance.now();
+      statusLine.hidden = true;
+    },
+  };
+  // The browser's back gesture stays on the page and reaches the game as the back key.
+  history.pushState({ pigmora: true }, '');
+  window.addEventListener('popstate', () => {
+    history.pushState({ pigmora: true }, '');
+    page.back();
+  });
+})();
