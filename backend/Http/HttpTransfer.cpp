@@ -35,6 +35,12 @@ std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count
 std::size_t HttpTransfer::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
   auto* transfer = static_cast<HttpTransfer*>(self);
   const std::string_view line(data, size * count);
+  // A head that never ends (header lines without end) is bounded like a body.
+  if (AnswerLimit::Exceeded(transfer->_headBytes, line.size(), AnswerLimit::kHeadBytes)) {
+    transfer->_headTooLarge = true;
+    return 0;
+  }
+  transfer->_headBytes += line.size();
   // Each answer (a redirect or a "100 Continue" included) starts with its status line: keep the last.
   if (line.rfind("HTTP/", 0) == 0) {
     std::string_view text = line;
@@ -59,8 +65,8 @@ void HttpTransfer::Finish(int curlResult) {
   curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &_status);
   auto result = static_cast<CURLcode>(curlResult);
   if (result == CURLE_WRITE_ERROR && _stoppedAfterStatus) result = CURLE_OK;
-  if (_bodyTooLarge) {
-    _error = AnswerLimit::ExceededText(_url, _maxBodyBytes);
+  if (_bodyTooLarge || _headTooLarge) {
+    _error = _headTooLarge ? AnswerLimit::HeadExceededText(_url) : AnswerLimit::ExceededText(_url, _maxBodyBytes);
     _body.clear();
     _body.shrink_to_fit();
     return;

@@ -58,6 +58,8 @@ class HttpTransfer {
   bool _statusOnly;
   bool _stoppedAfterStatus = false;  // a status-only transfer ended on purpose
   bool _bodyTooLarge = false;
+  std::size_t _headBytes = 0;
+  bool _headTooLarge = false;
   bool _done = false;
   bool _inFlight = false;
   char _errorBuffer[256] = {};
