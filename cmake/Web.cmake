@@ -67,6 +67,8 @@ add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 
 # The packaged assets are preloaded under /assets in the page's file system.
 set(PIGMORA_RUNTIME_ASSETS_DIR /assets)
+# The fonts the build copies from the system go under /resources, where the font lookup looks.
+set(PIGMORA_RUNTIME_FONTS_DIR /resources)
 
 # The game program as the page: index.html (from web/index.html) with index.js, index.wasm and
 # index.data in the build folder, next to the manifest and the icon.
@@ -93,7 +95,8 @@ function(pigmora_web_game)
     -sEXPORTED_FUNCTIONS=[_main,_pigmora_page_state,_pigmora_page_back,_pigmora_page_widget_point,_pigmora_page_world_point]
     --pre-js ${page}/save-mount.js
     --shell-file ${page}/index.html
-    --preload-file ${PIGMORA_ASSETS_DIR}@/assets
+    "SHELL:--preload-file ${PIGMORA_ASSETS_DIR}@/assets"
+    "SHELL:--preload-file ${PIGMORA_FONTS_DIR}/Fonts@/resources/Fonts"
     --exclude-file "*.bak")
   # -DPIGMORA_WEB_DEBUG=ON: the runtime's checks and function names in the page's stack traces.
   option(PIGMORA_WEB_DEBUG "Browser build with runtime assertions and function names" OFF)
