@@ -80,6 +80,22 @@ bool NotBlank(const Image& image) {
 
 std::string SelfPath() { return fs::read_symlink("/proc/self/exe").string(); }
 
+// Runs this program's `childTest` under xvfb-run, `envVar` naming `dir`, and reads the seen.json
+// the child wrote there into `seen`. Skips where no X server starts; callers return when
+// `IsSkipped()` or `HasFatalFailure()`.
+void RunWindowedChild(const char* envVar, const char* childTest, const fs::path& dir, nlohmann::json& seen) {
+  if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+  std::string output;
+  const int rc = RunUnderXvfb(std::string("env ") + envVar + "=" + Quote(dir.string()) + " " + Quote(SelfPath()) +
+                                  " --gtest_filter=" + childTest,
+                              dir / "child.log", output);
+  if (rc == -1) GTEST_SKIP() << "no X server could be started:\n" << output;
+  ASSERT_EQ(rc, 0) << output;
+  std::ifstream in(dir / "seen.json");
+  ASSERT_TRUE(in) << output;
+  seen = nlohmann::json::parse(in);
+}
+
 TEST(WindowedChild, Run) {
   const char* out = std::getenv("PIGMORA_WINDOWED_CHILD");
   if (!out) GTEST_SKIP() << "runs only when started by WindowedHost.* under xvfb-run";
@@ -217,17 +233,10 @@ TEST(WindowedChild, HeldWhileHidden) {
 }
 
 TEST(WindowedHost, OpensRendersMapsTheMouseAndClosesCleanlyUnderXvfb) {
-  if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path dir = Dir("windowed-host");
-  std::string output;
-  const int rc = RunUnderXvfb("env PIGMORA_WINDOWED_CHILD=" + Quote(dir.string()) + " " + Quote(SelfPath()) +
-                                  " --gtest_filter=WindowedChild.Run",
-                              dir / "child.log", output);
-  if (rc == -1) GTEST_SKIP() << "no X server could be started:\n" << output;
-  ASSERT_EQ(rc, 0) << output;
-  std::ifstream in(dir / "seen.json");
-  ASSERT_TRUE(in) << output;
-  const auto seen = nlohmann::json::parse(in);
+  nlohmann::json seen;
+  RunWindowedChild("PIGMORA_WINDOWED_CHILD", "WindowedChild.Run", dir, seen);
+  if (IsSkipped() || HasFatalFailure()) return;
   EXPECT_EQ(seen["headless"], false);
   EXPECT_EQ(seen["window"], nlohmann::json::array({540, 960}));
   // The window's centre is the logical screen's centre; its top-left corner is (0, 1920).
@@ -243,7 +252,7 @@ TEST(WindowedHost, OpensRendersMapsTheMouseAndClosesCleanlyUnderXvfb) {
   EXPECT_EQ(seen["lastFrame"], 25);
   EXPECT_EQ(seen["teardown"], true);
   Image image;
-  ASSERT_TRUE(Image::LoadPng(dir / "window.png", image)) << output;
+  ASSERT_TRUE(Image::LoadPng(dir / "window.png", image));
   EXPECT_EQ(image.width, 1080);
   EXPECT_EQ(image.height, 1920);
   EXPECT_TRUE(NotBlank(image));
@@ -255,17 +264,10 @@ TEST(WindowedHost, OpensRendersMapsTheMouseAndClosesCleanlyUnderXvfb) {
 }
 
 TEST(WindowedHost, NoFramesRunWhileTheWindowIsHiddenAndTheSoundIsHeld) {
-  if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path dir = Dir("windowed-pause");
-  std::string output;
-  const int rc = RunUnderXvfb("env PIGMORA_WINDOWED_PAUSE_CHILD=" + Quote(dir.string()) + " " + Quote(SelfPath()) +
-                                  " --gtest_filter=WindowedChild.HeldWhileHidden",
-                              dir / "child.log", output);
-  if (rc == -1) GTEST_SKIP() << "no X server could be started:\n" << output;
-  ASSERT_EQ(rc, 0) << output;
-  std::ifstream in(dir / "seen.json");
-  ASSERT_TRUE(in) << output;
-  const auto seen = nlohmann::json::parse(in);
+  nlohmann::json seen;
+  RunWindowedChild("PIGMORA_WINDOWED_PAUSE_CHILD", "WindowedChild.HeldWhileHidden", dir, seen);
+  if (IsSkipped() || HasFatalFailure()) return;
   const auto& frames = seen["frames"];
   ASSERT_EQ(frames.size(), 40u) << seen.dump();
   EXPECT_EQ(seen["audioPausedWhenHidden"], true);
