@@ -59,14 +59,23 @@ def image(sprite=None, color="#FFFFFF", sliced=False, raycast=False, **extra):
     return c
 
 
-def text(value, size, color="#FFFFFF", bold=True, align="MiddleCenter", wrap=False):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "font": BOLD if bold else REGULAR,
-            "alignment": align, "wrap": wrap, "raycastTarget": False}
+# Every text shrinks to fit its rectangle in every language, down to this share of its size
+# (and never below MIN_TEXT_SIZE, the smallest that still reads on a phone).
+MIN_TEXT_SHARE = 0.6
+MIN_TEXT_SIZE = 18
 
 
-def label(name, value, size, layout, color="#FFFFFF", bold=True, align="MiddleCenter", wrap=False, term=None, **kw):
+def text(value, size, color="#FFFFFF", bold=True, align="MiddleCenter", wrap=False, min_size=None):
+    floor = min_size or max(MIN_TEXT_SIZE, round(size * MIN_TEXT_SHARE))
+    return {"type": "Text", "text": value, "fontSize": size, "bestFit": True, "minFontSize": min(floor, size),
+            "color": color, "font": BOLD if bold else REGULAR, "alignment": align, "wrap": wrap,
+            "raycastTarget": False}
+
+
+def label(name, value, size, layout, color="#FFFFFF", bold=True, align="MiddleCenter", wrap=False, term=None,
+          min_size=None, **kw):
     """A text; with `term`, the text of that localisation term in the language in force."""
-    components = [text(value, size, color, bold, align, wrap)]
+    components = [text(value, size, color, bold, align, wrap, min_size)]
     if term:
         components.append({"type": "LocalizedText", "term": term})
     return obj(name, layout, *components, **kw)
