@@ -20,10 +20,10 @@ struct TextLayout {
   int fontSize = 0;   // canvas units: the size asked for, or the one a best fit chose
   int pixelSize = 0;  // the size the glyphs are drawn in, in screen pixels
   std::vector<TextLine> lines;
-  int height = 0;                        // pixels, every line from the first's top to the last's bottom
-  float boxWidth = 0, boxHeight = 0;     // the rectangle, in pixels
-  bool fits = true;                      // every line as wide as the rectangle at most, all as high
-  bool brokeWord = false;                // a line ends inside a word
+  int height = 0;                     // pixels, every line from the first's top to the last's bottom
+  float boxWidth = 0, boxHeight = 0;  // the rectangle, in pixels
+  bool fits = true;                   // every line as wide as the rectangle at most, all as high
+  bool brokeWord = false;             // a line ends inside a word
 
   int Width() const;  // the widest line
   // The lines as one text, joined at line breaks.

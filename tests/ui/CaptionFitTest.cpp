@@ -83,78 +83,66 @@ struct LanguageCase {
 
 void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.code; }
 
-class CaptionFitTest : public ::testing::TestWithParam<LanguageCase> {};
+class CaptionFitTest : public ::testing::TestWithParam<LanguageCase> {
+ protected:
+  // Shows popup P over what is on screen (a tap in it first, where given), checks, and takes
+  // it away again.
+  struct Tap {
+    const char* screen = nullptr;
+    const char* field = nullptr;
+  };
+  template <class P>
+  void Popup(const std::string& screen, std::any info = {}, Tap tap = {}) {
+    game.Ui().DrawPopup<P>(std::move(info), true);
+    game.game.RunFrames(MenuTests::MenuGame::kAppearFrames);
+    if (tap.screen) game.Tap(tap.screen, tap.field);
+    check.Screen(screen);
+    game.Ui().HidePopup<P>();
+    game.game.RunFrames(MenuTests::MenuGame::kAppearFrames);
+  }
+  std::string Term(const std::string& key) { return GameClient::Get<ILocalizationManager>()->GetUITranslation(key); }
+
+  MenuTests::MenuGame game;
+  CaptionCheck check{GetParam().code};
+};
 
 TEST_P(CaptionFitTest, EveryCaptionOfEveryScreenFitsWithItsWordsWhole) {
-  MenuTests::MenuGame g;
-  auto& localization = *GameClient::Get<ILocalizationManager>();
-  localization.SetLanguage(GetParam().language);
-  g.game.RunFrames(2);
-  IUIManager& ui = g.Ui();
-  CaptionCheck check(GetParam().code);
-  // Shows a popup over what is on screen, checks, and takes it away again.
-  auto popup = [&](const std::string& name, auto draw, auto hide) {
-    draw();
-    g.game.RunFrames(MenuTests::MenuGame::kAppearFrames);
-    check.Screen(name);
-    hide();
-    g.game.RunFrames(MenuTests::MenuGame::kAppearFrames);
-  };
+  GameClient::Get<ILocalizationManager>()->SetLanguage(GetParam().language);
+  game.game.RunFrames(2);
+  using Enumerators::AppState;
 
   check.Screen("main menu");
-  popup("settings from the menu", [&] { ui.DrawPopup<SettingsPopup>(SettingsPopupInfo{Enumerators::AppState::MAIN_MENU, false}, true); },
-        [&] { ui.HidePopup<SettingsPopup>(); });
-  for (const char* tab : {"btnSkinsShow", "btnGroundsShow"}) {
-    popup(std::string("shop, ") + tab,
-          [&] {
-            ui.DrawPopup<ShopPopup>({}, true);
-            g.Tap("ShopPopup", tab);
-          },
-          [&] { ui.HidePopup<ShopPopup>(); });
-  }
-  popup("get money", [&] { ui.DrawPopup<GetMoneyPopup>(std::any(50), true); }, [&] { ui.HidePopup<GetMoneyPopup>(); });
-  popup("watch ads",
-        [&] {
-          ui.DrawPopup<WatchAdsPopup>(std::any(WatchAdsPopup::PopupInfo{nullptr, localization.GetUITranslation("WatchAds/Title"),
-                                                                         localization.GetUITranslation("Game/ExtraMoves")}),
-                                      true);
-        },
-        [&] { ui.HidePopup<WatchAdsPopup>(); });
-  popup("quit", [&] { ui.DrawPopup<QuitGamePopup>({}, true); }, [&] { ui.HidePopup<QuitGamePopup>(); });
-  popup("loading", [&] { ui.DrawPopup<LoadingPopup>({}, true); }, [&] { ui.HidePopup<LoadingPopup>(); });
-  popup("ads", [&] { ui.DrawPopup<AdsTestPopup>(std::any(PopupInfo{5.f, nullptr, "SHOW Interstitial ADS"}), true); },
-        [&] { ui.HidePopup<AdsTestPopup>(); });
-  popup("notification",
-        [&] {
-          GameClient::Get<INotificationManager>()->DrawNotification(
-              Enumerators::NotificationType::MESSAGE, localization.GetUITranslation("CollectAllStars/Description"));
-        },
-        [] {});
+  Popup<SettingsPopup>("settings from the menu", SettingsPopupInfo{AppState::MAIN_MENU, false});
+  Popup<ShopPopup>("shop, drops", {}, {"ShopPopup", "btnSkinsShow"});
+  Popup<ShopPopup>("shop, grounds", {}, {"ShopPopup", "btnGroundsShow"});
+  Popup<GetMoneyPopup>("get money", 50);
+  Popup<WatchAdsPopup>("watch ads", WatchAdsPopup::PopupInfo{nullptr, Term("WatchAds/Title"), Term("Game/ExtraMoves")});
+  Popup<QuitGamePopup>("quit");
+  Popup<LoadingPopup>("loading");
+  Popup<AdsTestPopup>("ads", PopupInfo{5.f, nullptr, "SHOW Interstitial ADS"});
+  GameClient::Get<INotificationManager>()->DrawNotification(Enumerators::NotificationType::MESSAGE,
+                                                            Term("CollectAllStars/Description"));
+  game.game.RunFrames(MenuTests::MenuGame::kAppearFrames);
+  check.Screen("notification");
 
-  g.Tap("MenuPage", "btnLevels");
+  game.Tap("MenuPage", "btnLevels");
   check.Screen("level packs");
-  for (const AllUILevelsInfo& pack : AllUILevels::Load()->Info()) {
-    popup("levels of " + pack.packTitle,
-          [&] { ui.DrawPopup<LevelsPopup>(std::any(LevelsPopupStruct{pack.packTitle, pack.packType}), true); },
-          [&] { ui.HidePopup<LevelsPopup>(); });
-  }
-  popup("not enough stars", [&] { g.Tap("LevelPack[SECOND]", "btnLevelPack"); },
-        [&] { ui.HidePopup<NotEnoughStarsForPackPopup>(); });
-  popup("level closed", [&] { ui.DrawPopup<LevelClosedPopup>(std::any(3), true); },
-        [&] { ui.HidePopup<LevelClosedPopup>(); });
+  for (const AllUILevelsInfo& pack : AllUILevels::Load()->Info())
+    Popup<LevelsPopup>("levels of " + pack.packTitle, LevelsPopupStruct{pack.packTitle, pack.packType});
+  game.Tap("LevelPack[SECOND]", "btnLevelPack");  // a new player's second pack is locked
+  check.Screen("not enough stars");
+  game.Ui().HidePopup<NotEnoughStarsForPackPopup>();
+  Popup<LevelClosedPopup>("level closed", 3);
 
   // The first level, under the control tutorial of a new player.
-  g.Tap("LevelPackPage", "btnMenu");
-  g.Tap("MenuPage", "btnPlay");
-  g.game.RunFrames(120);
+  game.Tap("LevelPackPage", "btnMenu");
+  game.Tap("MenuPage", "btnPlay");
+  game.game.RunFrames(120);
   check.Screen("game page");
-  popup("settings in the game", [&] { ui.DrawPopup<SettingsPopup>(SettingsPopupInfo{Enumerators::AppState::GAME, true}, true); },
-        [&] { ui.HidePopup<SettingsPopup>(); });
-  popup("win", [&] { ui.DrawPopup<WinPopup>(std::any(WinPopup::WinPopupInfo{2, 0}), true); },
-        [&] { ui.HidePopup<WinPopup>(); });
-  popup("collect all stars", [&] { ui.DrawPopup<CollectAllStarsPopup>(std::any(WinPopup::WinPopupInfo{1, 0}), true); },
-        [&] { ui.HidePopup<CollectAllStarsPopup>(); });
-  popup("game over", [&] { ui.DrawPopup<GameOverPopup>(); }, [&] { ui.HidePopup<GameOverPopup>(); });
+  Popup<SettingsPopup>("settings in the game", SettingsPopupInfo{AppState::GAME, true});
+  Popup<WinPopup>("win", WinPopup::WinPopupInfo{2, 0});
+  Popup<CollectAllStarsPopup>("collect all stars", WinPopup::WinPopupInfo{1, 0});
+  Popup<GameOverPopup>("game over");
 
   EXPECT_GT(check.Checked(), 100);
   std::string report;
