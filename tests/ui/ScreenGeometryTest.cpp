@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct Wording {
   Enumerators::Language language;
   const char* code;
 };
+void PrintTo(const Wording& w, std::ostream* os) { *os << w.code; }
 
 bool IsCaption(const Engine::SceneObject& object) {
   const auto* text = object.GetComponent<Engine::UI::Text>();
