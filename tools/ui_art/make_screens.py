@@ -4,7 +4,7 @@ the canvas, the three pages, the thirteen popups and the list items the catalogu
 tile, level button, shop tiles), laid out at the reference resolution of 1080 x 1920 with the
 art of make_ui_art.py.
 
-  python3 tools/ui_art/make_screens.py
+  python3 -m tools.ui_art.make_screens
 
 The JSON files are the game's assets; this script is where their layout is kept, so that the
 screens share one palette, one type scale and one set of pieces. Edit here and run again."""
