@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LetterRows.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
 
@@ -74,6 +75,7 @@ class Text : public Graphic {
   bool _fontFailed = false;  // the font could not be opened: said once, drawn as nothing
 
   std::shared_ptr<Texture> _texture;
+  LetterRows _letters;  // of the texture
   bool _rasterStale = true;
   int _rasterizeCount = 0;
 };
