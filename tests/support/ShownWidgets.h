@@ -18,7 +18,7 @@ namespace TestSupport {
 
 struct ShownWidget {
   Engine::SceneObject* object = nullptr;
-  Engine::Rect bounds;   // on screen, in pixels from the top-left corner
+  Engine::Rect bounds;   // on screen, in pixels from the bottom-left corner, y up
   bool clipped = false;  // under a scroll mask, which may show only part of it
   Engine::Rect clip;     // the mask's rectangle on screen, when clipped
 };

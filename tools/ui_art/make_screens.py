@@ -547,9 +547,10 @@ def shop_tile(holder_kind, with_tile_sprites):
     to buy it, "OWNED", or "IN USE" (each overlay covers the one beneath it). A skin tile
     turns its whole frame to the used look; a ground tile's "in use" overlay rings it."""
     w, h = SHOP_TILE
-    in_use = [obj("Pill", rect(size=(224, 64), pos=(0, -146)), image("Pill", MINT, sliced=True), children=[
-        obj("Check", rect((0, 0.5), size=(42, 42), pos=(36, 2)), image("IconCheck")),
-        label("TxtInUse", "IN USE", 30, rect((0, 0.5), size=(168, 56), pos=(134, 2)), "#FFFFFF", term="Shop/InUse")])]
+    # Nearly the tile's width: "in use" is a long word in some languages.
+    in_use = [obj("Pill", rect(size=(262, 64), pos=(0, -146)), image("Pill", MINT, sliced=True), children=[
+        obj("Check", rect((0, 0.5), size=(40, 40), pos=(32, 2)), image("IconCheck")),
+        label("TxtInUse", "IN USE", 30, rect((0, 0.5), size=(200, 56), pos=(156, 2)), "#FFFFFF", term="Shop/InUse")])]
     if not with_tile_sprites:
         in_use.insert(0, obj("Ring", full(), image("FrameRingUsed", sliced=True)))
     children = [
