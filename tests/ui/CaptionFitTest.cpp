@@ -106,14 +106,16 @@ struct LanguageCase {
 
 void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.code; }
 
+// A tap in a popup before its captions are checked.
+struct Tap {
+  const char* screen = nullptr;
+  const char* field = nullptr;
+};
+
 class CaptionFitTest : public ::testing::TestWithParam<LanguageCase> {
  protected:
   // Shows popup P over what is on screen (a tap in it first, where given), checks, and takes
   // it away again.
-  struct Tap {
-    const char* screen = nullptr;
-    const char* field = nullptr;
-  };
   template <class P>
   void Popup(const std::string& screen, std::any info = {}, Tap tap = {},
              int frames = MenuTests::MenuGame::kAppearFrames) {
