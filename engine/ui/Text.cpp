@@ -67,6 +67,7 @@ void Text::Rasterize(float scale, int wrapPixels) {
   TTF_SetFontWrappedAlign(font, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                 : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                               : TTF_WRAPPED_ALIGN_RIGHT);
+  _letters = LetterRows::Of(font);
   const SDL_Color white{255, 255, 255, 255};
   const bool multiline = wrapPixels > 0 || _text.find('\n') != std::string::npos;
   SDL_Surface* surface = multiline ? TTF_RenderUTF8_Blended_Wrapped(font, _text.c_str(), white, std::max(0, wrapPixels))
@@ -96,6 +97,9 @@ void Text::Paint(RenderContext& ctx, const WidgetNode& node) {
     const Vector2 s = m.Apply(corner);
     corner = m.Inverse().Apply({std::round(s.x), std::round(s.y)});
   }
+  // Under a mask, a text whose letters it has cut away shows nothing: not the accents over
+  // them or the tails under them, which the font's line leaves room for and which may reach in.
+  if (node.clipped && !_letters.Meet(m, {corner.x, corner.y, w, h}, _texture->Height(), node.clip)) return;
   ctx.SetTransform(ctx.ScreenSpaceTransform() * m);
   ctx.DrawTexture(_texture.get(), {corner.x, corner.y, w, h}, {0, 0, 1, 1}, color);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LetterRows.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace Engine {
@@ -52,6 +53,7 @@ class Text : public Graphic {
   bool _wrap = true;
 
   std::shared_ptr<Texture> _texture;
+  LetterRows _letters;  // of the texture
   bool _dirty = true;
   float _rasterScale = 0;
   int _rasterWrap = -1;
