@@ -167,6 +167,7 @@ TEST_F(UiRenderTest, ScreenOverTheWorld) {
 
   RunFrames(2);  // the burst spreads a little
   Draw();
+  fs::create_directories(fs::path(PIGMORA_BINARY_DIR) / "test-output");
   ASSERT_TRUE(render->SaveScreenshot(fs::path(PIGMORA_BINARY_DIR) / "test-output" / "ui_scene.png"));
 
   // The world shows where no widget covers it: tinted sprites, the gradient, the burst.
@@ -227,6 +228,45 @@ TEST_F(UiRenderTest, TextRasterisesOnlyWhenItsTextOrSizeChanges) {
   moves->SetFontSize(90);
   RunFrames(1);
   EXPECT_EQ(moves->RasterizeCount(), 3);
+}
+
+// A best fit works out its size once per change: a steady screen, and a new rectangle that
+// leaves the lines as they were, draw the texture made before.
+TEST_F(UiRenderTest, BestFitRasterisesOncePerChangeOfItsLines) {
+  Text* title = Label("Title", "REGENBOGENRAUSCH", {540, 960}, {900, 100}, 80, Color::White());
+  title->SetBestFit(true);
+  title->SetMinFontSize(20);
+  render->SetRenderEveryFrame(true);
+  RunFrames(30);
+  EXPECT_EQ(title->RasterizeCount(), 1);
+  EXPECT_TRUE(title->Layout().fits);
+  const int wide = title->Layout().fontSize;
+  title->GetRectTransform().SetSizeDelta({900, 104});
+  RunFrames(5);
+  EXPECT_EQ(title->RasterizeCount(), 1) << "the same size and line in a slightly higher rectangle";
+  EXPECT_EQ(title->Layout().fontSize, wide);
+  title->GetRectTransform().SetSizeDelta({400, 100});
+  RunFrames(5);
+  EXPECT_EQ(title->RasterizeCount(), 2);
+  EXPECT_LT(title->Layout().fontSize, wide);
+  EXPECT_LE(title->RasterTexture()->Width(), 400);
+}
+
+// The texture holds the layout's lines: as wide as its widest line, as high as all of them.
+TEST_F(UiRenderTest, TheDrawnTextIsTheLayout) {
+  Text* single = Label("Single", "ВИКОРИСТОВУЄТЬСЯ", {540, 1400}, {1000, 120}, 60, Color::White());
+  Text* wrapped = Label("Wrapped", "Wische von einem Tropfen zu einem Fleck anderer Farbe", {540, 800}, {500, 400}, 48,
+                        Color::White());
+  Draw();
+  for (Text* text : {single, wrapped}) {
+    const TextLayout& layout = text->Layout();
+    ASSERT_TRUE(text->RasterTexture()) << text->GetText();
+    EXPECT_EQ(text->RasterTexture()->Width(), layout.Width()) << text->GetText();
+    EXPECT_EQ(text->RasterTexture()->Height(), layout.height) << text->GetText();
+    EXPECT_FALSE(layout.brokeWord);
+  }
+  EXPECT_EQ(single->Layout().lines.size(), 1u);
+  EXPECT_GT(wrapped->Layout().lines.size(), 2u);
 }
 
 // A list's row scrolled just past the bottom of its viewport: the letters of its caption lie

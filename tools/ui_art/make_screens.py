@@ -59,9 +59,17 @@ def image(sprite=None, color="#FFFFFF", sliced=False, raycast=False, **extra):
     return c
 
 
+# Every text shrinks to fit its rectangle in every language, down to this share of its size
+# (and never below MIN_TEXT_SIZE, the smallest that still reads on a phone).
+MIN_TEXT_SHARE = 0.6
+MIN_TEXT_SIZE = 18
+
+
 def text(value, size, color="#FFFFFF", bold=True, align="MiddleCenter", wrap=False):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "font": BOLD if bold else REGULAR,
-            "alignment": align, "wrap": wrap, "raycastTarget": False}
+    floor = min(size, max(MIN_TEXT_SIZE, round(size * MIN_TEXT_SHARE)))
+    return {"type": "Text", "text": value, "fontSize": size, "bestFit": True, "minFontSize": floor,
+            "color": color, "font": BOLD if bold else REGULAR, "alignment": align, "wrap": wrap,
+            "raycastTarget": False}
 
 
 def label(name, value, size, layout, color="#FFFFFF", bold=True, align="MiddleCenter", wrap=False, term=None, **kw):
