@@ -18,6 +18,7 @@
 #include "engine/ui/WidgetWalk.h"
 #include "game/Catalogues/AllUILevels.h"
 #include "tests/ui/MenuGame.h"
+#include "tests/ui/ScreenLanguages.h"
 #include "ui/Popups/AdsTestPopup.h"
 #include "ui/Popups/CollectAllStarsPopup.h"
 #include "ui/Popups/GameOverPopup.h"
@@ -76,14 +77,7 @@ class CaptionCheck {
   int _checked = 0;
 };
 
-struct LanguageCase {
-  const char* code;
-  Enumerators::Language language;
-};
-
-void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.code; }
-
-class CaptionFitTest : public ::testing::TestWithParam<LanguageCase> {
+class CaptionFitTest : public ::testing::TestWithParam<MenuTests::LanguageCase> {
  protected:
   // Shows popup P over what is on screen (a tap in it first, where given), checks, and takes
   // it away again.
@@ -150,10 +144,6 @@ TEST_P(CaptionFitTest, EveryCaptionOfEveryScreenFitsWithItsWordsWhole) {
   EXPECT_TRUE(check.Failures().empty()) << check.Failures().size() << " caption(s) do not fit:\n" << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest,
-                         ::testing::Values(LanguageCase{"de", Enumerators::Language::DE},
-                                           LanguageCase{"en", Enumerators::Language::EN},
-                                           LanguageCase{"uk", Enumerators::Language::UK}),
-                         [](const auto& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest, MenuTests::kScreenLanguages, MenuTests::LanguageName);
 
 }  // namespace
