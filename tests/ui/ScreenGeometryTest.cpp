@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "tests/support/ShownWidgets.h"
 #include "tests/ui/MenuGame.h"
+#include "tests/ui/ScreenLanguages.h"
 #include "ui/Popups/AdsTestPopup.h"
 #include "ui/Popups/CollectAllStarsPopup.h"
 #include "ui/Popups/GameOverPopup.h"
@@ -28,12 +28,6 @@
 using namespace Tovik::Pigmora;
 
 namespace {
-
-struct Wording {
-  Enumerators::Language language;
-  const char* code;
-};
-void PrintTo(const Wording& w, std::ostream* os) { *os << w.code; }
 
 bool IsCaption(const Engine::SceneObject& object) {
   const auto* text = object.GetComponent<Engine::UI::Text>();
@@ -80,7 +74,7 @@ bool Covered(const std::vector<TestSupport::ShownWidget>& shown, std::size_t i) 
   return false;
 }
 
-class ScreenGeometryTest : public ::testing::TestWithParam<Wording> {
+class ScreenGeometryTest : public ::testing::TestWithParam<MenuTests::LanguageCase> {
  protected:
   void SetUp() override {
     // A player well into the catalogue: four packs won with three stars, the fifth begun, so
@@ -211,10 +205,6 @@ TEST_P(ScreenGeometryTest, EveryScreenKeepsItsCaptionsClearOfButtonsAndOnTheCanv
   CheckShown("loading");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenGeometryTest,
-                         ::testing::Values(Wording{Enumerators::Language::EN, "en"},
-                                           Wording{Enumerators::Language::DE, "de"},
-                                           Wording{Enumerators::Language::UK, "uk"}),
-                         [](const auto& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenGeometryTest, MenuTests::kScreenLanguages, MenuTests::LanguageName);
 
 }  // namespace
