@@ -100,8 +100,10 @@ void SpriteRenderer::SetLiquid(bool liquid) {
 void SpriteRenderer::OnEnable() { Register(_liquid); }
 void SpriteRenderer::OnDisable() { Register(false); }
 
+bool SpriteRenderer::DrawsNothing() const { return _liquid && LiquidRenderer::AnyActive(); }
+
 void SpriteRenderer::Render(RenderContext& ctx, const Camera& camera) {
-  if (_liquid && LiquidRenderer::AnyActive()) return;
+  if (DrawsNothing()) return;
   if (!sprite || !sprite->texture || color.a <= 0) return;
   const Transform& t = GetTransform();
   const float z = t.Position().z;
