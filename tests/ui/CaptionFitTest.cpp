@@ -100,14 +100,16 @@ std::set<std::string> TermsOfTheScreens() {
   return terms;
 }
 
+// A tap in a popup before its captions are checked.
+struct Tap {
+  const char* screen = nullptr;
+  const char* field = nullptr;
+};
+
 class CaptionFitTest : public ::testing::TestWithParam<MenuTests::LanguageCase> {
  protected:
   // Shows popup P over what is on screen (a tap in it first, where given), checks, and takes
   // it away again.
-  struct Tap {
-    const char* screen = nullptr;
-    const char* field = nullptr;
-  };
   template <class P>
   void Popup(const std::string& screen, std::any info = {}, Tap tap = {},
              int frames = MenuTests::MenuGame::kAppearFrames) {
