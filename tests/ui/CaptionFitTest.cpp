@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/Contracts/ILocalizationManager.h"
 #include "core/Contracts/INotificationManager.h"
@@ -18,6 +22,8 @@
 #include "engine/ui/WidgetWalk.h"
 #include "game/Catalogues/AllUILevels.h"
 #include "tests/ui/MenuGame.h"
+#include "services/Localization/LocalizedText.h"
+#include "tests/ui/ScreenLanguages.h"
 #include "ui/Popups/AdsTestPopup.h"
 #include "ui/Popups/CollectAllStarsPopup.h"
 #include "ui/Popups/GameOverPopup.h"
@@ -55,12 +61,15 @@ class CaptionCheck {
       if (!problem.empty() && _seen.insert(path + "\n" + text->GetText()).second)
         _failures.push_back(screen + " (" + _language + ") " + path + " \"" + text->GetText() + "\": " + problem);
       ++_checked;
+      if (const auto* localized = text->Object().GetComponent<LocalizedText>()) _terms.insert(localized->Term());
       return true;
     });
   }
 
   const std::vector<std::string>& Failures() const { return _failures; }
   int Checked() const { return _checked; }
+  // The localisation terms of the captions checked.
+  const std::set<std::string>& Terms() const { return _terms; }
 
  private:
   static std::string Overflow(const Engine::UI::TextLayout& layout) {
@@ -73,28 +82,39 @@ class CaptionCheck {
   std::string _language;
   std::set<std::string> _seen;
   std::vector<std::string> _failures;
+  std::set<std::string> _terms;
   int _checked = 0;
 };
 
-struct LanguageCase {
-  const char* code;
-  Enumerators::Language language;
+// The terms the screen templates show in their captions.
+void CollectTerms(const nlohmann::json& node, std::set<std::string>& terms) {
+  if (node.is_object() && node.value("type", "") == "LocalizedText") terms.insert(node.at("term").get<std::string>());
+  if (node.is_structured())
+    for (const auto& child : node) CollectTerms(child, terms);
+}
+
+std::set<std::string> TermsOfTheScreens() {
+  std::set<std::string> terms;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(PIGMORA_SOURCE_DIR "/assets/Prefabs/UI"))
+    if (entry.path().extension() == ".json") CollectTerms(nlohmann::json::parse(std::ifstream(entry.path())), terms);
+  return terms;
+}
+
+// A tap in a popup before its captions are checked.
+struct Tap {
+  const char* screen = nullptr;
+  const char* field = nullptr;
 };
 
-void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.code; }
-
-class CaptionFitTest : public ::testing::TestWithParam<LanguageCase> {
+class CaptionFitTest : public ::testing::TestWithParam<MenuTests::LanguageCase> {
  protected:
   // Shows popup P over what is on screen (a tap in it first, where given), checks, and takes
   // it away again.
-  struct Tap {
-    const char* screen = nullptr;
-    const char* field = nullptr;
-  };
   template <class P>
-  void Popup(const std::string& screen, std::any info = {}, Tap tap = {}) {
+  void Popup(const std::string& screen, std::any info = {}, Tap tap = {},
+             int frames = MenuTests::MenuGame::kAppearFrames) {
     game.Ui().DrawPopup<P>(std::move(info), true);
-    game.game.RunFrames(MenuTests::MenuGame::kAppearFrames);
+    game.game.RunFrames(frames);
     if (tap.screen) game.Tap(tap.screen, tap.field);
     check.Screen(screen);
     game.Ui().HidePopup<P>();
@@ -108,6 +128,7 @@ class CaptionFitTest : public ::testing::TestWithParam<LanguageCase> {
 
 TEST_P(CaptionFitTest, EveryCaptionOfEveryScreenFitsWithItsWordsWhole) {
   GameClient::Get<ILocalizationManager>()->SetLanguage(GetParam().language);
+  game.Player().SetCoins(12345);  // the longest counter, and a random skin to offer
   game.game.RunFrames(2);
   using Enumerators::AppState;
 
@@ -119,7 +140,7 @@ TEST_P(CaptionFitTest, EveryCaptionOfEveryScreenFitsWithItsWordsWhole) {
   Popup<WatchAdsPopup>("watch ads", WatchAdsPopup::PopupInfo{nullptr, Term("WatchAds/Title"), Term("Game/ExtraMoves")});
   Popup<QuitGamePopup>("quit");
   Popup<LoadingPopup>("loading");
-  Popup<AdsTestPopup>("ads", PopupInfo{5.f, nullptr, "SHOW Interstitial ADS"});
+  Popup<AdsTestPopup>("ads, its close button shown", PopupInfo{5.f, nullptr, "SHOW Interstitial ADS"}, {}, 6 * 60);
   GameClient::Get<INotificationManager>()->DrawNotification(Enumerators::NotificationType::MESSAGE,
                                                             Term("CollectAllStars/Description"));
   game.game.RunFrames(MenuTests::MenuGame::kAppearFrames);
@@ -145,15 +166,14 @@ TEST_P(CaptionFitTest, EveryCaptionOfEveryScreenFitsWithItsWordsWhole) {
   Popup<GameOverPopup>("game over");
 
   EXPECT_GT(check.Checked(), 100);
+  // Every caption the templates give a term to was among them.
+  for (const std::string& term : TermsOfTheScreens())
+    EXPECT_TRUE(check.Terms().contains(term)) << "no screen of the tour shows the caption of " << term;
   std::string report;
   for (const std::string& failure : check.Failures()) report += failure + "\n";
   EXPECT_TRUE(check.Failures().empty()) << check.Failures().size() << " caption(s) do not fit:\n" << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest,
-                         ::testing::Values(LanguageCase{"de", Enumerators::Language::DE},
-                                           LanguageCase{"en", Enumerators::Language::EN},
-                                           LanguageCase{"uk", Enumerators::Language::UK}),
-                         [](const auto& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest, MenuTests::kScreenLanguages, MenuTests::LanguageName);
 
 }  // namespace
