@@ -28,7 +28,6 @@ struct TextLayout {
   int Width() const;  // the widest line
   // The lines as one text, joined at line breaks.
   std::string Joined() const;
-  bool operator==(const TextLayout&) const = default;
 };
 
 // What a text asks of its layout.

@@ -23,6 +23,7 @@
 #include "game/Catalogues/AllUILevels.h"
 #include "tests/ui/MenuGame.h"
 #include "services/Localization/LocalizedText.h"
+#include "tests/ui/ScreenLanguages.h"
 #include "ui/Popups/AdsTestPopup.h"
 #include "ui/Popups/CollectAllStarsPopup.h"
 #include "ui/Popups/GameOverPopup.h"
@@ -99,21 +100,16 @@ std::set<std::string> TermsOfTheScreens() {
   return terms;
 }
 
-struct LanguageCase {
-  const char* code;
-  Enumerators::Language language;
+// A tap in a popup before its captions are checked.
+struct Tap {
+  const char* screen = nullptr;
+  const char* field = nullptr;
 };
 
-void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.code; }
-
-class CaptionFitTest : public ::testing::TestWithParam<LanguageCase> {
+class CaptionFitTest : public ::testing::TestWithParam<MenuTests::LanguageCase> {
  protected:
   // Shows popup P over what is on screen (a tap in it first, where given), checks, and takes
   // it away again.
-  struct Tap {
-    const char* screen = nullptr;
-    const char* field = nullptr;
-  };
   template <class P>
   void Popup(const std::string& screen, std::any info = {}, Tap tap = {},
              int frames = MenuTests::MenuGame::kAppearFrames) {
@@ -178,10 +174,6 @@ TEST_P(CaptionFitTest, EveryCaptionOfEveryScreenFitsWithItsWordsWhole) {
   EXPECT_TRUE(check.Failures().empty()) << check.Failures().size() << " caption(s) do not fit:\n" << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest,
-                         ::testing::Values(LanguageCase{"de", Enumerators::Language::DE},
-                                           LanguageCase{"en", Enumerators::Language::EN},
-                                           LanguageCase{"uk", Enumerators::Language::UK}),
-                         [](const auto& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest, MenuTests::kScreenLanguages, MenuTests::LanguageName);
 
 }  // namespace

@@ -5,17 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/App/GameClient.h"
 #include "core/Contracts/ILocalizationManager.h"
+#include "core/Contracts/INotificationManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/support/ShownWidgets.h"
 #include "tests/ui/MenuGame.h"
+#include "tests/ui/ScreenLanguages.h"
 #include "ui/Popups/AdsTestPopup.h"
 #include "ui/Popups/CollectAllStarsPopup.h"
 #include "ui/Popups/GameOverPopup.h"
@@ -28,12 +29,6 @@
 using namespace Tovik::Pigmora;
 
 namespace {
-
-struct Wording {
-  Enumerators::Language language;
-  const char* code;
-};
-void PrintTo(const Wording& w, std::ostream* os) { *os << w.code; }
 
 bool IsCaption(const Engine::SceneObject& object) {
   const auto* text = object.GetComponent<Engine::UI::Text>();
@@ -80,7 +75,7 @@ bool Covered(const std::vector<TestSupport::ShownWidget>& shown, std::size_t i) 
   return false;
 }
 
-class ScreenGeometryTest : public ::testing::TestWithParam<Wording> {
+class ScreenGeometryTest : public ::testing::TestWithParam<MenuTests::LanguageCase> {
  protected:
   void SetUp() override {
     // A player well into the catalogue: four packs won with three stars, the fifth begun, so
@@ -209,12 +204,17 @@ TEST_P(ScreenGeometryTest, EveryScreenKeepsItsCaptionsClearOfButtonsAndOnTheCanv
   CheckShown("the quit question");
   Show<LoadingPopup>({}, 60);
   CheckShown("loading");
+
+  // The notification slides in over everything, drawn by a service of its own.
+  GameClient::Get<INotificationManager>()->DrawNotification(
+      Enumerators::NotificationType::MESSAGE,
+      GameClient::Get<ILocalizationManager>()->GetUITranslation("CollectAllStars/Description"));
+  game.game.RunFrames(40);  // in after a fifth of a second, away again after a second
+  const Engine::SceneObject* notification = Engine::SceneObject::Find("NotificationsPopup");
+  ASSERT_NE(notification, nullptr);
+  CheckScreen(*notification, std::string(GetParam().code) + ", a notification");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenGeometryTest,
-                         ::testing::Values(Wording{Enumerators::Language::EN, "en"},
-                                           Wording{Enumerators::Language::DE, "de"},
-                                           Wording{Enumerators::Language::UK, "uk"}),
-                         [](const auto& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenGeometryTest, MenuTests::kScreenLanguages, MenuTests::LanguageName);
 
 }  // namespace
