@@ -169,6 +169,40 @@ TEST_F(RenderTest, SceneOfSpritesGradientParticlesAndLine) {
   EXPECT_FALSE(Near(AtWorld(0, -8.2f), {255, 255, 0}));
 }
 
+// Round caps: half discs of the end's half width beyond each end, and a line shorter than its
+// width becomes a disc; without caps the line stops square at its ends.
+TEST_F(RenderTest, ALineWithCapVerticesEndsInHalfDiscs) {
+  MakeCamera();
+  auto line = [](const char* name, Vector3 a, Vector3 b, int caps) {
+    auto* l = SceneObject::Create(name)->AddComponent<LineRenderer>();
+    l->positions = {a, b};
+    l->SetWidth(1.f);
+    l->SetColor({1, 1, 0, 1});
+    l->numCapVertices = caps;
+    return l;
+  };
+  line("Capped", {-4.5f, 4, 0}, {-1.5f, 4, 0}, 12);
+  line("Square", {1.5f, 4, 0}, {4.5f, 4, 0}, 0);
+  line("Dab", {0, -4, 0}, {0, -3.98f, 0}, 12);
+  Draw();
+  ASSERT_TRUE(render->SaveScreenshot(OutputDir() / "render_line_caps.png"));
+  const Color32 yellow{255, 255, 0};
+  // Capped: covered 0.4 beyond each end on the axis, and off it as a circle allows.
+  EXPECT_TRUE(Near(AtWorld(-4.9f, 4), yellow));
+  EXPECT_TRUE(Near(AtWorld(-1.1f, 4), yellow));
+  EXPECT_TRUE(Near(AtWorld(-1.25f, 4.3f), yellow));
+  EXPECT_FALSE(Near(AtWorld(-1.1f, 4.4f), yellow));  // outside the half disc's circle
+  EXPECT_FALSE(Near(AtWorld(-5.1f, 4), yellow));
+  // Square ends.
+  EXPECT_FALSE(Near(AtWorld(1.4f, 4), yellow));
+  EXPECT_FALSE(Near(AtWorld(4.6f, 4), yellow));
+  // The dab: a disc of the line's width about its point.
+  for (const auto& [x, y] : {std::pair{0.f, -3.99f}, {0.4f, -3.99f}, {-0.4f, -3.99f}, {0.f, -3.6f}, {0.f, -4.38f}})
+    EXPECT_TRUE(Near(AtWorld(x, y), yellow)) << x << ", " << y;
+  EXPECT_FALSE(Near(AtWorld(0.4f, -3.6f), yellow));
+  EXPECT_FALSE(Near(AtWorld(0.6f, -3.99f), yellow));
+}
+
 TEST_F(RenderTest, OverlayPassDrawsInLogicalScreenPixelsAfterTheWorld) {
   MakeCamera();
   MakeSprite("World", {0, 0, 0}, {0, 1, 0, 1});
