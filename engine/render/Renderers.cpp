@@ -100,8 +100,10 @@ void SpriteRenderer::SetLiquid(bool liquid) {
 void SpriteRenderer::OnEnable() { Register(_liquid); }
 void SpriteRenderer::OnDisable() { Register(false); }
 
+bool SpriteRenderer::DrawsNothing() const { return _liquid && LiquidRenderer::AnyActive(); }
+
 void SpriteRenderer::Render(RenderContext& ctx, const Camera& camera) {
-  if (_liquid && LiquidRenderer::AnyActive()) return;
+  if (DrawsNothing()) return;
   if (!sprite || !sprite->texture || color.a <= 0) return;
   const Transform& t = GetTransform();
   const float z = t.Position().z;
@@ -170,8 +172,8 @@ void MeshRenderer::Render(RenderContext& ctx, const Camera& camera) {
   if (!camera.Sees(pos.z)) return;
   const Affine2 m = WorldMatrix(t);
   const float scaleZ = t.LossyScale().z;
-  const Color top = mat.GetColor("_Color");
-  const Color bottom = mat.shader == Material::Shader::Gradient ? mat.GetColor("_BottomColor") : top;
+  const Color top = mat.MainColor();
+  const Color bottom = mat.shader == Material::Shader::Gradient ? mat.BottomColor() : top;
   const float minY = mesh->MinY(), spanY = mesh->MaxY() - mesh->MinY();
   const std::size_t n = mesh->vertices.size();
   _scratch.resize(n);
@@ -185,6 +187,16 @@ void MeshRenderer::Render(RenderContext& ctx, const Camera& camera) {
     if (i < mesh->colors.size()) c = c * mesh->colors[i];
     out.color = c;
     out.uv = i < mesh->uv.size() ? mesh->uv[i] : Vector2{0, 0};
+  }
+  // A quad (a butterfly's frame, the ground) is drawn as a sprite: the software renderer
+  // copies a kept picture of it instead of filling two triangles.
+  static constexpr int kQuadTriangles[6] = {0, 1, 2, 0, 2, 3};
+  if (n == 4 && std::equal(mesh->triangles.begin(), mesh->triangles.end(), kQuadTriangles, kQuadTriangles + 6)) {
+    const Vector2 corners[4] = {_scratch[0].position, _scratch[1].position, _scratch[2].position, _scratch[3].position};
+    const Vector2 uvs[4] = {_scratch[0].uv, _scratch[1].uv, _scratch[2].uv, _scratch[3].uv};
+    const Color colors[4] = {_scratch[0].color, _scratch[1].color, _scratch[2].color, _scratch[3].color};
+    ctx.DrawQuad(mat.MainTexture(), corners, uvs, colors, mat.blend);
+    return;
   }
   ctx.DrawTriangles(mat.MainTexture(), _scratch.data(), static_cast<int>(n), mesh->triangles.data(),
                     static_cast<int>(mesh->triangles.size()), mat.blend);
@@ -266,8 +278,38 @@ void LineRenderer::Render(RenderContext& ctx, const Camera& camera) {
     const int a = s, b = (s + 1) % n;
     _indices.insert(_indices.end(), {2 * a, 2 * b, 2 * b + 1, 2 * a, 2 * b + 1, 2 * a + 1});
   }
+  if (!loop && numCapVertices > 0) {
+    AddCap(0);
+    AddCap(n - 1);
+  }
   ctx.DrawTriangles(material ? material->MainTexture() : nullptr, _scratch.data(), static_cast<int>(_scratch.size()),
                     _indices.data(), static_cast<int>(_indices.size()), material ? material->blend : BlendMode::Alpha);
+}
+
+void LineRenderer::AddCap(int end) {
+  // The cap turns from one body vertex of the end to the other round the outside: its points
+  // lie on the circle of the end's half width, about the end point.
+  const int from = 2 * end + (end == 0 ? 1 : 0), to = 2 * end + (end == 0 ? 0 : 1);
+  const Vector2 centre = _points[end];
+  const Vector2 a = _scratch[from].position - centre;
+  const float radius = a.Magnitude();
+  if (radius <= 0) return;  // a line of one repeated point has no width to cap
+  const Vector2 startAxis = a * (1.f / radius);
+  const int inner = end == 0 ? 1 : end - 1;
+  const Vector2 out = (centre - _points[inner]).Normalized();  // away from the neighbouring point
+  const Color color = _scratch[from].color;
+  const Vector2 uv{_scratch[from].uv.x, 0.5f};
+  const int centreIndex = static_cast<int>(_scratch.size());
+  _scratch.push_back({centre, color, uv});
+  int previous = from;
+  for (int i = 1; i <= numCapVertices; ++i) {
+    const float angle = Mathf::PI * static_cast<float>(i) / static_cast<float>(numCapVertices + 1);
+    const int index = static_cast<int>(_scratch.size());
+    _scratch.push_back({centre + (startAxis * std::cos(angle) + out * std::sin(angle)) * radius, color, uv});
+    _indices.insert(_indices.end(), {centreIndex, previous, index});
+    previous = index;
+  }
+  _indices.insert(_indices.end(), {centreIndex, previous, to});
 }
 
 void LineRenderer::Load(const nlohmann::json& f, TemplateContext& ctx) {
@@ -291,6 +333,8 @@ void LineRenderer::Load(const nlohmann::json& f, TemplateContext& ctx) {
   endColor = ReadColor(f, "endColor", endColor, ctx);
   useWorldSpace = ctx.Bool(f, "useWorldSpace", useWorldSpace);
   loop = ctx.Bool(f, "loop", loop);
+  numCapVertices = ctx.Int(f, "numCapVertices", numCapVertices);
+  if (numCapVertices < 0 || numCapVertices > 90) ctx.Fail("numCapVertices", "must be 0 to 90");
   material = ReadMaterial(f, "material", material, ctx);
 }
 

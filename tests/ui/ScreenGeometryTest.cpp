@@ -10,6 +10,7 @@
 
 #include "core/App/GameClient.h"
 #include "core/Contracts/ILocalizationManager.h"
+#include "core/Contracts/INotificationManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -203,6 +204,15 @@ TEST_P(ScreenGeometryTest, EveryScreenKeepsItsCaptionsClearOfButtonsAndOnTheCanv
   CheckShown("the quit question");
   Show<LoadingPopup>({}, 60);
   CheckShown("loading");
+
+  // The notification slides in over everything, drawn by a service of its own.
+  GameClient::Get<INotificationManager>()->DrawNotification(
+      Enumerators::NotificationType::MESSAGE,
+      GameClient::Get<ILocalizationManager>()->GetUITranslation("CollectAllStars/Description"));
+  game.game.RunFrames(40);  // in after a fifth of a second, away again after a second
+  const Engine::SceneObject* notification = Engine::SceneObject::Find("NotificationsPopup");
+  ASSERT_NE(notification, nullptr);
+  CheckScreen(*notification, std::string(GetParam().code) + ", a notification");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenGeometryTest, MenuTests::kScreenLanguages, MenuTests::LanguageName);
