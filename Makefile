@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CTEST_ARGS ?=
 
-.PHONY: run test build deps configure bench clean clang-build web test-asan soak soak-asan verify-levels format-check format
+.PHONY: run test build deps configure bench clean clang-build web test-asan soak soak-asan verify-levels format-check format assets-check
 
 deps:
 	@bash scripts/install-deps.sh
@@ -36,6 +36,10 @@ format-check:
 
 format:
 	@bash scripts/check-format.sh --fix
+
+# Every generated asset is what its script writes, byte for byte.
+assets-check:
+	@PYTHONDONTWRITEBYTECODE=1 python3 -m tools.check_assets --jobs $(JOBS)
 
 bench: build
 	@$(BUILD_DIR)/bin/pigmora-bench

@@ -5,6 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <box2d/b2_contact.h>
+#include <box2d/b2_world.h>
+
 #include "playfield/Layout/BlobLayout.h"
 #include "playfield/LiquidCompressible.h"
 #include "playfield/PlayfieldWorld.h"
@@ -26,6 +29,13 @@ void BM_PlayfieldFrame(benchmark::State& state) {
   SettledField(world, static_cast<int>(state.range(0)));
   for (auto _ : state) world.Frames(1);
   state.counters["drops"] = static_cast<double>(state.range(0));
+  // Box2D's contacts at the end (pairs of overlapping bounding boxes, and of those the touching
+  // ones): a larger field packs tighter, and Box2D's share of the frame grows with them.
+  const b2World& box2d = world.Physics().Box2D();
+  int touching = 0;
+  for (const b2Contact* c = box2d.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching() ? 1 : 0;
+  state.counters["contacts"] = box2d.GetContactCount();
+  state.counters["touching"] = touching;
 }
 
 void BM_PhysicsStepPlayfield(benchmark::State& state) {

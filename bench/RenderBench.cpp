@@ -79,7 +79,8 @@ BENCHMARK(BM_RenderPlayfieldFrame)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmar
 // headless renderer; a window's accelerated renderer only does the last blit faster).
 //   BM_RenderFrame/N         the whole frame drawn (field, shading, upload, blits)
 //   BM_RenderFrame/discs/N   the same drops drawn as separate sprites, for comparison
-//   BM_LiquidField/N         the surface's CPU part alone: blobs in, shaded pixels out
+//   BM_LiquidField/N         the surface's CPU part alone: blobs in, shaded pixels out (CPU time of
+//                            every thread, the workers' included)
 //   BM_RenderFrame/window/N  the frame drawn into a window the way the windowed game does
 //                            (accelerated renderer when there is one) and presented; needs a
 //                            display (xvfb-run), skipped without one
@@ -192,7 +193,13 @@ BENCHMARK(BM_RenderFrameDiscs)
     ->Arg(1000)
     ->Arg(3000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LiquidField)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiquidField)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 // The window's frame waits for the driver's own threads: timed by the wall clock, and a fixed
 // number of frames, so that repetitions (whose iteration counts must agree) can be compared.
 BENCHMARK(BM_RenderFrameWindow)

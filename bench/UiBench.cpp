@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetWalk.h"
@@ -96,6 +97,22 @@ void BM_UiDraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UiDraw)->Arg(40)->Arg(120)->Unit(benchmark::kMicrosecond);
+
+// What a caption costs when its text changes (a new language, a counter): its layout from the
+// font's metrics, at once where the text fits at its size, by a search of sizes where it must
+// shrink. Only a change pays it; a steady screen keeps the layout it has.
+void BM_TextLayout(benchmark::State& state) {
+  const bool shrinks = state.range(0) != 0;
+  const UI::TextLayoutRequest request{
+      shrinks ? "REGENBOGENRAUSCH" : "ERSTE TROPFEN", "Fonts/DejaVuSans-Bold", 46, true, true, 28, 460, 124, 1};
+  UI::TextLayout layout = UI::LayOutText(request);  // the fonts open before timing
+  for (auto _ : state) {
+    layout = UI::LayOutText(request);
+    benchmark::DoNotOptimize(layout);
+  }
+  state.counters["size"] = layout.fontSize;
+}
+BENCHMARK(BM_TextLayout)->ArgName("shrinks")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_TweenFrame(benchmark::State& state) {
   Runtime runtime;

@@ -2,14 +2,14 @@
 """Draws the soft round drop sprite: a white disc (the sprite colour tints it) with a soft
 rim, a gentle shade towards the bottom right and a highlight at the top left.
 
-Standard library only: the PNG is written by hand with zlib.
+Standard library only; run from the repository's root:
 
-    python3 tools/make_drop_sprite.py [out.png] [size]
+    python3 -m tools.make_drop_sprite [out.png] [size]
 """
 import math
-import struct
 import sys
-import zlib
+
+from tools.art.png import encode_png
 
 
 def smoothstep(e0, e1, x):
@@ -39,22 +39,12 @@ def pixel(x, y, size):
     return (g, g, g, int(round(255 * alpha)))
 
 
-def png(width, height, rows):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in rows)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8-bit RGBA
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-
-
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "assets/Images/Drops/DropSoft.png"
     size = int(sys.argv[2]) if len(sys.argv) > 2 else 128
     rows = [[pixel(x, y, size) for x in range(size)] for y in range(size)]
     with open(out, "wb") as f:
-        f.write(png(size, size, rows))
+        f.write(encode_png(size, size, rows))
 
 
 if __name__ == "__main__":

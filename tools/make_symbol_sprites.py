@@ -3,14 +3,14 @@
 white shape per colour index, with a dark rim so it reads on every colour and every skin.
 Index 0 circle, 1 triangle, 2 square, 3 diamond, 4 star, 5 cross, 6 hexagon, 7 crescent.
 
-Standard library only (the PNG is written with zlib):
+Standard library only; run from the repository's root:
 
-    python3 tools/make_symbol_sprites.py     # writes assets/Images/Symbols/Symbol_<i>.png
+    python3 -m tools.make_symbol_sprites     # writes assets/Images/Symbols/Symbol_<i>.png
 """
 import math
 import os
-import struct
-import zlib
+
+from tools.art.png import encode_png
 
 SIZE = 96
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -96,22 +96,12 @@ def pixel(shape, x, y):
     return (g, g, g, int(round(255 * alpha)))
 
 
-def png(width, height, rows):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in rows)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-
-
 def main():
     os.makedirs(OUT, exist_ok=True)
     for index, shape in enumerate(SHAPES):
         rows = [[pixel(shape, x, y) for x in range(SIZE)] for y in range(SIZE)]
         with open(os.path.join(OUT, "Symbol_%d.png" % index), "wb") as f:
-            f.write(png(SIZE, SIZE, rows))
+            f.write(encode_png(SIZE, SIZE, rows))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Synthesises the game's sound clips into assets/Sounds/.
 
-    python3 tools/synth_sounds.py [--out assets/Sounds]
+    python3 -m tools.synth_sounds [--out assets/Sounds]
 
 Writes mono 16-bit PCM WAV files at 22050 Hz:
   CLICK/click.wav              a soft button click

@@ -19,22 +19,7 @@ void GlobalInit() {
   });
 }
 
-std::string Encode(CURL* easy, const std::string& text) {
-  char* escaped = curl_easy_escape(easy, text.data(), static_cast<int>(text.size()));
-  if (escaped == nullptr) throw std::runtime_error("libcurl could not encode a form field");
-  std::string out(escaped);
-  curl_free(escaped);
-  return out;
-}
-
 }  // namespace
-
-std::shared_ptr<HttpClient> HttpClient::Shared() {
-  static std::shared_ptr<HttpClient> shared = Create();
-  return shared;
-}
-
-std::shared_ptr<HttpClient> HttpClient::Create() { return std::shared_ptr<HttpClient>(new HttpClient()); }
 
 HttpClient::HttpClient() {
   GlobalInit();
@@ -43,35 +28,6 @@ HttpClient::HttpClient() {
 }
 
 HttpClient::~HttpClient() { curl_multi_cleanup(_multi); }
-
-std::shared_ptr<HttpTransfer> HttpClient::PostForm(const std::string& url, const Fields& fields, float timeoutSeconds,
-                                                   std::size_t maxBodyBytes) {
-  // Encoded with a scratch handle: the transfer's own handle is made in Start.
-  CURL* scratch = curl_easy_init();
-  if (scratch == nullptr) throw std::runtime_error("libcurl could not create a transfer");
-  std::string body;
-  try {
-    for (const auto& [name, value] : fields) {
-      if (!body.empty()) body += '&';
-      body += Encode(scratch, name);
-      body += '=';
-      body += Encode(scratch, value);
-    }
-  } catch (...) {
-    curl_easy_cleanup(scratch);
-    throw;
-  }
-  curl_easy_cleanup(scratch);
-  return Start(url, timeoutSeconds, &body, maxBodyBytes, false);
-}
-
-std::shared_ptr<HttpTransfer> HttpClient::Get(const std::string& url, float timeoutSeconds, std::size_t maxBodyBytes) {
-  return Start(url, timeoutSeconds, nullptr, maxBodyBytes, false);
-}
-
-std::shared_ptr<HttpTransfer> HttpClient::GetStatus(const std::string& url, float timeoutSeconds) {
-  return Start(url, timeoutSeconds, nullptr, 0, true);
-}
 
 std::shared_ptr<HttpTransfer> HttpClient::Start(const std::string& url, float timeoutSeconds,
                                                 const std::string* formBody, std::size_t maxBodyBytes,

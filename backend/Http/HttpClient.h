@@ -4,7 +4,7 @@
 // and costs nothing while no transfer is in flight. Everything runs on the main thread.
 //
 // Only http and https are spoken (also on redirects, which are not followed); https checks
-// the server's certificate and host name. Form fields are URL-encoded by libcurl.
+// the server's certificate and host name. Form fields are URL-encoded as libcurl would.
 
 #include <cstddef>
 #include <memory>

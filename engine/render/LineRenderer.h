@@ -1,7 +1,8 @@
 #pragma once
 // A polyline of `width` world units through `positions` (world space, or the object's local
 // space when `useWorldSpace` is false), coloured from `startColor` to `endColor` (times the
-// material's "_Color" when a material is set).
+// material's "_Color" when a material is set). With `numCapVertices` above 0 an open line ends
+// in round caps (half discs of that many extra points), so a very short line is a round dab.
 
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@ class LineRenderer : public Renderer {
   Color startColor = Color::White(), endColor = Color::White();
   bool useWorldSpace = true;
   bool loop = false;
+  int numCapVertices = 0;
   std::shared_ptr<Material> material;
 
   int PositionCount() const { return static_cast<int>(positions.size()); }
@@ -30,7 +32,7 @@ class LineRenderer : public Renderer {
   float SortDepth() const override;
   void Render(RenderContext& context, const Camera& camera) override;
   // Fields: "positions" ([[x, y, z], ...]), "width" or "startWidth"/"endWidth", "color" or
-  // "startColor"/"endColor", "useWorldSpace", "loop", "material", "sortingOrder".
+  // "startColor"/"endColor", "useWorldSpace", "loop", "numCapVertices" (0 to 90), "material", "sortingOrder".
   void Load(const nlohmann::json& fields, TemplateContext& context) override;
 
  private:
@@ -38,6 +40,10 @@ class LineRenderer : public Renderer {
   std::vector<float> _widths;
   std::vector<Vertex> _scratch;
   std::vector<int> _indices;
+
+  // A half disc of `numCapVertices` points round the end at `end` (0 or the last point),
+  // joined to that end's two body vertices.
+  void AddCap(int end);
 };
 
 }  // namespace Engine

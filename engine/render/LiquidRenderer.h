@@ -42,6 +42,9 @@ class LiquidRenderer : public Renderer {
   // The field and the texture of the last frame drawn (tests, benchmarks).
   const MetaballField& Field() const { return _field; }
   const Texture* SurfaceTexture() const { return _textures[_current].get(); }
+  // The surface's pixels of the last frame drawn: Field().Width() x Field().Height(), straight
+  // RGBA, rows top first and packed.
+  const std::uint8_t* SurfacePixels() const { return _pixels.data(); }
 
   void Render(RenderContext& context, const Camera& camera) override;
   void Load(const nlohmann::json& fields, TemplateContext& context) override;

@@ -90,7 +90,10 @@ class MetaballField {
   // Per cell after the first resolve pass: the strongest channel, its value, the runner-up's.
 
   std::vector<float> _strongest, _runnerUp, _coverage, _height01, _blurred, _scratch;
-  std::vector<std::uint8_t> _owner;
+  // Per cell while shading: the light's diffuse share, the highlight, the shadow beneath.
+  std::vector<float> _shade, _spec, _shadow;
+  std::vector<std::int32_t> _owner;  // as wide as a float, so choosing it shares the vector lanes
+  std::vector<std::uint32_t> _pixelRow;
   std::vector<int> _rowFirst, _rowEnd;
 };
 

@@ -42,10 +42,48 @@ RenderContext::RenderContext(SDL_Renderer* renderer) : _renderer(renderer) {
   SetTargetSize(Screen::Width(), Screen::Height());
   SDL_RendererInfo info{};
   _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  if (_software) _scaledCopies = std::make_unique<ScaledCopies>(renderer);
+  if (_software) {
+    _scaledCopies = std::make_unique<ScaledCopies>(renderer);
+    _backdrop = std::make_unique<Backdrop>(renderer);
+  }
 }
 
 RenderContext::~RenderContext() = default;
+
+void RenderContext::BeginSignature() {
+  Flush();
+  _signing = true;
+  _signature = 14695981039346656037ULL;  // FNV-1a
+}
+
+Backdrop::Step RenderContext::EndSignature() {
+  _signing = false;
+  const Backdrop::Step step = _backdrop->Begin(_signature, _targetWidth, _targetHeight);
+  if (step == Backdrop::Step::Kept) {
+    ++_drawCalls;
+    ApplyClip();
+  }
+  return step;
+}
+
+void RenderContext::EndKeep() {
+  Flush();
+  _backdrop->EndKeep();
+  ++_drawCalls;
+  ApplyClip();
+}
+
+void RenderContext::Sign(const void* data, std::size_t bytes) {
+  const auto* p = static_cast<const std::uint8_t*>(data);
+  for (std::size_t i = 0; i < bytes; ++i) _signature = (_signature ^ p[i]) * 1099511628211ULL;
+}
+
+void RenderContext::SignTexture(const Texture* texture, BlendMode blend) {
+  // A texture by its identity and how often its pixels were sent: new pixels, new signature.
+  Sign(texture ? texture->Id() : 0);
+  Sign(texture ? texture->Uploads() : 0);
+  Sign(blend);
+}
 
 void RenderContext::EndFrame() {
   if (_scaledCopies) _scaledCopies->EndFrame();
@@ -155,6 +193,11 @@ void RenderContext::SetTargetSize(int width, int height) {
 Affine2 RenderContext::ScreenSpace() { return {1, 0, 0, 0, -1, static_cast<float>(Screen::Height())}; }
 
 void RenderContext::Clear(Color color) {
+  if (_signing) {
+    Sign('C');
+    Sign(color);
+    return;
+  }
   Flush();
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
@@ -183,6 +226,17 @@ void RenderContext::DrawTriangles(const Texture* texture, const Vertex* vertices
   if (!vertices || vertexCount < 3) return;
   SDL_Texture* native = Resolve(texture);
   if (texture && !native) return;
+  if (_signing) {
+    Sign('T');
+    SignTexture(texture, blend);
+    for (int i = 0; i < vertexCount; ++i) {
+      Sign(_transform.Apply(vertices[i].position));
+      Sign(vertices[i].color);
+      Sign(vertices[i].uv);
+    }
+    if (indices) Sign(indices, static_cast<std::size_t>(std::max(0, indexCount)) * sizeof(int));
+    return;
+  }
   if (_software && !native && vertexCount == 4 && indices && indexCount == 6 && TryQuadMesh(vertices, indices, blend))
     return;
   Begin(native, blend, vertexCount);
@@ -247,6 +301,14 @@ void RenderContext::DrawQuadTarget(const Texture* texture, const Vector2 corners
                                    const Color colors[4], BlendMode blend) {
   SDL_Texture* native = Resolve(texture);
   if (texture && !native) return;
+  if (_signing) {
+    Sign('Q');
+    SignTexture(texture, blend);
+    Sign(corners, 4 * sizeof(Vector2));
+    Sign(uvs, 4 * sizeof(Vector2));
+    Sign(colors, 4 * sizeof(Color));
+    return;
+  }
   if (_software &&
       (native ? TryCopy(texture, native, corners, uvs, colors, blend) : TryGradientRows(corners, colors, blend)))
     return;
@@ -338,6 +400,15 @@ void RenderContext::DrawLine(Vector2 a, Vector2 b, float width, Color color) {
 
 void RenderContext::FillCircle(Vector2 center, float radius, Color color, int segments) {
   segments = std::clamp(segments, 3, 256);
+  if (_signing) {
+    Sign('O');
+    Sign(_transform);
+    Sign(center);
+    Sign(radius);
+    Sign(color);
+    Sign(segments);
+    return;
+  }
   Begin(nullptr, BlendMode::Alpha, segments + 1);
   const int base = static_cast<int>(_vertices.size());
   Push(_transform.Apply(center), color, {0.5f, 0.5f});
@@ -373,6 +444,11 @@ void RenderContext::PushClip(Rect rect) {
     c = {nx0, ny0, std::max(0, nx1 - nx0), std::max(0, ny1 - ny0)};
   }
   _clips.push_back(c);
+  if (_signing) {
+    Sign('P');
+    Sign(c);
+    return;
+  }
   ApplyClip();
 }
 
@@ -380,6 +456,10 @@ void RenderContext::PopClip() {
   if (_clips.empty()) return;
   Flush();
   _clips.pop_back();
+  if (_signing) {
+    Sign('p');
+    return;
+  }
   ApplyClip();
 }
 

@@ -9,10 +9,12 @@
 //   ctx.SetTransform(Affine2::Identity());            // target pixels, origin top-left, y down
 // The rectangle helpers assume a y-up space: a texture's top row lands at rect.y + height.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/render/Backdrop.h"
 #include "engine/render/RenderTypes.h"
 
 struct SDL_Renderer;
@@ -80,6 +82,32 @@ class RenderContext {
   // render system at the end of each pass.
   void Flush();
 
+  // Draws the frame's backdrop with `draw` (a clear, then drawing calls, all in target
+  // pixels). The software renderer keeps it as one picture while it stays the same
+  // (Backdrop.h): `draw` then runs once only to sign what it would draw, or a second time to
+  // draw it.
+  template <class Draw>
+  void DrawBackdrop(Draw&& draw) {
+    if (!_backdrop) {
+      draw();
+      return;
+    }
+    BeginSignature();
+    draw();
+    switch (EndSignature()) {
+      case Backdrop::Step::Kept:
+        return;
+      case Backdrop::Step::Straight:
+        draw();
+        return;
+      case Backdrop::Step::Keep:
+        draw();
+        EndKeep();
+        return;
+    }
+  }
+  bool KeepsBackdrop() const { return _backdrop && _backdrop->HasPicture(); }
+
   // Draw calls made since the last ResetStats (tests, benchmarks).
   int DrawCalls() const { return _drawCalls; }
   void ResetStats() { _drawCalls = 0; }
@@ -106,6 +134,16 @@ class RenderContext {
   SDL_Texture* Resolve(const Texture* texture);
   void Push(Vector2 targetPos, Color color, Vector2 uv);
   void ApplyClip();
+  // While signing, drawing calls draw nothing: what they would draw goes into a hash.
+  void BeginSignature();
+  Backdrop::Step EndSignature();
+  void EndKeep();
+  void Sign(const void* data, std::size_t bytes);
+  template <class T>
+  void Sign(const T& value) {
+    Sign(&value, sizeof value);
+  }
+  void SignTexture(const Texture* texture, BlendMode blend);
 
   SDL_Renderer* _renderer;
   bool _software = false;
@@ -117,6 +155,9 @@ class RenderContext {
   BlendMode _batchBlend = BlendMode::Alpha;
   std::vector<ClipRect> _clips;
   std::unique_ptr<ScaledCopies> _scaledCopies;  // software renderer only
+  std::unique_ptr<Backdrop> _backdrop;          // software renderer only
+  bool _signing = false;
+  std::uint64_t _signature = 0;
   int _drawCalls = 0;
 };
 

@@ -164,9 +164,23 @@ void RenderSystem::RenderFrame() {
 
   if (_cameras.empty() || !_cameras.front()->clearWithBackground) ctx.Clear(Color::Black());
   for (Camera* camera : _cameras) {
-    if (camera->clearWithBackground) ctx.Clear(camera->backgroundColor);
+    std::size_t first = 0;
+    if (camera == _cameras.front() && camera->clearWithBackground) {
+      // The backdrop: the clear and the renderers ordered under everything else.
+      while (first < _items.size() && _items[first].order < kBackdropOrder) ++first;
+      if (first > 0)
+        ctx.DrawBackdrop([&] {
+          ctx.Clear(camera->backgroundColor);
+          ctx.SetTransform(Affine2::Identity());
+          for (std::size_t i = 0; i < first; ++i) _items[i].renderer->Render(ctx, *camera);
+        });
+      else
+        ctx.Clear(camera->backgroundColor);
+    } else if (camera->clearWithBackground) {
+      ctx.Clear(camera->backgroundColor);
+    }
     ctx.SetTransform(Affine2::Identity());
-    for (const DrawItem& item : _items) item.renderer->Render(ctx, *camera);
+    for (std::size_t i = first; i < _items.size(); ++i) _items[i].renderer->Render(ctx, *camera);
     for (std::size_t i = 0; i < _worldPasses.size(); ++i)
       if (_worldPasses[i].id != 0) {
         ctx.SetTransform(Affine2::Identity());

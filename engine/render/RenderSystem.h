@@ -4,7 +4,8 @@
 //
 //   1. every enabled camera, in increasing depth: clear to its background colour (when it
 //      clears), then the world renderers (see Renderer.h for the order), then the world
-//      passes registered for cameras;
+//      passes registered for cameras (the first camera's clear and its renderers ordered
+//      below kBackdropOrder are the backdrop, which the software renderer may keep);
 //   2. the overlay passes (the UI canvas) in increasing order, in logical-screen pixels
 //      (origin bottom-left, y up; the context's transform is ScreenSpace()).
 //
@@ -84,6 +85,11 @@ class RenderSystem {
   // and a window point mapped to logical-screen pixels (origin bottom-left, y up).
   Rect LetterboxInWindow() const;
   Vector2 WindowToScreen(Vector2 windowPoint) const;
+
+  // World renderers ordered below this, drawn by the first camera right after its clear, are
+  // the frame's backdrop (RenderContext::DrawBackdrop): the software renderer keeps them as
+  // one picture while they draw the same.
+  static constexpr int kBackdropOrder = 0;
 
   RenderContext& Context() { return *_context; }
   SDL_Renderer* NativeRenderer() const { return _renderer; }

@@ -266,8 +266,38 @@ void LineRenderer::Render(RenderContext& ctx, const Camera& camera) {
     const int a = s, b = (s + 1) % n;
     _indices.insert(_indices.end(), {2 * a, 2 * b, 2 * b + 1, 2 * a, 2 * b + 1, 2 * a + 1});
   }
+  if (!loop && numCapVertices > 0) {
+    AddCap(0);
+    AddCap(n - 1);
+  }
   ctx.DrawTriangles(material ? material->MainTexture() : nullptr, _scratch.data(), static_cast<int>(_scratch.size()),
                     _indices.data(), static_cast<int>(_indices.size()), material ? material->blend : BlendMode::Alpha);
+}
+
+void LineRenderer::AddCap(int end) {
+  // The cap turns from one body vertex of the end to the other round the outside: its points
+  // lie on the circle of the end's half width, about the end point.
+  const int from = 2 * end + (end == 0 ? 1 : 0), to = 2 * end + (end == 0 ? 0 : 1);
+  const Vector2 centre = _points[end];
+  const Vector2 a = _scratch[from].position - centre;
+  const float radius = a.Magnitude();
+  if (radius <= 0) return;  // a line of one repeated point has no width to cap
+  const Vector2 startAxis = a * (1.f / radius);
+  const int inner = end == 0 ? 1 : end - 1;
+  const Vector2 out = (centre - _points[inner]).Normalized();  // away from the neighbouring point
+  const Color color = _scratch[from].color;
+  const Vector2 uv{_scratch[from].uv.x, 0.5f};
+  const int centreIndex = static_cast<int>(_scratch.size());
+  _scratch.push_back({centre, color, uv});
+  int previous = from;
+  for (int i = 1; i <= numCapVertices; ++i) {
+    const float angle = Mathf::PI * static_cast<float>(i) / static_cast<float>(numCapVertices + 1);
+    const int index = static_cast<int>(_scratch.size());
+    _scratch.push_back({centre + (startAxis * std::cos(angle) + out * std::sin(angle)) * radius, color, uv});
+    _indices.insert(_indices.end(), {centreIndex, previous, index});
+    previous = index;
+  }
+  _indices.insert(_indices.end(), {centreIndex, previous, to});
 }
 
 void LineRenderer::Load(const nlohmann::json& f, TemplateContext& ctx) {
@@ -291,6 +321,8 @@ void LineRenderer::Load(const nlohmann::json& f, TemplateContext& ctx) {
   endColor = ReadColor(f, "endColor", endColor, ctx);
   useWorldSpace = ctx.Bool(f, "useWorldSpace", useWorldSpace);
   loop = ctx.Bool(f, "loop", loop);
+  numCapVertices = ctx.Int(f, "numCapVertices", numCapVertices);
+  if (numCapVertices < 0 || numCapVertices > 90) ctx.Fail("numCapVertices", "must be 0 to 90");
   material = ReadMaterial(f, "material", material, ctx);
 }
 

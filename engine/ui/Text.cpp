@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -16,61 +17,101 @@
 
 namespace Engine::UI {
 
+void Text::Invalidate() {
+  _layoutDirty = true;
+  _rasterStale = true;
+  _fontFailed = false;
+}
+
 void Text::SetText(std::string text) {
   if (text == _text) return;
   _text = std::move(text);
-  _dirty = true;
+  Invalidate();
 }
 
 void Text::SetFontSize(int size) {
   if (size <= 0) throw std::invalid_argument("a font size must be positive");
   if (size == _fontSize) return;
   _fontSize = size;
-  _dirty = true;
+  Invalidate();
 }
 
 void Text::SetFont(std::string path) {
   if (path == _font) return;
   _font = std::move(path);
-  _dirty = true;
+  Invalidate();
 }
 
 void Text::SetAlignment(TextAnchor anchor) {
   if (anchor == _alignment) return;
   _alignment = anchor;
-  _dirty = true;  // wrapped lines are aligned inside the texture
+  _rasterStale = true;  // lines are aligned inside the texture
 }
 
 void Text::SetWrap(bool wrap) {
   if (wrap == _wrap) return;
   _wrap = wrap;
-  _dirty = true;
+  Invalidate();
 }
 
-void Text::Rasterize(float scale, int wrapPixels) {
-  _dirty = false;
-  _rasterScale = scale;
-  _rasterWrap = wrapPixels;
-  _texture.reset();
-  if (_text.empty()) return;
-  ++_rasterizeCount;
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(_fontSize) * scale)));
-  TTF_Font* font = nullptr;
+void Text::SetBestFit(bool bestFit) {
+  if (bestFit == _bestFit) return;
+  _bestFit = bestFit;
+  Invalidate();
+}
+
+void Text::SetMinFontSize(int size) {
+  if (size <= 0) throw std::invalid_argument("a minimum font size must be positive");
+  if (size == _minFontSize) return;
+  _minFontSize = size;
+  Invalidate();
+}
+
+const TextLayout& Text::LayOut(const WidgetNode& node) {
+  const float scale = node.canvasScale > 0 ? node.canvasScale : 1.f;
+  const float width = node.localRect.width * scale, height = node.localRect.height * scale;
+  if (!_layoutDirty && scale == _layoutScale && width == _layoutWidth && height == _layoutHeight) return _layout;
+  _layoutDirty = false;
+  _layoutScale = scale;
+  _layoutWidth = width;
+  _layoutHeight = height;
+  if (_fontFailed) return _layout;
+  TextLayout layout;
   try {
-    font = FontLibrary::Get(_font, pixelSize);
+    layout = LayOutText({_text, _font, _fontSize, _wrap, _bestFit, _minFontSize, width, height, scale});
   } catch (const std::exception& e) {
-    // Drawing goes on without this text; the line says why (once: it is not dirty now).
+    // Drawing goes on without this text; the line says why (once, until the font changes).
     Log::Error("Text '" + Object().Path() + "': " + e.what());
-    return;
+    _fontFailed = true;
+    _layout = {};
+    _rasterStale = true;
+    return _layout;
   }
+  // A new rectangle often leaves the lines as they were: then the texture stays.
+  if (layout.pixelSize != _layout.pixelSize || layout.lines.size() != _layout.lines.size() ||
+      !std::equal(layout.lines.begin(), layout.lines.end(), _layout.lines.begin(),
+                  [](const TextLine& a, const TextLine& b) { return a.text == b.text; }))
+    _rasterStale = true;
+  _layout = std::move(layout);
+  return _layout;
+}
+
+void Text::Rasterize() {
+  _rasterStale = false;
+  _texture.reset();
+  if (_fontFailed || _layout.lines.empty()) return;
+  ++_rasterizeCount;
+  TTF_Font* font = FontLibrary::Get(_font, _layout.pixelSize);  // opened by the layout already
   const int column = static_cast<int>(_alignment) % 3;
   TTF_SetFontWrappedAlign(font, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                 : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                               : TTF_WRAPPED_ALIGN_RIGHT);
+  _letters = LetterRows::Of(font);
   const SDL_Color white{255, 255, 255, 255};
-  const bool multiline = wrapPixels > 0 || _text.find('\n') != std::string::npos;
-  SDL_Surface* surface = multiline ? TTF_RenderUTF8_Blended_Wrapped(font, _text.c_str(), white, std::max(0, wrapPixels))
-                                   : TTF_RenderUTF8_Blended(font, _text.c_str(), white);
+  // The lines are the layout's: SDL_ttf breaks them at the line breaks given and nowhere else.
+  SDL_Surface* surface = _layout.lines.size() > 1
+                             ? TTF_RenderUTF8_Blended_Wrapped(font, _layout.Joined().c_str(), white, 0)
+                             : TTF_RenderUTF8_Blended(font, _layout.lines.front().text.c_str(), white);
   if (!surface) {
     Log::Error("Text '" + Object().Path() + "' cannot be drawn: " + TTF_GetError());
     return;
@@ -83,8 +124,8 @@ void Text::Paint(RenderContext& ctx, const WidgetNode& node) {
   const Engine::Color color = DrawColor(node.alpha);
   const Engine::Rect& r = node.localRect;
   const float scale = node.canvasScale > 0 ? node.canvasScale : 1.f;
-  const int wrap = _wrap ? std::max(1, static_cast<int>(std::floor(r.width * scale))) : 0;
-  if (_dirty || scale != _rasterScale || wrap != _rasterWrap) Rasterize(scale, wrap);
+  LayOut(node);
+  if (_rasterStale) Rasterize();
   if (!_texture || color.a <= 0) return;
   const float w = static_cast<float>(_texture->Width()) / scale, h = static_cast<float>(_texture->Height()) / scale;
   const Vector2 align = AnchorFraction(_alignment);
@@ -96,6 +137,9 @@ void Text::Paint(RenderContext& ctx, const WidgetNode& node) {
     const Vector2 s = m.Apply(corner);
     corner = m.Inverse().Apply({std::round(s.x), std::round(s.y)});
   }
+  // Under a mask, a text whose letters it has cut away shows nothing: not the accents over
+  // them or the tails under them, which the font's line leaves room for and which may reach in.
+  if (node.clipped && !_letters.Meet(m, {corner.x, corner.y, w, h}, _texture->Height(), node.clip)) return;
   ctx.SetTransform(ctx.ScreenSpaceTransform() * m);
   ctx.DrawTexture(_texture.get(), {corner.x, corner.y, w, h}, {0, 0, 1, 1}, color);
 }
@@ -110,7 +154,12 @@ void Text::Load(const nlohmann::json& f, TemplateContext& ctx) {
   if (!FontLibrary::Resolve(_font)) ctx.Fail("font", "no font '" + _font + "' among the resources");
   _alignment = ReadTextAnchor(ctx, f, "alignment", _alignment);
   _wrap = ctx.Bool(f, "wrap", _wrap);
-  _dirty = true;
+  _bestFit = ctx.Bool(f, "bestFit", _bestFit);
+  if (_bestFit && !f.contains("minFontSize")) ctx.Fail("minFontSize", "a best fit needs its minimum size");
+  const int minSize = ctx.Int(f, "minFontSize", _minFontSize);
+  if (minSize <= 0 || minSize > _fontSize) ctx.Fail("minFontSize", "must be positive and at most fontSize");
+  _minFontSize = minSize;
+  Invalidate();
 }
 
 }  // namespace Engine::UI

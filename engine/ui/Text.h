@@ -1,15 +1,19 @@
 #pragma once
 // A text in a TrueType font (DejaVu Sans by default, Latin and Cyrillic), aligned in the
-// widget's rectangle, on one line or wrapped to its width. The glyphs are rasterised white
-// into a texture once and drawn in the widget's colour, so fades and colour tweens never
-// rasterise again; only a change of text, font, size or wrap width (or of the canvas scale)
-// does, at the next draw.
+// widget's rectangle, on one line or wrapped to its width at spaces (a word is never broken).
+// With best fit on, the text shrinks from its font size down to a minimum size until it fits
+// the rectangle. The layout (TextLayout.h) is worked out from the font's metrics when the text,
+// its font or sizes, or the rectangle or the canvas scale change, and is kept otherwise; the
+// glyphs are rasterised white into a texture only when the layout's lines or size change, and
+// are drawn in the widget's colour, so fades and colour tweens never rasterise again.
 
 #include <memory>
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LetterRows.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLayout.h"
 
 namespace Engine {
 class Texture;
@@ -33,6 +37,17 @@ class Text : public Graphic {
   // Wrap long lines to the rectangle's width (otherwise a line runs past it).
   bool Wrap() const { return _wrap; }
   void SetWrap(bool wrap);
+  // Shrink the text until it fits the rectangle, down to MinFontSize at the least.
+  bool BestFit() const { return _bestFit; }
+  void SetBestFit(bool bestFit);
+  int MinFontSize() const { return _minFontSize; }
+  void SetMinFontSize(int size);
+
+  // The layout in the rectangle `node` gives the widget (worked out again only when something
+  // it depends on changed since the last call or draw).
+  const TextLayout& LayOut(const WidgetNode& node);
+  // The layout of the last draw or LayOut call.
+  const TextLayout& Layout() const { return _layout; }
 
   // How many times the glyphs were rasterised (tests; a steady screen keeps it still).
   int RasterizeCount() const { return _rasterizeCount; }
@@ -43,18 +58,25 @@ class Text : public Graphic {
   void Load(const nlohmann::json& fields, TemplateContext& context) override;
 
  private:
-  void Rasterize(float scale, int wrapPixels);
+  void Invalidate();
+  void Rasterize();
 
   std::string _text;
   int _fontSize = 40;
   std::string _font = kDefaultFont;
   TextAnchor _alignment = TextAnchor::MiddleCenter;
   bool _wrap = true;
+  bool _bestFit = false;
+  int _minFontSize = 1;
+
+  TextLayout _layout;
+  bool _layoutDirty = true;
+  float _layoutScale = 0, _layoutWidth = -1, _layoutHeight = -1;
+  bool _fontFailed = false;  // the font could not be opened: said once, drawn as nothing
 
   std::shared_ptr<Texture> _texture;
-  bool _dirty = true;
-  float _rasterScale = 0;
-  int _rasterWrap = -1;
+  LetterRows _letters;  // of the texture
+  bool _rasterStale = true;
   int _rasterizeCount = 0;
 };
 

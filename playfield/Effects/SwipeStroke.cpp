@@ -31,8 +31,8 @@ void SwipeStroke::Follow(Engine::Vector3 pointer) {
   stroke->SetPositionCount(2);
   const float dx = pointer.x - _from.x, dy = pointer.y - _from.y;
   if (dx * dx + dy * dy < kDabLength * kDabLength) {
-    stroke->SetPosition(0, {_from.x, _from.y - kDabLength * 0.5f, _from.z});
-    stroke->SetPosition(1, {_from.x, _from.y + kDabLength * 0.5f, _from.z});
+    stroke->SetPosition(0, {_from.x, _from.y - kDabSpan * 0.5f, _from.z});
+    stroke->SetPosition(1, {_from.x, _from.y + kDabSpan * 0.5f, _from.z});
     return;
   }
   stroke->SetPosition(0, _from);

@@ -169,6 +169,40 @@ TEST_F(RenderTest, SceneOfSpritesGradientParticlesAndLine) {
   EXPECT_FALSE(Near(AtWorld(0, -8.2f), {255, 255, 0}));
 }
 
+// Round caps: half discs of the end's half width beyond each end, and a line shorter than its
+// width becomes a disc; without caps the line stops square at its ends.
+TEST_F(RenderTest, ALineWithCapVerticesEndsInHalfDiscs) {
+  MakeCamera();
+  auto line = [](const char* name, Vector3 a, Vector3 b, int caps) {
+    auto* l = SceneObject::Create(name)->AddComponent<LineRenderer>();
+    l->positions = {a, b};
+    l->SetWidth(1.f);
+    l->SetColor({1, 1, 0, 1});
+    l->numCapVertices = caps;
+    return l;
+  };
+  line("Capped", {-4.5f, 4, 0}, {-1.5f, 4, 0}, 12);
+  line("Square", {1.5f, 4, 0}, {4.5f, 4, 0}, 0);
+  line("Dab", {0, -4, 0}, {0, -3.98f, 0}, 12);
+  Draw();
+  ASSERT_TRUE(render->SaveScreenshot(OutputDir() / "render_line_caps.png"));
+  const Color32 yellow{255, 255, 0};
+  // Capped: covered 0.4 beyond each end on the axis, and off it as a circle allows.
+  EXPECT_TRUE(Near(AtWorld(-4.9f, 4), yellow));
+  EXPECT_TRUE(Near(AtWorld(-1.1f, 4), yellow));
+  EXPECT_TRUE(Near(AtWorld(-1.25f, 4.3f), yellow));
+  EXPECT_FALSE(Near(AtWorld(-1.1f, 4.4f), yellow));  // outside the half disc's circle
+  EXPECT_FALSE(Near(AtWorld(-5.1f, 4), yellow));
+  // Square ends.
+  EXPECT_FALSE(Near(AtWorld(1.4f, 4), yellow));
+  EXPECT_FALSE(Near(AtWorld(4.6f, 4), yellow));
+  // The dab: a disc of the line's width about its point.
+  for (const auto& [x, y] : {std::pair{0.f, -3.99f}, {0.4f, -3.99f}, {-0.4f, -3.99f}, {0.f, -3.6f}, {0.f, -4.38f}})
+    EXPECT_TRUE(Near(AtWorld(x, y), yellow)) << x << ", " << y;
+  EXPECT_FALSE(Near(AtWorld(0.4f, -3.6f), yellow));
+  EXPECT_FALSE(Near(AtWorld(0.6f, -3.99f), yellow));
+}
+
 TEST_F(RenderTest, OverlayPassDrawsInLogicalScreenPixelsAfterTheWorld) {
   MakeCamera();
   MakeSprite("World", {0, 0, 0}, {0, 1, 0, 1});
@@ -500,4 +534,54 @@ TEST_F(RenderTest, StaticTexturesDrawnScaledLookAsSdlScalesThemAndChangedOnesSho
   changing->SetPixels(blue.data());
   Draw();
   EXPECT_TRUE(Near(At(750, 1920 - 400), {0, 0, 255}));
+}
+
+TEST_F(RenderTest, KeptBackdropLooksAsDrawnStraightAndFollowsItsChanges) {
+  MakeCamera({0.1f, 0.2f, 0.3f, 1});
+  // The backdrop: a gradient ground and a translucent picture over it, both ordered below 0.
+  auto* ground = SceneObject::Create("Ground");
+  ground->GetTransform().SetPosition({0, 0, 5});
+  auto* mr = ground->AddComponent<MeshRenderer>();
+  mr->mesh = Mesh::Quad(8.f, 16.f);
+  mr->sortingOrder = -10;
+  mr->GetMaterial()->shader = Material::Shader::Gradient;
+  mr->GetMaterial()->SetColor("_Color", {0, 0, 1, 1});
+  mr->GetMaterial()->SetColor("_BottomColor", {1, 0, 0, 1});
+  std::vector<std::uint8_t> px(16 * 16 * 4);
+  for (std::size_t i = 0; i < px.size(); i += 4)
+    px[i] = 255, px[i + 1] = static_cast<std::uint8_t>(i % 251), px[i + 2] = 60,
+    px[i + 3] = static_cast<std::uint8_t>(40 + i % 200);
+  auto picture = Texture::FromPixels(16, 16, px.data());
+  auto* overlay = MakeSprite("Picture", {0, 0, 4}, {1, 1, 1, 0.8f}, -9);
+  overlay->sprite = Sprite::Create(picture, 2.f);
+  // In front: a drop that moves over it.
+  auto* drop = MakeSprite("Drop", {-2, 3, 0}, {0, 1, 0, 1});
+
+  Draw();  // the backdrop is new: drawn straight
+  const Image straight = image;
+  drop->GetTransform().SetPosition({2, -3, 0});
+  Draw();  // it held still: drawn once into the kept picture
+  EXPECT_TRUE(render->Context().KeepsBackdrop());
+  EXPECT_TRUE(Near(AtWorld(2, -3), {0, 255, 0}));
+  EXPECT_FALSE(Near(AtWorld(-2, 3), {0, 255, 0}));
+  drop->GetTransform().SetPosition({-2, 3, 0});
+  Draw();  // copied from the kept picture
+  EXPECT_EQ(image.rgba, straight.rgba);
+
+  // New pixels in the picture, then a new ground colour: each shows at once, and the kept
+  // picture that follows looks the same.
+  for (std::size_t i = 0; i < px.size(); i += 4) px[i] = 0, px[i + 2] = 255, px[i + 3] = 255;
+  picture->SetPixels(px.data());
+  for (Color ground : {Color{0, 0, 1, 1}, Color{0, 1, 0, 1}}) {
+    mr->GetMaterial()->SetColor("_Color", ground);
+    Draw();
+    const Image changed = image;
+    EXPECT_NE(changed.rgba, straight.rgba);
+    EXPECT_LT(AtWorld(0.5f, 0.5f).r, 60);
+    EXPECT_GT(AtWorld(0.5f, 0.5f).b, 200);
+    Draw();
+    Draw();
+    EXPECT_EQ(image.rgba, changed.rgba);
+  }
+  EXPECT_TRUE(Near(AtWorld(0, 7.9f), {0, 255, 0}, 8));  // the new ground's top, beside the picture
 }

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/StackLayoutGroup.h"
@@ -166,6 +167,7 @@ TEST_F(UiRenderTest, ScreenOverTheWorld) {
 
   RunFrames(2);  // the burst spreads a little
   Draw();
+  fs::create_directories(fs::path(PIGMORA_BINARY_DIR) / "test-output");
   ASSERT_TRUE(render->SaveScreenshot(fs::path(PIGMORA_BINARY_DIR) / "test-output" / "ui_scene.png"));
 
   // The world shows where no widget covers it: tinted sprites, the gradient, the burst.
@@ -226,6 +228,90 @@ TEST_F(UiRenderTest, TextRasterisesOnlyWhenItsTextOrSizeChanges) {
   moves->SetFontSize(90);
   RunFrames(1);
   EXPECT_EQ(moves->RasterizeCount(), 3);
+}
+
+// A best fit works out its size once per change: a steady screen, and a new rectangle that
+// leaves the lines as they were, draw the texture made before.
+TEST_F(UiRenderTest, BestFitRasterisesOncePerChangeOfItsLines) {
+  Text* title = Label("Title", "REGENBOGENRAUSCH", {540, 960}, {900, 100}, 80, Color::White());
+  title->SetBestFit(true);
+  title->SetMinFontSize(20);
+  render->SetRenderEveryFrame(true);
+  RunFrames(30);
+  EXPECT_EQ(title->RasterizeCount(), 1);
+  EXPECT_TRUE(title->Layout().fits);
+  const int wide = title->Layout().fontSize;
+  title->GetRectTransform().SetSizeDelta({900, 104});
+  RunFrames(5);
+  EXPECT_EQ(title->RasterizeCount(), 1) << "the same size and line in a slightly higher rectangle";
+  EXPECT_EQ(title->Layout().fontSize, wide);
+  title->GetRectTransform().SetSizeDelta({400, 100});
+  RunFrames(5);
+  EXPECT_EQ(title->RasterizeCount(), 2);
+  EXPECT_LT(title->Layout().fontSize, wide);
+  EXPECT_LE(title->RasterTexture()->Width(), 400);
+}
+
+// The texture holds the layout's lines: as wide as its widest line, as high as all of them.
+TEST_F(UiRenderTest, TheDrawnTextIsTheLayout) {
+  Text* single = Label("Single", "ВИКОРИСТОВУЄТЬСЯ", {540, 1400}, {1000, 120}, 60, Color::White());
+  Text* wrapped = Label("Wrapped", "Wische von einem Tropfen zu einem Fleck anderer Farbe", {540, 800}, {500, 400}, 48,
+                        Color::White());
+  Draw();
+  for (Text* text : {single, wrapped}) {
+    const TextLayout& layout = text->Layout();
+    ASSERT_TRUE(text->RasterTexture()) << text->GetText();
+    EXPECT_EQ(text->RasterTexture()->Width(), layout.Width()) << text->GetText();
+    EXPECT_EQ(text->RasterTexture()->Height(), layout.height) << text->GetText();
+    EXPECT_FALSE(layout.brokeWord);
+  }
+  EXPECT_EQ(single->Layout().lines.size(), 1u);
+  EXPECT_GT(wrapped->Layout().lines.size(), 2u);
+}
+
+// A list's row scrolled just past the bottom of its viewport: the letters of its caption lie
+// below the edge, the umlauts over them above it. The mask hides the caption whole; a little
+// higher, where the letters reach in, it shows as much of them as lies inside.
+TEST_F(UiRenderTest, AMaskHidesTheAccentsOfLettersItHasCutAway) {
+  ImageWidget("Page", {540, 960}, {1080, 1920}, kCard);
+  const Engine::Rect left{140, 0, 360, 1920}, right{580, 0, 360, 1920};
+  // The highest inked row of a column range, counted in screen rows.
+  auto topRow = [&](const Engine::Rect& columns) {
+    for (int y = 1919; y >= 0; --y)
+      if (InkedPixels({columns.x, static_cast<float>(y), columns.width, 1}, kCard) > 0) return y;
+    return -1;
+  };
+  // The same captions unmasked first, to find how far above its centre each one's ink reaches.
+  Text* plainProbe = Label("PlainProbe", "HEH", {320, 500}, {360, 140}, 90, kInk);
+  Text* accentProbe = Label("AccentProbe", "ÜÖÄ", {760, 500}, {360, 140}, 90, kInk);
+  Draw();
+  const int capsAbove = topRow(left) - 500, accentsAbove = topRow(right) - 500;
+  ASSERT_GT(accentsAbove - capsAbove, 6) << "the umlauts rise above the capitals";
+  plainProbe->Object().SetActive(false);
+  accentProbe->Object().SetActive(false);
+
+  UI::Image* viewport = ImageWidget("Viewport", {540, 1100}, {1080, 400}, kCard);  // rows 900 to 1300
+  viewport->Object().AddComponent<RectMask2D>();
+  // The capitals' top two rows below the edge: only the umlauts would reach in.
+  const float centre = 900.f - 2.f - static_cast<float>(capsAbove);
+  Text* plain = Label("Plain", "HEH", {320, centre - 900}, {360, 140}, 90, kInk, &viewport->Object());
+  Text* accented = Label("Accented", "ÜÖÄ", {760, centre - 900}, {360, 140}, 90, kInk, &viewport->Object());
+  Draw();
+  // The viewport's lowest rows over each caption.
+  const Engine::Rect plainInside{left.x, 900, left.width, 40}, accentedInside{right.x, 900, right.width, 40};
+  EXPECT_EQ(InkedPixels(plainInside, kCard), 0);
+  EXPECT_EQ(InkedPixels(accentedInside, kCard), 0) << "no stray umlauts";
+
+  // Ten rows higher the capitals' tops are inside, and so are the umlauts over them.
+  for (Text* t : {plain, accented}) {
+    auto* rect = RectTransform::Of(t->Object());
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2{0, 10});
+  }
+  Draw();
+  EXPECT_GT(InkedPixels(plainInside, kCard), 20);
+  EXPECT_GT(InkedPixels(accentedInside, kCard), 20);
+  // Nothing below the edge either way.
+  EXPECT_EQ(InkedPixels({0, 860, 1080, 40}, kCard), 0);
 }
 
 TEST_F(UiRenderTest, FadedAndHiddenWidgetsDrawNothing) {

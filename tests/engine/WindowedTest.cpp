@@ -9,9 +9,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -133,30 +136,82 @@ TEST(WindowedChild, Run) {
       e.button.y = y;
       SDL_PushEvent(&e);
     };
-    subs += Frames::EveryUpdate([&seen, window, id, mouse] {
+    // Each input is pushed once the game has seen the one before: the window runs up to four
+    // steps between two polls when the machine is slow, so fixed frames would let a press and
+    // its release arrive in one poll.
+    struct Plan {
+      int phase = 0;
+      std::int64_t resizedAt = 0;
+      std::int64_t quitAt = 0;
+    };
+    auto plan = std::make_shared<Plan>();
+    subs += Frames::EveryUpdate([&seen, window, id, mouse, plan] {
       const auto frame = Frames::FrameCount();
       const Input& in = Input::Current();
-      if (in.GetMouseButtonDown(0)) seen["downs"].push_back({frame, in.MousePosition().x, in.MousePosition().y});
-      if (in.GetMouseButtonUp(0)) seen["ups"].push_back(frame);
-      if (frame == 5) mouse(SDL_MOUSEBUTTONDOWN, 270, 480);  // the window's centre
-      if (frame == 6) mouse(SDL_MOUSEBUTTONUP, 0, 0);        // its top-left corner
-      if (frame == 8) SDL_SetWindowSize(window, 1080, 960);  // wider: bars left and right
-      if (frame == 12) mouse(SDL_MOUSEBUTTONDOWN, 270 + 135, 240);
-      if (frame == 13) mouse(SDL_MOUSEBUTTONUP, 100, 480);  // on the left bar
-      if (frame == 14) {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.windowID = id;
-        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-        SDL_PushEvent(&e);
+      const bool down = in.GetMouseButtonDown(0), up = in.GetMouseButtonUp(0);
+      if (down) seen["downs"].push_back({frame, in.MousePosition().x, in.MousePosition().y});
+      if (up) {
+        seen["ups"].push_back(frame);
+        seen["pointer"].push_back({in.MousePosition().x, in.MousePosition().y});
       }
-      if (frame == 25) {
-        SDL_Event e{};
-        e.type = SDL_QUIT;
-        SDL_PushEvent(&e);
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window, &w, &h);
+      switch (plan->phase) {
+        case 0:
+          if (frame >= 5) {
+            mouse(SDL_MOUSEBUTTONDOWN, 270, 480);  // the window's centre
+            plan->phase = 1;
+          }
+          break;
+        case 1:
+          if (down) {
+            mouse(SDL_MOUSEBUTTONUP, 0, 0);  // its top-left corner
+            plan->phase = 2;
+          }
+          break;
+        case 2:
+          if (up) {
+            SDL_SetWindowSize(window, 1080, 960);  // wider: bars left and right
+            plan->resizedAt = frame;
+            plan->phase = 3;
+          }
+          break;
+        case 3:
+          if (w == 1080 && h == 960 && frame >= plan->resizedAt + 4) {
+            mouse(SDL_MOUSEBUTTONDOWN, 270 + 135, 240);
+            plan->phase = 4;
+          }
+          break;
+        case 4:
+          if (down) {
+            mouse(SDL_MOUSEBUTTONUP, 100, 480);  // on the left bar
+            plan->phase = 5;
+          }
+          break;
+        case 5:
+          if (up) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.windowID = id;
+            e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            SDL_PushEvent(&e);
+            plan->quitAt = std::max<std::int64_t>(frame + 5, 25);
+            plan->phase = 6;
+          }
+          break;
+        case 6:
+          if (frame >= plan->quitAt) {
+            SDL_Event e{};
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+            seen["quitAt"] = frame;
+            plan->phase = 7;
+          }
+          break;
+        default:
+          break;
       }
       seen["lastFrame"] = frame;
-      if (frame == 7 || frame == 14) seen["pointer"].push_back({in.MousePosition().x, in.MousePosition().y});
     });
   };
   hooks.teardown = [&](HostContext&) {
@@ -164,7 +219,7 @@ TEST(WindowedChild, Run) {
     seen["teardown"] = true;
   };
   std::string script = (dir / "shot.jsonl").string();
-  std::vector<std::string> args = {"pigmora", "--frames", "40", "--script", script};
+  std::vector<std::string> args = {"pigmora", "--frames", "400", "--script", script};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   const int rc = RunHost(static_cast<int>(args.size()), argv.data(), hooks);
@@ -240,16 +295,22 @@ TEST(WindowedHost, OpensRendersMapsTheMouseAndClosesCleanlyUnderXvfb) {
   EXPECT_EQ(seen["headless"], false);
   EXPECT_EQ(seen["window"], nlohmann::json::array({540, 960}));
   // The window's centre is the logical screen's centre; its top-left corner is (0, 1920).
-  ASSERT_GE(seen["downs"].size(), 2u) << seen.dump();
-  EXPECT_EQ(seen["downs"][0], nlohmann::json::array({6, 540.0, 960.0}));
+  ASSERT_EQ(seen["downs"].size(), 2u) << seen.dump();
+  ASSERT_EQ(seen["ups"].size(), 2u) << seen.dump();
+  const auto at = [](const nlohmann::json& entry) { return nlohmann::json::array({entry[1], entry[2]}); };
+  EXPECT_EQ(at(seen["downs"][0]), nlohmann::json::array({540.0, 960.0}));
   EXPECT_EQ(seen["pointer"][0], nlohmann::json::array({0.0, 1920.0}));
   // 1080 x 960 points: the 540 x 960 picture sits between bars 270 wide.
-  EXPECT_EQ(seen["downs"][1], nlohmann::json::array({13, 270.0, 1440.0}));
+  EXPECT_EQ(at(seen["downs"][1]), nlohmann::json::array({270.0, 1440.0}));
   EXPECT_EQ(seen["pointer"][1], nlohmann::json::array({-340.0, 960.0}));
-  EXPECT_EQ(seen["ups"], nlohmann::json::array({7, 14}));
+  // Each release comes in a later frame than its press.
+  EXPECT_GT(seen["ups"][0], seen["downs"][0][0]);
+  EXPECT_GT(seen["ups"][1], seen["downs"][1][0]);
   EXPECT_EQ(seen["focus"], nlohmann::json::array({false}));
-  // Closed at frame 25: the run ends cleanly before the next frame.
-  EXPECT_EQ(seen["lastFrame"], 25);
+  // Closed: the run ends at the next poll, within the steps of one drawn frame.
+  ASSERT_TRUE(seen.contains("quitAt")) << seen.dump();
+  EXPECT_GE(seen["lastFrame"].get<int>(), seen["quitAt"].get<int>());
+  EXPECT_LE(seen["lastFrame"].get<int>(), seen["quitAt"].get<int>() + 3);
   EXPECT_EQ(seen["teardown"], true);
   Image image;
   ASSERT_TRUE(Image::LoadPng(dir / "window.png", image));
@@ -281,9 +342,13 @@ TEST(WindowedHost, NoFramesRunWhileTheWindowIsHiddenAndTheSoundIsHeld) {
     EXPECT_NEAR(musicStep, frameTime, 1e-4);
     EXPECT_EQ(frames[i][4], false) << "the sound plays in every frame that runs";
   }
-  // Hidden after frame 10: the next frame came when the window was shown again, 600 ms later.
+  // Hidden after frame 10: the hold starts at the next poll, after the steps left of that drawn
+  // frame (up to three more on a slow machine), and the next frame came when the window was
+  // shown again, 600 ms later.
   const auto wall = [&](int i) { return frames[i][1].get<std::int64_t>(); };
-  EXPECT_GE(wall(11) - wall(10), 580);
+  std::int64_t longestGap = 0;
+  for (int i = 11; i <= 14; ++i) longestGap = std::max(longestGap, wall(i) - wall(i - 1));
+  EXPECT_GE(longestGap, 580);
   // Focus lost at frame 20 with the window in sight: the frames go on at their pace.
   for (int i = 21; i < 40; ++i) EXPECT_LT(wall(i) - wall(i - 1), 200) << "frame " << i;
 }

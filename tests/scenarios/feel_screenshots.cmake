@@ -1,9 +1,10 @@
 # Screenshots of the swipe's feedback and of the colour symbols, into <WORK>/shots:
-#   press_2_frames.png / press_6_frames.png  a press on level 1's big blob held still, 2 and 6
+#   press_2_frames.png / press_6_frames.png  a press on level 1's middle blob held still, 2 and 6
 #                                            frames after it: the glow at the finger and the
 #                                            start blob brighter than the other colour
-#   drag_6_frames.png                        a quick drag 6 frames after its press: the stroke
-#                                            from the press point to the finger
+#   drag_2_frames.png / drag_6_frames.png    a quick drag 2 and 6 frames after its press: the
+#                                            start blob brighter and the stroke from the press
+#                                            point to the finger
 #   symbols_6_colours.png                    a settled six-colour level with "Colour symbols" on
 # Receives -DPIGMORA=<pigmora> -DSOURCE=<repo root> -DWORK=<scratch dir>.
 file(REMOVE_RECURSE ${WORK})
@@ -31,7 +32,8 @@ play(press 0 false "{\"frame\":600,\"click\":\"MenuPage.btnPlay\"}
 {\"frame\":906,\"screenshot\":\"shots/press_6_frames.png\"}
 {\"frame\":908,\"release\":[0.0,0.6]}
 {\"frame\":960,\"press\":[0.0,0.6]}
-{\"frame\":962,\"move\":[1.5,-1.0]}
+{\"frame\":961,\"move\":[1.5,-1.0]}
+{\"frame\":962,\"screenshot\":\"shots/drag_2_frames.png\"}
 {\"frame\":964,\"move\":[3.0,-2.5]}
 {\"frame\":966,\"screenshot\":\"shots/drag_6_frames.png\"}
 {\"frame\":967,\"quit\":true}
@@ -41,7 +43,7 @@ play(symbols 75 true "{\"frame\":600,\"click\":\"MenuPage.btnPlay\"}
 {\"frame\":1000,\"dump\":\"symbols.json\"}
 {\"frame\":1001,\"quit\":true}
 ")
-foreach(shot press_2_frames press_6_frames drag_6_frames symbols_6_colours)
+foreach(shot press_2_frames press_6_frames drag_2_frames drag_6_frames symbols_6_colours)
   if(NOT EXISTS ${WORK}/shots/${shot}.png)
     message(FATAL_ERROR "no screenshot ${shot}.png")
   endif()

@@ -9,16 +9,8 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${data})
 
 # A new player's save, then levels 0-2 won (2, 2 and 1 stars) and level 3 open: the frontier.
-run_game(--data-dir ${data} --frames 5)
-file(READ ${data}/data.dat save)
-foreach(entry "0;2" "1;2" "2;1")
-  list(GET entry 0 level)
-  list(GET entry 1 stars)
-  string(JSON save SET "${save}" levelsData ${level} starsCount ${stars})
-  string(JSON save SET "${save}" levelsData ${level} isOpen true)
-endforeach()
-string(JSON save SET "${save}" levelsData 3 isOpen true)
-string(JSON save SET "${save}" lastLevel 3)
+new_player_save(${data} save)
+won_levels("${save}" save 0:2 1:2 2:1)
 file(WRITE ${data}/data.dat "${save}")
 
 file(WRITE ${WORK}/choice.jsonl [[

@@ -2,7 +2,7 @@
 """Writes the level designer's editing scene and its small templates (assets/Prefabs/Designer/)
 and the hint-point sprite (assets/Images/Designer/HintPoint.png).
 
-  python3 tools/designer/make_designer_scene.py
+  python3 -m tools.designer.make_designer_scene
 
 The scene is laid out at the game's reference resolution, 1080 x 1920: a card of level
 controls at the top, the live liquid in the middle, a card of playfield and hint controls at
@@ -10,15 +10,12 @@ the bottom. It uses the pieces and the palette of the game's screens (tools/ui_a
 
 import json
 import os
-import sys
+
+from tools.art import png
+from tools.ui_art.make_screens import (BOLD, CORAL, INK, INK_SOFT, MINT, SKY, SLATE, SUN, VIOLET, button, full, image,
+                                       label, obj, rect)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "ui_art"))
-sys.path.insert(0, os.path.join(HERE, "..", "pictures"))
-
-from make_screens import (BOLD, CORAL, INK, INK_SOFT, MINT, SKY, SLATE, SUN, VIOLET,  # noqa: E402
-                          button, image, label, obj, rect, full)
-import png  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Prefabs", "Designer")

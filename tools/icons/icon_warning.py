@@ -2,14 +2,14 @@
 """Draws the notification bar's icon, assets/Images/icon_warning.png: an amber warning
 triangle with rounded corners and a dark exclamation mark, anti-aliased by 4x4 supersampling.
 
-    python3 tools/icons/icon_warning.py [output.png]
+    python3 -m tools.icons.icon_warning [output.png]
 """
 
 import math
 import os
-import struct
 import sys
-import zlib
+
+from tools.art.png import write_png
 
 SIZE = 128
 SAMPLES = 4
@@ -71,18 +71,6 @@ def pixel(px, py):
         return (0, 0, 0, 0)
     covered = total[3] / 255
     return tuple(round(total[i] / covered) for i in range(3)) + (round(alpha),)
-
-
-def write_png(path, width, height, rows):
-    raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in rows)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
 
 
 def main():

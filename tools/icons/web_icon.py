@@ -3,15 +3,14 @@
 on the game's night blue, three blobs of colour meeting in a circle, as the home screen shows
 it. Standard library only; the same bytes on every run.
 
-    python3 tools/icons/web_icon.py [output.png]
+    python3 -m tools.icons.web_icon [output.png]
 """
 
 import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pictures"))
-import png  # noqa: E402
+from tools.art import png
 
 SIZE = 512
 BACKGROUND = (27, 31, 58, 255)

@@ -18,8 +18,8 @@ Writes (under tests/data/starter-levels/):
   tools/levels/starter_solutions.json      each level's intended solution, for checking
   tools/levels/starter_solutions.md        the same, for people
 
-  python3 tools/levels/starter_levels.py            write everything
-  python3 tools/levels/starter_levels.py --check    rebuild in memory, verify every hint,
+  python3 -m tools.levels.starter_levels            write everything
+  python3 -m tools.levels.starter_levels --check    rebuild in memory, verify every hint,
                                                    and fail if a written file differs
 """
 
@@ -28,13 +28,11 @@ import json
 import math
 import os
 import random
-import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 STARTER = "tests/data/starter-levels"
-sys.path.insert(0, os.path.join(ROOT, "tools", "pictures"))
-import png  # noqa: E402
+from tools.art import png
 
 SPACING = 1.2            # grid spacing: N drops fill about the bound circle (N / (0.8 * pi))
 NEIGHBOUR = 1.3          # drops closer than this are grid neighbours

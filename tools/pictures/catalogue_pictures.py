@@ -9,7 +9,7 @@ The shop's pictures are 256 x 256: a skin shows four drops of its shape in the g
 colours; a ground shows a square of the very picture the playfield shows (ground_backgrounds.py)
 with a few drops on it.
 
-  python3 tools/pictures/catalogue_pictures.py [names...]
+  python3 -m tools.pictures.catalogue_pictures [names...]
 """
 
 import math
@@ -17,10 +17,10 @@ import os
 import random
 import sys
 
-import png
-import drop_shape_sprites
-import ground_backgrounds
-from raster import Image, circle, hex_colour, mix, polygon, radial, rounded_box, solid
+from tools.art import png
+from tools.pictures import drop_shape_sprites
+from tools.pictures import ground_backgrounds
+from tools.art.raster import Image, circle, hex_colour, mix, polygon, radial, rounded_box, solid
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 DROP_COLOURS = ["#F25F5C", "#FFD23F", "#3BCEAC", "#7B5EA7", "#3D7DD8", "#F78FB3"]

@@ -12,14 +12,14 @@ drop's sprite (tools/make_drop_sprite.py).
   assets/Images/Drops/DropClover.png   a four-leaf clover
   assets/Images/Drops/DropDroplet.png  a falling droplet, point up
 
-  python3 tools/pictures/drop_shape_sprites.py
+  python3 -m tools.pictures.drop_shape_sprites
 """
 
 import math
 import os
 import sys
 
-import png
+from tools.art import png
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SIZE = 128

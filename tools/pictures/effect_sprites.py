@@ -10,13 +10,13 @@
 
 Deterministic, standard library only.
 
-    python3 tools/pictures/effect_sprites.py
+    python3 -m tools.pictures.effect_sprites
 """
 
 import math
 import os
 
-import png
+from tools.art import png
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Images", "Effects")

@@ -10,7 +10,7 @@ the colours every level brings and only adds a soft vignette and a few lights. T
 whole scenes, kept calm in the middle of the screen where the drops are, so that every drop
 colour stays easy to tell apart.
 
-  python3 tools/pictures/ground_backgrounds.py
+  python3 -m tools.pictures.ground_backgrounds
 
 catalogue_pictures.py draws the shop's pictures of the grounds from paint() below.
 """
@@ -21,10 +21,9 @@ import os
 import random
 import sys
 
+from tools.art.raster import Image, circle, clamp, hex_colour, mix, polygon, rounded_box, segment, solid
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "ui_art"))
-from raster import (Image, circle, clamp, hex_colour, mix, polygon, rounded_box, segment,  # noqa: E402
-                    solid, star_points)
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 # One screen of the playfield: the camera shows 24.75 x 44 world units.

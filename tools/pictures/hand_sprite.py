@@ -6,14 +6,14 @@ position is the point it touches and its local right axis is the direction it po
   assets/Images/Hint/Hand.png          the picture (256 x 192)
   assets/Images/Hint/Hand.sprite.json  pivot at the fingertip, 80 pixels per world unit
 
-  python3 tools/pictures/hand_sprite.py
+  python3 -m tools.pictures.hand_sprite
 """
 
 import json
 import math
 import os
 
-import png
+from tools.art import png
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 WIDTH, HEIGHT = 256, 192

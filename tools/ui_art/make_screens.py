@@ -4,7 +4,7 @@ the canvas, the three pages, the thirteen popups and the list items the catalogu
 tile, level button, shop tiles), laid out at the reference resolution of 1080 x 1920 with the
 art of make_ui_art.py.
 
-  python3 tools/ui_art/make_screens.py
+  python3 -m tools.ui_art.make_screens
 
 The JSON files are the game's assets; this script is where their layout is kept, so that the
 screens share one palette, one type scale and one set of pieces. Edit here and run again."""
@@ -59,9 +59,17 @@ def image(sprite=None, color="#FFFFFF", sliced=False, raycast=False, **extra):
     return c
 
 
+# Every text shrinks to fit its rectangle in every language, down to this share of its size
+# (and never below MIN_TEXT_SIZE, the smallest that still reads on a phone).
+MIN_TEXT_SHARE = 0.6
+MIN_TEXT_SIZE = 18
+
+
 def text(value, size, color="#FFFFFF", bold=True, align="MiddleCenter", wrap=False):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "font": BOLD if bold else REGULAR,
-            "alignment": align, "wrap": wrap, "raycastTarget": False}
+    floor = min(size, max(MIN_TEXT_SIZE, round(size * MIN_TEXT_SHARE)))
+    return {"type": "Text", "text": value, "fontSize": size, "bestFit": True, "minFontSize": floor,
+            "color": color, "font": BOLD if bold else REGULAR, "alignment": align, "wrap": wrap,
+            "raycastTarget": False}
 
 
 def label(name, value, size, layout, color="#FFFFFF", bold=True, align="MiddleCenter", wrap=False, term=None, **kw):
@@ -343,9 +351,10 @@ def collect_all_stars_popup():
         stars.append(obj("Slot%d" % i, rect(size=(s, s), pos=(x, y)), image("StarEmpty")))
         stars.append(obj("Star%d" % i, rect(size=(s, s), pos=(x, y)), image("StarGold")))
     content = [
-        label("Title", "COLLECT ALL STARS", 58, rect(size=(700, 100), pos=(-20, 380)), TITLE, wrap=True,
-              term="CollectAllStars/Title"),
         *stars,
+        # Clear of the close button on the corner.
+        label("Title", "COLLECT ALL STARS", 58, rect(size=(620, 110), pos=(0, 370)), TITLE, wrap=True,
+              term="CollectAllStars/Title"),
         label("Hint", "Watch a short video and get three stars for this level", 40,
               rect(size=(760, 150), pos=(0, -130)), INK_SOFT, bold=False, wrap=True, term="CollectAllStars/Description"),
         button("BtnAllStars", "GET 3 STARS", (680, 190), (0, -330), SUN, icon="IconPlay", caption_size=56,
@@ -368,7 +377,7 @@ def settings_popup():
                                              ("BtnMusic", "MUSIC", "ToggleMusicOn", "Settings/Music", (0, 440)),
                                              ("BtnVibro", "VIBRATION", "ToggleVibroOn", "Settings/Vibration", (270, 440)),
                                              ("BtnSymbols", "COLOUR SYMBOLS", "ToggleSymbolsOff", "Settings/ColourSymbols",
-                                              (0, 170))):
+                                              (0, 160))):
         x, y = pos
         toggles.append(obj(name, rect(size=(190, 202), pos=(x, y)), image(sprite, raycast=True), {"type": "Button"}))
         toggles.append(label(name[3:] + "Caption", caption, 34, rect(size=(260 if x else 520, 50), pos=(x, y - 140)),
@@ -379,7 +388,8 @@ def settings_popup():
                      children=[label("Label", native, 34 if code != "Uk" else 30, rect((0, 0), (1, 1), (-20, -10), (0, 5)))])
                  for i, (code, native) in enumerate((("De", "Deutsch"), ("En", "English"), ("Uk", "Українська")))]
     content = [
-        label("Title", "SETTINGS", 64, rect(size=(640, 100), pos=(0, 660)), TITLE, term="Settings/Title"),
+        # Clear of the close button on the corner.
+        label("Title", "SETTINGS", 64, rect(size=(620, 100), pos=(0, 660)), TITLE, term="Settings/Title"),
         close_button((390, 720), "BtnBack"),
         *toggles,
         obj("Languages", rect(size=(800, 100), pos=(0, -85)), children=languages),
@@ -458,7 +468,8 @@ def level_closed_popup():
 
 def levels_popup():
     content = [
-        label("TxtTitle", "FIRST", 76, rect((0.5, 1), size=(700, 100), pos=(0, -110)), TITLE, term="Packs/FIRST"),
+        # Between the corner's close button and the star counters below, clear of both.
+        label("TxtTitle", "FIRST", 76, rect((0.5, 1), size=(680, 96), pos=(0, -106)), TITLE, term="Packs/FIRST"),
         close_button((0, 0), "BtnClosePopup"),
         obj("PackStars", rect((0.5, 1), size=(330, 120), pos=(-190, -230)), image("Card", "#EDE9FE", sliced=True),
             children=[obj("Star", rect((0, 0.5), size=(90, 90), pos=(60, 2)), image("StarGold")),
@@ -536,15 +547,17 @@ def shop_tile(holder_kind, with_tile_sprites):
     to buy it, "OWNED", or "IN USE" (each overlay covers the one beneath it). A skin tile
     turns its whole frame to the used look; a ground tile's "in use" overlay rings it."""
     w, h = SHOP_TILE
-    in_use = [obj("Pill", rect(size=(224, 64), pos=(0, -146)), image("Pill", MINT, sliced=True), children=[
-        obj("Check", rect((0, 0.5), size=(42, 42), pos=(36, 2)), image("IconCheck")),
-        label("TxtInUse", "IN USE", 30, rect((0, 0.5), size=(168, 56), pos=(134, 2)), "#FFFFFF", term="Shop/InUse")])]
+    # Nearly the tile's width: "in use" is a long word in some languages.
+    in_use = [obj("Pill", rect(size=(262, 64), pos=(0, -146)), image("Pill", MINT, sliced=True), children=[
+        obj("Check", rect((0, 0.5), size=(40, 40), pos=(32, 2)), image("IconCheck")),
+        label("TxtInUse", "IN USE", 30, rect((0, 0.5), size=(200, 56), pos=(156, 2)), "#FFFFFF", term="Shop/InUse")])]
     if not with_tile_sprites:
         in_use.insert(0, obj("Ring", full(), image("FrameRingUsed", sliced=True)))
     children = [
         obj("Picture", rect(size=(232, 232), pos=(0, 62)), image()),
-        label("TxtTitle", "", 34, rect(size=(270, 50), pos=(0, -84)), INK, term="Shop/Title"),
-        label("TxtOwned", "OWNED", 30, rect(size=(240, 64), pos=(0, -146)), INK_SOFT, term="Shop/Owned"),
+        label("TxtTitle", "", 34, rect(size=(270, 44), pos=(0, -80)), INK, term="Shop/Title"),
+        # Under the price and the "in use" pill, which cover it whole while they show.
+        label("TxtOwned", "OWNED", 30, rect(size=(224, 64), pos=(0, -146)), INK_SOFT, term="Shop/Owned"),
         obj("PanelBuy", rect(size=(224, 64), pos=(0, -146)), image("Pill", SUN, sliced=True), children=[
             obj("Coin", rect((0, 0.5), size=(54, 54), pos=(40, 1)), image("Coin")),
             label("TxtPrice", "0", 38, rect((0, 0.5), size=(140, 56), pos=(140, 2)), "#FFFFFF")]),
@@ -576,15 +589,16 @@ def shop_popup():
                      "constraint": "FixedColumnCount", "constraintCount": 3, "childAlignment": "UpperCenter",
                      "padding": [0, 0, 12, 40], "fitContent": "Vertical"})])])
     content = [
-        label("Title", "SHOP", 80, rect((0.5, 1), size=(460, 110), pos=(0, -112)), TITLE, term="Shop/Title"),
+        # In the room between the coin counter and the close button, clear of both.
+        label("Title", "SHOP", 80, rect((0.5, 1), size=(496, 110), pos=(100, -112)), TITLE, term="Shop/Title"),
         obj("Coins", rect((0, 1), size=(300, 110), pos=(204, -112)), image("Card", "#FEF3C7", sliced=True), children=[
             obj("Coin", rect((0, 0.5), size=(84, 84), pos=(58, 2)), image("Coin")),
             label("TxtCoins", "0", 52, rect((0, 0.5), size=(180, 90), pos=(195, 0)), INK, align="MiddleLeft")]),
         obj("BtnClosePopup", rect((1, 1), size=(132, 140), pos=(-88, -112)), image("CircleBase", CORAL, raycast=True),
             {"type": "Button"}, children=[obj("Icon", rect(size=(74, 74), pos=(0, 6)), image("IconClose"))]),
-        button("BtnSkins", "DROPS", (440, 140), (-230, -262), VIOLET, anchor=(0.5, 1), caption_size=44,
+        button("BtnSkins", "DROPS", (440, 140), (-230, -272), VIOLET, anchor=(0.5, 1), caption_size=44,
                term="Shop/Skins"),
-        button("BtnGrounds", "BACKGROUNDS", (440, 140), (230, -262), "#CBD5E1", anchor=(0.5, 1), caption_size=44,
+        button("BtnGrounds", "BACKGROUNDS", (440, 140), (230, -272), "#CBD5E1", anchor=(0.5, 1), caption_size=44,
                term="Shop/Grounds"),
         shelf("SkinsPanel", True),
         shelf("GroundsPanel", False),
@@ -654,16 +668,17 @@ def level_pack_tile():
         obj("Picture", rect((0, 0.5), size=(340, 170), pos=(200, 0)), image(color="#FFFFFF")),
         # The pack list names the pack; its term gives the title in the language in force, on
         # two lines where it is long.
-        label("TitleShadow", "PACK", 46, rect((0, 0.5), size=(460, 124), pos=(636, 60 - 5)), "#1E1B4B33",
+        # Above the open or locked badge on the right.
+        label("TitleShadow", "PACK", 46, rect((0, 0.5), size=(460, 112), pos=(636, 70 - 5)), "#1E1B4B33",
               align="MiddleLeft", wrap=True, term="Packs/FIRST"),
-        label("Title", "PACK", 46, rect((0, 0.5), size=(460, 124), pos=(630, 60)), TITLE, align="MiddleLeft",
+        label("Title", "PACK", 46, rect((0, 0.5), size=(460, 112), pos=(630, 70)), TITLE, align="MiddleLeft",
               wrap=True, term="Packs/FIRST"),
         obj("Stars", rect((0, 0.5), size=(300, 90), pos=(540, -50)), children=[
             obj("Star", rect((0, 0.5), size=(80, 80), pos=(40, 0)), image("StarGold")),
             label("TxtStars", "0", 48, rect((0, 0.5), size=(90, 80), pos=(130, 0)), INK, align="MiddleRight"),
             label("TxtStarsMax", "/0", 40, rect((0, 0.5), size=(120, 80), pos=(237, -2)), INK_SOFT, bold=False,
                   align="MiddleLeft")]),
-        obj("Opened", rect((1, 0.5), size=(120, 120), pos=(-90, -40)), children=[
+        obj("Opened", rect((1, 0.5), size=(120, 120), pos=(-90, -64)), children=[
             obj("Go", full(), image("BadgeOpen"))]),
         obj("Locked", full(), children=[
             obj("Cover", rect((0, 0.5), size=(336, 166), pos=(200, 0)), image("Card", "#1E1B4B8C", sliced=True)),
@@ -674,7 +689,7 @@ def level_pack_tile():
                                 align="MiddleRight"),
                           label("TxtNeeded", "/0", 36, rect((0, 0.5), size=(110, 60), pos=(236, -2)), INK_SOFT,
                                 bold=False, align="MiddleLeft")]),
-            obj("Lock2", rect((1, 0.5), size=(120, 120), pos=(-90, -40)), image("BadgeLocked"))]),
+            obj("Lock2", rect((1, 0.5), size=(120, 120), pos=(-90, -64)), image("BadgeLocked"))]),
     ]
     tree = {"name": "LevelPack", "components": [
         rect(size=(w, h)), image("FrameDefault", sliced=True, raycast=True), {"type": "Button"},
@@ -694,7 +709,7 @@ def level_button():
              for i in range(3)]
     children = [
         obj("Picture", rect((0.5, 1), size=(160, 104), pos=(0, -66)), image(color="#FFFFFF", preserveAspect=True)),
-        label("TxtNumber", "1", 46, rect((0.5, 0), size=(170, 56), pos=(0, 82)), TITLE),
+        label("TxtNumber", "1", 46, rect((0.5, 0), size=(170, 52), pos=(0, 86)), TITLE),
         *stars,
         obj("Locked", full(), children=[
             obj("Cover", full(), image("Card", "#1E1B4B80", sliced=True))]),

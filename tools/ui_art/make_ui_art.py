@@ -5,7 +5,7 @@
   icons               white glyphs on transparent, 128 x 128
   stars, coin, logo   in their own colours
 
-  python3 tools/ui_art/make_ui_art.py
+  python3 -m tools.ui_art.make_ui_art
 
 Everything is drawn from code here (raster.py), so the pictures are the same on every run.
 Sliced sprites get a "<name>.sprite.json" sidecar with their nine-slice border."""
@@ -14,11 +14,9 @@ import json
 import math
 import os
 import random
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from raster import (Image, arc, circle, hex_colour, intersect, mix, offset, polygon, polyline,  # noqa: E402
-                    radial, ring, rounded_box, segment, solid, star_points, subtract, union, vertical)
+from tools.art.raster import (Image, arc, circle, hex_colour, mix, offset, polygon, polyline, radial, ring,
+                              rounded_box, segment, solid, star_points, subtract, union, vertical)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Images", "UI")

@@ -1,6 +1,5 @@
 #include "ui/Tutorials/BaseTutorial.h"
 
-#include "core/App/GameClient.h"
 #include "core/Contracts/IAnalyticsManager.h"
 #include "core/Contracts/IGameManager.h"
 #include "core/Contracts/IPlayerManager.h"
@@ -13,18 +12,10 @@
 #include "ui/Pages/GamePage.h"
 #include "ui/Pages/GamePageComponent.h"
 #include "ui/Tutorials/TutorialEvent.h"
-#include "ui/Tutorials/TutorialPage.h"
 
 namespace Tovik::Tutorial {
 
-using Pigmora::GameClient;
 using Pigmora::Enumerators::AnalyticEventType;
-
-BaseTutorial::BaseTutorial()
-    : _playerManager(GameClient::Get<Pigmora::IPlayerManager>()),
-      _gameManager(GameClient::Get<Pigmora::IGameManager>()),
-      _analyticsManager(GameClient::Get<Pigmora::IAnalyticsManager>()),
-      _gamePage(&TakeGamePage()) {}
 
 std::array<Engine::UI::Button*, 4> BaseTutorial::Btns() const {
   const auto& info = _gamePage->GamePageComponent()->Info;

@@ -5,32 +5,20 @@
 
 #include <array>
 
-#include "core/Contracts/ITutorial.h"
 #include "engine/runtime/Math.h"
+#include "ui/Tutorials/GamePageTutorial.h"
 
 namespace Engine::UI {
 class Button;
 }
 
-namespace Tovik::Pigmora {
-class GamePage;
-class IAnalyticsManager;
-class IGameManager;
-class IPlayerManager;
-}  // namespace Tovik::Pigmora
-
 namespace Tovik::Tutorial {
 
-class BaseTutorial : public ITutorial {
+class BaseTutorial : public GamePageTutorial {
  public:
   // Seconds the buttons take to shrink away.
   static constexpr float kBtnsAnimationTime = 0.5f;
 
-  // Looks up the player, game and analytics services and takes the game page.
-  BaseTutorial();
-
-  bool isTutorialActive() const override { return _isTutorialActive; }
-  void SetIsTutorialActive(bool value) override { _isTutorialActive = value; }
   void PlayTutorial() override { PlayStartLogic(); }
   void TutorialEnd() override;
 
@@ -43,12 +31,6 @@ class BaseTutorial : public ITutorial {
  private:
   // btnGetMoreAttempts, btnRestart, btnSettings, btnWatchHint.
   std::array<Engine::UI::Button*, 4> Btns() const;
-
-  bool _isTutorialActive = false;
-  Pigmora::IPlayerManager* _playerManager = nullptr;
-  Pigmora::IGameManager* _gameManager = nullptr;
-  Pigmora::IAnalyticsManager* _analyticsManager = nullptr;
-  Pigmora::GamePage* _gamePage = nullptr;
 };
 
 }  // namespace Tovik::Tutorial

@@ -1,6 +1,5 @@
 #include "ui/Tutorials/ExtraMovesTutorial.h"
 
-#include "core/App/GameClient.h"
 #include "core/Contracts/IAnalyticsManager.h"
 #include "core/Contracts/IGameManager.h"
 #include "core/Contracts/IPlayerManager.h"
@@ -14,18 +13,10 @@
 #include "ui/Pages/GamePage.h"
 #include "ui/Pages/GamePageComponent.h"
 #include "ui/Tutorials/TutorialEvent.h"
-#include "ui/Tutorials/TutorialPage.h"
 
 namespace Tovik::Tutorial {
 
-using Pigmora::GameClient;
 using Pigmora::Enumerators::AnalyticEventType;
-
-ExtraMovesTutorial::ExtraMovesTutorial()
-    : _playerManager(GameClient::Get<Pigmora::IPlayerManager>()),
-      _analyticsManager(GameClient::Get<Pigmora::IAnalyticsManager>()),
-      _gameManager(GameClient::Get<Pigmora::IGameManager>()),
-      _gamePage(&TakeGamePage()) {}
 
 Pigmora::CurrentMoveController& ExtraMovesTutorial::MoveController() const {
   return *_gameManager->GameController()->CurrentMoveController();

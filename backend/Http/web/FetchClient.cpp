@@ -21,24 +21,6 @@ namespace Tovik::Pigmora {
 
 namespace {
 
-// As libcurl escapes form fields: everything but letters, digits and "-._~" as %XX.
-std::string Encode(const std::string& text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size());
-  for (const unsigned char c : text) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-        c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
-
 void OnFetchEnded(emscripten_fetch_t* fetch) {
   auto* request = static_cast<HttpTransfer::BrowserRequest*>(fetch->userData);
   request->ended = true;
@@ -53,36 +35,9 @@ void OnFetchEnded(emscripten_fetch_t* fetch) {
 
 }  // namespace
 
-std::shared_ptr<HttpClient> HttpClient::Shared() {
-  static std::shared_ptr<HttpClient> shared = Create();
-  return shared;
-}
-
-std::shared_ptr<HttpClient> HttpClient::Create() { return std::shared_ptr<HttpClient>(new HttpClient()); }
-
 HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() = default;
-
-std::shared_ptr<HttpTransfer> HttpClient::PostForm(const std::string& url, const Fields& fields, float timeoutSeconds,
-                                                   std::size_t maxBodyBytes) {
-  std::string body;
-  for (const auto& [name, value] : fields) {
-    if (!body.empty()) body += '&';
-    body += Encode(name);
-    body += '=';
-    body += Encode(value);
-  }
-  return Start(url, timeoutSeconds, &body, maxBodyBytes, false);
-}
-
-std::shared_ptr<HttpTransfer> HttpClient::Get(const std::string& url, float timeoutSeconds, std::size_t maxBodyBytes) {
-  return Start(url, timeoutSeconds, nullptr, maxBodyBytes, false);
-}
-
-std::shared_ptr<HttpTransfer> HttpClient::GetStatus(const std::string& url, float timeoutSeconds) {
-  return Start(url, timeoutSeconds, nullptr, 0, true);
-}
 
 // The browser reads the whole answer before it hands it over: the limit is applied to what
 // it hands over (FetchTransfer.cpp), with the libcurl client's text.

@@ -7,6 +7,9 @@
 #       both in ${WORK} (IN dir for another folder), fail with the program's output unless it
 #       exits with 0 (EXIT code for another), within 180 s (TIMEOUT s); they leave its standard
 #       output and error in the caller's `out` and `err` (overwriting variables of those names)
+#   new_player_save(dir out)             the save a new player's first frames write in `dir`
+#   won_levels(save out ENTRIES...)      `save` with each entry "level:stars" won with those stars,
+#                                        and the level after the last one open as the player's last
 #   read_dump(file out)                  the text of the state dump ${WORK}/<file>
 #   read_game(file out)                  its "game" member
 #   expect(what CONDITION...)            fails with `what` unless the if() condition holds
@@ -45,6 +48,30 @@ function(run_game)
   run_program(${PIGMORA} --headless ${ARGN})
   set(out "${out}" PARENT_SCOPE)
   set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(new_player_save dir saveVar)
+  run_game(--data-dir ${dir} --frames 5)  # sets `out` here: the result goes to `saveVar`
+  file(READ ${dir}/data.dat text)
+  set(${saveVar} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(won_levels save out)
+  set(last -1)
+  foreach(entry ${ARGN})
+    string(REPLACE ":" ";" pair ${entry})
+    list(GET pair 0 level)
+    list(GET pair 1 stars)
+    string(JSON save SET "${save}" levelsData ${level} starsCount ${stars})
+    string(JSON save SET "${save}" levelsData ${level} isOpen true)
+    if(level GREATER last)
+      set(last ${level})
+    endif()
+  endforeach()
+  math(EXPR next "${last} + 1")
+  string(JSON save SET "${save}" levelsData ${next} isOpen true)
+  string(JSON save SET "${save}" lastLevel ${next})
+  set(${out} "${save}" PARENT_SCOPE)
 endfunction()
 
 function(read_dump file out)

@@ -1,8 +1,30 @@
-"""A small RGBA canvas that writes PNG files with the standard library only (zlib)."""
+"""The art tools' one PNG writer (8-bit RGBA, no filtering, zlib level 9: the same pixels always
+give the same bytes) and a small RGBA canvas. Standard library only."""
 
 import math
 import struct
 import zlib
+
+
+def encode_png(width, height, rows):
+    """The PNG file of `height` rows, each the row's RGBA bytes or a sequence of RGBA tuples."""
+    raw = bytearray()
+    for row in rows:
+        raw.append(0)  # filter: none
+        raw.extend(row if isinstance(row, (bytes, bytearray)) else bytes(c for px in row for c in px))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
+            chunk(b"IEND", b""))
+
+
+def write_png(path, width, height, rows):
+    with open(path, "wb") as f:
+        f.write(encode_png(width, height, rows))
 
 
 class Canvas:
@@ -54,22 +76,9 @@ class Canvas:
                 self.blend(x, y, colour, inside / (samples * samples))
 
     def save(self, path):
-        raw = bytearray()
-        for y in range(self.height):
-            raw.append(0)  # filter: none
-            for x in range(self.width):
-                raw.extend(bytes(self.pixels[y * self.width + x]))
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
-        with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n")
-            f.write(chunk(b"IHDR", header))
-            f.write(chunk(b"IDAT", zlib.compress(bytes(raw), 9)))
-            f.write(chunk(b"IEND", b""))
+        write_png(path, self.width, self.height,
+                  (bytes(c for px in self.pixels[y * self.width:(y + 1) * self.width] for c in px)
+                   for y in range(self.height)))
 
 
 def _inside(points, x, y):

@@ -3,8 +3,8 @@
 with zlib. Standard library only; the same input always gives the same bytes."""
 
 import math
-import struct
-import zlib
+
+from tools.art.png import encode_png
 
 
 def clamp(v, lo=0.0, hi=1.0):
@@ -193,26 +193,21 @@ class Image:
                         self.px[i + k] *= 1.0 - cover
 
     def png_bytes(self):
-        raw = bytearray()
         px = self.px
-        for y in range(self.height):
-            raw.append(0)
+
+        def row(y):
+            out = bytearray()
             for x in range(self.width):
                 i = (y * self.width + x) * 4
                 a = px[i + 3]
                 if a <= 1e-6:
-                    raw += b"\x00\x00\x00\x00"
+                    out += b"\x00\x00\x00\x00"
                     continue
-                raw += bytes(int(round(clamp(px[i + k] / a) * 255)) for k in range(3))
-                raw.append(int(round(clamp(a) * 255)))
+                out += bytes(int(round(clamp(px[i + k] / a) * 255)) for k in range(3))
+                out.append(int(round(clamp(a) * 255)))
+            return out
 
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+        return encode_png(self.width, self.height, (row(y) for y in range(self.height)))
 
     def save(self, path):
         with open(path, "wb") as f:
