@@ -203,50 +203,58 @@ float MetaballField::Value(int channel, int x, int y) const {
   return _values[channel][static_cast<std::size_t>(y) * _width + x];
 }
 
-void MetaballField::Blur(std::vector<float>& values, int radius) {
-  // A box filter along rows, then along columns, with running sums; cells beyond the grid count
-  // as empty. Two rounds of it come close to a Gaussian. The column pass slides a window of
-  // whole rows, so it reads memory in order.
+// The height is the coverage blurred by a box filter along rows, then along columns, with
+// running sums (cells beyond the grid count as empty), twice: close to a Gaussian. Rows are
+// blurred apart from each other, columns too (each range of columns slides its own part of the
+// window), so both spread over the worker threads; the column pass slides a window of whole
+// rows, so it reads memory in order.
+
+void MetaballField::BlurRows(const float* in, float* out, int rowBegin, int rowEnd, int radius) const {
   const float inv = 1.f / static_cast<float>(2 * radius + 1);
   const std::size_t w = static_cast<std::size_t>(_width);
+  for (int j = rowBegin; j < rowEnd; ++j) {
+    const float* row = in + static_cast<std::size_t>(j) * w;
+    float* dst = out + static_cast<std::size_t>(j) * w;
+    float sum = 0;
+    for (int i = 0; i < std::min(radius, _width); ++i) sum += row[i];
+    for (int i = 0; i < _width; ++i) {
+      if (i + radius < _width) sum += row[i + radius];
+      if (i - radius - 1 >= 0) sum -= row[i - radius - 1];
+      dst[i] = sum * inv;
+    }
+  }
+}
+
+void MetaballField::BlurColumns(const float* in, float* out, int columnBegin, int columnEnd, int radius, float texture,
+                                float textureFrom, float textureTo) {
+  const float inv = 1.f / static_cast<float>(2 * radius + 1);
+  const std::size_t w = static_cast<std::size_t>(_width);
+  const std::size_t c0 = static_cast<std::size_t>(columnBegin), c1 = static_cast<std::size_t>(columnEnd);
   float* acc = _scratch.data();
-  float* out = _blurred.data();
-  // Rows are blurred apart from each other, columns too (each range of columns slides its own
-  // part of the window): both spread over the worker threads.
-  for (int round = 0; round < 2; ++round) {
-    ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) {
-      for (int j = rowBegin; j < rowEnd; ++j) {
-        const float* row = values.data() + static_cast<std::size_t>(j) * w;
-        float* dst = out + static_cast<std::size_t>(j) * w;
-        float sum = 0;
-        for (int i = 0; i < std::min(radius, _width); ++i) sum += row[i];
-        for (int i = 0; i < _width; ++i) {
-          if (i + radius < _width) sum += row[i + radius];
-          if (i - radius - 1 >= 0) sum -= row[i - radius - 1];
-          dst[i] = sum * inv;
-        }
-      }
-    });
-    ParallelFor(_width, kColumnsPerRange, [&](int columnBegin, int columnEnd) {
-      const std::size_t c0 = static_cast<std::size_t>(columnBegin), c1 = static_cast<std::size_t>(columnEnd);
-      std::fill(acc + c0, acc + c1, 0.f);
-      for (int j = 0; j < std::min(radius, _height); ++j) {
-        const float* row = out + static_cast<std::size_t>(j) * w;
-        for (std::size_t i = c0; i < c1; ++i) acc[i] += row[i];
-      }
-      for (int j = 0; j < _height; ++j) {
-        if (j + radius < _height) {
-          const float* in = out + static_cast<std::size_t>(j + radius) * w;
-          for (std::size_t i = c0; i < c1; ++i) acc[i] += in[i];
-        }
-        if (j - radius - 1 >= 0) {
-          const float* gone = out + static_cast<std::size_t>(j - radius - 1) * w;
-          for (std::size_t i = c0; i < c1; ++i) acc[i] -= gone[i];
-        }
-        float* dst = values.data() + static_cast<std::size_t>(j) * w;
-        for (std::size_t i = c0; i < c1; ++i) dst[i] = acc[i] * inv;
-      }
-    });
+  const float* strongest = _strongest.data();
+  std::fill(acc + c0, acc + c1, 0.f);
+  for (int j = 0; j < std::min(radius, _height); ++j) {
+    const float* row = in + static_cast<std::size_t>(j) * w;
+    for (std::size_t i = c0; i < c1; ++i) acc[i] += row[i];
+  }
+  for (int j = 0; j < _height; ++j) {
+    if (j + radius < _height) {
+      const float* entering = in + static_cast<std::size_t>(j + radius) * w;
+      for (std::size_t i = c0; i < c1; ++i) acc[i] += entering[i];
+    }
+    if (j - radius - 1 >= 0) {
+      const float* gone = in + static_cast<std::size_t>(j - radius - 1) * w;
+      for (std::size_t i = c0; i < c1; ++i) acc[i] -= gone[i];
+    }
+    float* dst = out + static_cast<std::size_t>(j) * w;
+    if (texture > 0) {
+      // The last round adds the trace of the blobs as it writes the height.
+      const float* best = strongest + static_cast<std::size_t>(j) * w;
+      for (std::size_t i = c0; i < c1; ++i)
+        dst[i] = acc[i] * inv + texture * Smoothstep(textureFrom, textureTo, best[i]);
+    } else {
+      for (std::size_t i = c0; i < c1; ++i) dst[i] = acc[i] * inv;
+    }
   }
 }
 
@@ -278,6 +286,7 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
   const std::size_t w = static_cast<std::size_t>(_width);
   const float edgeScale = 1.f / (high - low);
   const float seam = look.seam * 0.6f;
+  const int blur = std::max(1, static_cast<int>(std::lround(look.blobRadius * look.bevel * 0.5f)));
   ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) {
     const std::size_t k0 = static_cast<std::size_t>(rowBegin) * w, k1 = static_cast<std::size_t>(rowEnd) * w;
     float* best = _strongest.data();
@@ -303,16 +312,20 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
     }
     CoverCells(best + k0, second + k0, static_cast<int>(k1 - k0), low, edgeScale, seam, _coverage.data() + k0,
                _height01.data() + k0);
+    BlurRows(_height01.data(), _blurred.data(), rowBegin, rowEnd, blur);
   });
-  // The height: the coverage rounded off over the bevel, plus a trace of the blobs. The rounded
-  // coverage also makes the soft shadow.
-  Blur(_height01, std::max(1, static_cast<int>(std::lround(look.blobRadius * look.bevel * 0.5f))));
+  // The height: the coverage rounded off over the bevel (the first rows' blur ran with pass 1),
+  // plus a trace of the blobs. The rounded coverage also makes the soft shadow.
+  ParallelFor(_width, kColumnsPerRange, [&](int columnBegin, int columnEnd) {
+    BlurColumns(_blurred.data(), _height01.data(), columnBegin, columnEnd, blur, 0.f, 0.f, 0.f);
+  });
+  ParallelFor(_height, kRowsPerRange,
+              [&](int rowBegin, int rowEnd) { BlurRows(_height01.data(), _blurred.data(), rowBegin, rowEnd, blur); });
+  ParallelFor(_width, kColumnsPerRange, [&](int columnBegin, int columnEnd) {
+    BlurColumns(_blurred.data(), _height01.data(), columnBegin, columnEnd, blur, look.texture, look.threshold,
+                look.threshold * 4.f);
+  });
   const bool shadow = look.shadowAlpha > 0 && (look.shadowX != 0 || look.shadowY != 0);
-  if (look.texture > 0)
-    ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) {
-      for (std::size_t k = static_cast<std::size_t>(rowBegin) * w; k < static_cast<std::size_t>(rowEnd) * w; ++k)
-        _height01[k] += look.texture * Smoothstep(look.threshold, look.threshold * 4.f, _strongest[k]);
-    });
 
   // Pass 2: colour, shading and alpha. A level top shows the body's own colour (the light's
   // share on it is 1); the lit rim is brighter, the far rim darker.

@@ -86,7 +86,12 @@ class MetaballField {
   static constexpr int kRowsPerRange = 8;
   static constexpr int kColumnsPerRange = 32;
   void AddBlobRows(int channel, float x, float y, float radius, int rowBegin, int rowEnd);
-  void Blur(std::vector<float>& values, int radius);
+  // One box-filter pass of the height's blur over rows [rowBegin, rowEnd), or over columns
+  // [columnBegin, columnEnd) adding `texture` x Smoothstep(textureFrom, textureTo, strongest)
+  // to each cell when `texture` is more than 0.
+  void BlurRows(const float* in, float* out, int rowBegin, int rowEnd, int radius) const;
+  void BlurColumns(const float* in, float* out, int columnBegin, int columnEnd, int radius, float texture,
+                   float textureFrom, float textureTo);
   // Per cell after the first resolve pass: the strongest channel, its value, the runner-up's.
 
   std::vector<float> _strongest, _runnerUp, _coverage, _height01, _blurred, _scratch;
