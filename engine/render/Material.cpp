@@ -30,10 +30,12 @@ Material::Material() { SetColor("_Color", Color::White()); }
 Material::Material(Shader s) : Material() { shader = s; }
 
 void Material::SetColor(std::string_view p, Color c) {
-  if (auto* v = FindIn(_colors, p))
+  if (auto* v = FindIn(_colors, p)) {
     *v = c;
-  else
-    _colors.emplace_back(std::string(p), c);
+    return;
+  }
+  if (p == "_BottomColor") _bottomColorSlot = static_cast<int>(_colors.size());
+  _colors.emplace_back(std::string(p), c);
 }
 Color Material::GetColor(std::string_view p) const {
   const auto* v = FindIn(_colors, p);
@@ -50,10 +52,12 @@ float Material::GetFloat(std::string_view p) const {
   return v ? *v : 0.f;
 }
 void Material::SetTexture(std::string_view p, std::shared_ptr<Texture> t) {
-  if (auto* v = FindIn(_textures, p))
+  if (auto* v = FindIn(_textures, p)) {
     *v = std::move(t);
-  else
-    _textures.emplace_back(std::string(p), std::move(t));
+    return;
+  }
+  if (p == "_MainTex") _mainTextureSlot = static_cast<int>(_textures.size());
+  _textures.emplace_back(std::string(p), std::move(t));
 }
 int Material::FloatSlot(std::string_view p) {
   for (std::size_t i = 0; i < _floats.size(); ++i)
@@ -67,10 +71,6 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view p) const {
 }
 bool Material::HasProperty(std::string_view p) const {
   return FindIn(_colors, p) || FindIn(_floats, p) || FindIn(_textures, p);
-}
-const Texture* Material::MainTexture() const {
-  const auto* v = FindIn(_textures, std::string_view("_MainTex"));
-  return v ? v->get() : nullptr;
 }
 
 const char* ToString(Material::Shader shader) { return shader == Material::Shader::Gradient ? "Gradient" : "Unlit"; }

@@ -47,10 +47,15 @@ class Material {
   int FloatSlot(std::string_view property);
   void SetFloatAt(int slot, float value) { _floats[static_cast<std::size_t>(slot)].second = value; }
 
-  // "_Color" and "_MainTex".
-  Color MainColor() const { return GetColor("_Color"); }
-  void SetMainColor(Color c) { SetColor("_Color", c); }
-  const Texture* MainTexture() const;
+  // "_Color", "_BottomColor" and "_MainTex", read every frame without a lookup by name:
+  // "_Color" is always the first colour, and the others' places are noted when they are added
+  // (properties are never removed).
+  Color MainColor() const { return _colors.front().second; }
+  void SetMainColor(Color c) { _colors.front().second = c; }
+  Color BottomColor() const { return _bottomColorSlot >= 0 ? _colors[_bottomColorSlot].second : Color::Clear(); }
+  const Texture* MainTexture() const {
+    return _mainTextureSlot >= 0 ? _textures[_mainTextureSlot].second.get() : nullptr;
+  }
 
   std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
@@ -61,6 +66,7 @@ class Material {
   std::vector<std::pair<std::string, Color>> _colors;
   std::vector<std::pair<std::string, float>> _floats;
   std::vector<std::pair<std::string, std::shared_ptr<Texture>>> _textures;
+  int _bottomColorSlot = -1, _mainTextureSlot = -1;
 };
 
 const char* ToString(Material::Shader shader);

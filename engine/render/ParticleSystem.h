@@ -140,6 +140,7 @@ class ParticleSystem : public Renderer {
   static Subscription AddForce(ParticleForce* force);
 
   void Render(RenderContext& context, const Camera& camera) override;
+  bool DrawsNothing() const override { return _particles.empty(); }
   // Fields: "duration", "looping", "playOnAwake", "startDelay", "startLifetime", "startSpeed",
   // "startSize" (a number or [min, max]), "startColor", "gravityModifier",
   // "simulationSpace" ("local"/"world"), "maxParticles", "emission" (bool), "rateOverTime",

@@ -50,6 +50,8 @@ RenderContext::RenderContext(SDL_Renderer* renderer) : _renderer(renderer) {
 
 RenderContext::~RenderContext() = default;
 
+int RenderContext::KeptCopies() const { return _scaledCopies ? _scaledCopies->Count() : 0; }
+
 void RenderContext::BeginSignature() {
   Flush();
   _signing = true;
@@ -185,6 +187,56 @@ bool RenderContext::TryCopy(const Texture* source, SDL_Texture* texture, const V
   return true;
 }
 
+bool RenderContext::TryTurnedCopy(const Texture* source, SDL_Texture* texture, const Vector2 c[4], const Vector2 uv[4],
+                                  const Color col[4], BlendMode blend) {
+  if (!source || !_scaledCopies || blend != BlendMode::Alpha || !AxisAligned(uv) || !(col[0] == col[1]) ||
+      !(col[0] == col[2]) || !(col[0] == col[3]))
+    return false;
+  // A rectangle: its far corner closes the parallelogram and its sides are square.
+  const Vector2 across = c[1] - c[0], up = c[3] - c[0];
+  const float w = across.Magnitude(), h = up.Magnitude();
+  if (w < 1 || h < 1 || std::fabs(Vector2::Dot(across, up)) > 0.01f * w * h ||
+      (c[2] - (c[1] + up)).SqrMagnitude() > 0.01f)
+    return false;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
+  const float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
+  const int srcX = static_cast<int>(std::lround(u0 * tw)), srcY = static_cast<int>(std::lround(v0 * th));
+  const int srcW = static_cast<int>(std::lround((u1 - u0) * tw)), srcH = static_cast<int>(std::lround((v1 - v0) * th));
+  if (srcW <= 0 || srcH <= 0) return false;
+  int flip = SDL_FLIP_NONE;
+  if (uv[1].x < uv[0].x) flip |= SDL_FLIP_HORIZONTAL;
+  if (uv[3].y > uv[0].y) flip |= SDL_FLIP_VERTICAL;
+  if (across.x * up.y - across.y * up.x < 0) flip |= 4;  // mirrored
+  // Turned by eighths of a degree and sized in whole pixels, the same picture frame after frame.
+  const int angle = static_cast<int>(std::lround(std::atan2(across.y, across.x) * (180.f / Mathf::PI) * 8.f));
+  const Vector2 centre = (c[0] + c[2]) * 0.5f;
+  const float halfW = (std::fabs(across.x) + std::fabs(up.x)) * 0.5f,
+              halfH = (std::fabs(across.y) + std::fabs(up.y)) * 0.5f;
+  const int boxW = static_cast<int>(std::ceil(halfW)) * 2 + 2, boxH = static_cast<int>(std::ceil(halfH)) * 2 + 2;
+  float corners[8], uvs[8];
+  for (int i = 0; i < 4; ++i) {
+    corners[2 * i] = c[i].x - centre.x;
+    corners[2 * i + 1] = c[i].y - centre.y;
+    uvs[2 * i] = uv[i].x;
+    uvs[2 * i + 1] = uv[i].y;
+  }
+  const std::uint32_t tint = static_cast<std::uint32_t>(Channel8(col[0].r)) << 24 |
+                             static_cast<std::uint32_t>(Channel8(col[0].g)) << 16 |
+                             static_cast<std::uint32_t>(Channel8(col[0].b)) << 8 | Channel8(col[0].a);
+  Flush();
+  SDL_Texture* turned =
+      _scaledCopies->GetTurned(*source, texture, srcX, srcY, srcW, srcH, static_cast<int>(std::lround(w)),
+                               static_cast<int>(std::lround(h)), angle, flip, tint, corners, uvs, boxW, boxH);
+  if (!turned) return false;
+  const SDL_Rect at{static_cast<int>(std::lround(centre.x - boxW * 0.5f)),
+                    static_cast<int>(std::lround(centre.y - boxH * 0.5f)), boxW, boxH};
+  SDL_RenderCopy(_renderer, turned, nullptr, &at);
+  ++_drawCalls;
+  return true;
+}
+
 void RenderContext::SetTargetSize(int width, int height) {
   _targetWidth = width;
   _targetHeight = height;
@@ -309,8 +361,9 @@ void RenderContext::DrawQuadTarget(const Texture* texture, const Vector2 corners
     Sign(colors, 4 * sizeof(Color));
     return;
   }
-  if (_software &&
-      (native ? TryCopy(texture, native, corners, uvs, colors, blend) : TryGradientRows(corners, colors, blend)))
+  if (_software && (native ? TryCopy(texture, native, corners, uvs, colors, blend) ||
+                                 TryTurnedCopy(texture, native, corners, uvs, colors, blend)
+                           : TryGradientRows(corners, colors, blend)))
     return;
   Begin(native, blend, 4);
   const int base = static_cast<int>(_vertices.size());

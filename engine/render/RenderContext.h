@@ -107,6 +107,8 @@ class RenderContext {
     }
   }
   bool KeepsBackdrop() const { return _backdrop && _backdrop->HasPicture(); }
+  // The software renderer's kept scaled and turned copies of static textures (ScaledCopies.h).
+  int KeptCopies() const;
 
   // Draw calls made since the last ResetStats (tests, benchmarks).
   int DrawCalls() const { return _drawCalls; }
@@ -131,6 +133,9 @@ class RenderContext {
   bool TryQuadMesh(const Vertex* vertices, const int* indices, BlendMode blend);
   bool TryCopy(const Texture* texture, SDL_Texture* native, const Vector2 corners[4], const Vector2 uvs[4],
                const Color colors[4], BlendMode blend);
+  // A static texture on a turned rectangle, uniformly tinted: its turned copy (ScaledCopies).
+  bool TryTurnedCopy(const Texture* texture, SDL_Texture* native, const Vector2 corners[4], const Vector2 uvs[4],
+                     const Color colors[4], BlendMode blend);
   SDL_Texture* Resolve(const Texture* texture);
   void Push(Vector2 targetPos, Color color, Vector2 uv);
   void ApplyClip();

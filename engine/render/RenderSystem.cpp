@@ -116,8 +116,9 @@ bool RenderSystem::BindTarget() {
 void RenderSystem::Collect(SceneObject& object) {
   if (!object.ActiveSelf()) return;
   for (const auto& c : object.Components()) {
-    auto* r = dynamic_cast<Renderer*>(c.get());
-    if (r && r->Enabled()) _items.push_back({r, r->sortingOrder, r->SortDepth(), static_cast<int>(_items.size())});
+    Renderer* r = c->AsRenderer();
+    if (r && r->Enabled() && !r->DrawsNothing())
+      _items.push_back({r, r->sortingOrder, r->SortDepth(), static_cast<int>(_items.size())});
   }
   for (const auto& child : object.Children()) Collect(*child);
 }

@@ -20,8 +20,14 @@ class Renderer : public Component {
   // Draws with the camera's projection: vertices go through Camera::WorldToTarget and are
   // handed to the context in target pixels (identity transform).
   virtual void Render(RenderContext& context, const Camera& camera) = 0;
+  // True when Render would draw nothing this frame whatever the camera (a particle system with
+  // no particles, a sprite the liquid renderer draws): the render system leaves it out of the
+  // frame's sorted list.
+  virtual bool DrawsNothing() const { return false; }
   // Depth used for sorting; the object's world z by default.
   virtual float SortDepth() const;
+
+  Renderer* AsRenderer() final { return this; }
 
   // "sortingOrder" and "enabled".
   void Load(const nlohmann::json& fields, TemplateContext& context) override;

@@ -100,8 +100,10 @@ void SpriteRenderer::SetLiquid(bool liquid) {
 void SpriteRenderer::OnEnable() { Register(_liquid); }
 void SpriteRenderer::OnDisable() { Register(false); }
 
+bool SpriteRenderer::DrawsNothing() const { return _liquid && LiquidRenderer::AnyActive(); }
+
 void SpriteRenderer::Render(RenderContext& ctx, const Camera& camera) {
-  if (_liquid && LiquidRenderer::AnyActive()) return;
+  if (DrawsNothing()) return;
   if (!sprite || !sprite->texture || color.a <= 0) return;
   const Transform& t = GetTransform();
   const float z = t.Position().z;
@@ -170,8 +172,8 @@ void MeshRenderer::Render(RenderContext& ctx, const Camera& camera) {
   if (!camera.Sees(pos.z)) return;
   const Affine2 m = WorldMatrix(t);
   const float scaleZ = t.LossyScale().z;
-  const Color top = mat.GetColor("_Color");
-  const Color bottom = mat.shader == Material::Shader::Gradient ? mat.GetColor("_BottomColor") : top;
+  const Color top = mat.MainColor();
+  const Color bottom = mat.shader == Material::Shader::Gradient ? mat.BottomColor() : top;
   const float minY = mesh->MinY(), spanY = mesh->MaxY() - mesh->MinY();
   const std::size_t n = mesh->vertices.size();
   _scratch.resize(n);
@@ -185,6 +187,16 @@ void MeshRenderer::Render(RenderContext& ctx, const Camera& camera) {
     if (i < mesh->colors.size()) c = c * mesh->colors[i];
     out.color = c;
     out.uv = i < mesh->uv.size() ? mesh->uv[i] : Vector2{0, 0};
+  }
+  // A quad (a butterfly's frame, the ground) is drawn as a sprite: the software renderer
+  // copies a kept picture of it instead of filling two triangles.
+  static constexpr int kQuadTriangles[6] = {0, 1, 2, 0, 2, 3};
+  if (n == 4 && std::equal(mesh->triangles.begin(), mesh->triangles.end(), kQuadTriangles, kQuadTriangles + 6)) {
+    const Vector2 corners[4] = {_scratch[0].position, _scratch[1].position, _scratch[2].position, _scratch[3].position};
+    const Vector2 uvs[4] = {_scratch[0].uv, _scratch[1].uv, _scratch[2].uv, _scratch[3].uv};
+    const Color colors[4] = {_scratch[0].color, _scratch[1].color, _scratch[2].color, _scratch[3].color};
+    ctx.DrawQuad(mat.MainTexture(), corners, uvs, colors, mat.blend);
+    return;
   }
   ctx.DrawTriangles(mat.MainTexture(), _scratch.data(), static_cast<int>(n), mesh->triangles.data(),
                     static_cast<int>(mesh->triangles.size()), mat.blend);

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -33,20 +35,47 @@ class ScaledCopies {
   // fit. Makes the copy on first use: it changes the render target, so the caller has flushed.
   SDL_Texture* Get(const Texture& texture, SDL_Texture* native, int srcX, int srcY, int srcW, int srcH, int w, int h,
                    int flip);
+  // A turned picture: `src` of `texture` on a `w` x `h` rectangle turned by `angle` (in
+  // eighths of a degree; the corners, in target pixels about their centre, and their texture
+  // coordinates are `corners` and `uvs`), tinted by `tint`, drawn once into a transparent
+  // texture of its bounding box (`boxW` x `boxH`). Made only when the same picture was asked
+  // for in the frame before too, so a picture turning or changing colour every frame never
+  // makes one; null until then (and when `texture` is not static).
+  SDL_Texture* GetTurned(const Texture& texture, SDL_Texture* native, int srcX, int srcY, int srcW, int srcH, int w,
+                         int h, int angle, int flip, std::uint32_t tint, const float corners[8], const float uvs[8],
+                         int boxW, int boxH);
   // Once per frame drawn.
   void EndFrame();
-  int Count() const { return static_cast<int>(_copies.size()); }
+  // Copies made (pictures asked for once only are not counted).
+  int Count() const;
 
  private:
   struct Copy {
     std::uint64_t textureId;
     int srcX, srcY, srcW, srcH, w, h, flip;
-    SDL_Texture* texture;
-    std::int64_t lastUsed;
+    int angle = 0;
+    std::uint32_t tint = 0xFFFFFFFF;
+    SDL_Texture* texture = nullptr;  // null: asked for once, not made yet (turned pictures)
+    std::int64_t lastUsed = 0;
+    bool turned = false;
+    bool released = false;
+    long long pixels = 0;
+    bool Is(std::uint64_t id, int x, int y, int sw, int sh, int cw, int ch, int f, bool isTurned, int a,
+            std::uint32_t t) const {
+      return textureId == id && srcX == x && srcY == y && srcW == sw && srcH == sh && w == cw && h == ch && flip == f &&
+             turned == isTurned && angle == a && tint == t;
+    }
   };
+  // Makes a target texture of `w` x `h` and makes it the render target; the previous target
+  // and clip go back with EndDrawing.
+  SDL_Texture* BeginDrawing(int w, int h);
+  void EndDrawing();
   void Release(Copy& copy);
 
   SDL_Renderer* _renderer;
+  SDL_Texture* _previousTarget = nullptr;
+  SDL_Rect _previousClip{};
+  bool _previousClipped = false;
   std::vector<Copy> _copies;
   long long _pixels = 0;
   std::int64_t _frame = 0;

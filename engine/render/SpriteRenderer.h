@@ -31,6 +31,7 @@ class SpriteRenderer : public Renderer {
   static const std::vector<SpriteRenderer*>& LiquidSprites();
 
   void Render(RenderContext& context, const Camera& camera) override;
+  bool DrawsNothing() const override;
   // Fields: "sprite" (resource path), "color", "sortingOrder", "flipX", "flipY", "blend",
   // "sliced", "size", "liquid".
   void Load(const nlohmann::json& fields, TemplateContext& context) override;

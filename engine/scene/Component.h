@@ -16,6 +16,7 @@
 
 namespace Engine {
 
+class Renderer;
 class SceneObject;
 class Transform;
 class TemplateContext;
@@ -47,6 +48,10 @@ class Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+
+  // This component as a world renderer, or null: the render system asks every component of
+  // the scene this every frame, which a dynamic_cast makes costly.
+  virtual Renderer* AsRenderer() { return nullptr; }
 
  private:
   friend class SceneObject;

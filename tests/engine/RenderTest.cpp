@@ -585,3 +585,56 @@ TEST_F(RenderTest, KeptBackdropLooksAsDrawnStraightAndFollowsItsChanges) {
   }
   EXPECT_TRUE(Near(AtWorld(0, 7.9f), {0, 255, 0}, 8));  // the new ground's top, beside the picture
 }
+
+TEST_F(RenderTest, TurnedTexturedQuadsDrawnFromAKeptCopyLookAsTheirTriangles) {
+  MakeCamera({0.2f, 0.3f, 0.4f, 1});
+  // A butterfly-like frame: a picture with soft alpha on a turned, tinted quad, cut from a sheet.
+  std::vector<std::uint8_t> px(64 * 32 * 4);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 64; ++x) {
+      std::uint8_t* p = &px[(static_cast<std::size_t>(y) * 64 + x) * 4];
+      p[0] = static_cast<std::uint8_t>(x * 4), p[1] = static_cast<std::uint8_t>(y * 8), p[2] = 200;
+      p[3] = static_cast<std::uint8_t>((x + y) % 32 < 24 ? 255 : 70);
+    }
+  auto sheet = Texture::FromPixels(64, 32, px.data());
+  auto* butterfly = SceneObject::Create("Butterfly");
+  butterfly->GetTransform().SetPosition({1, 1, 0});
+  butterfly->GetTransform().SetRotation(37);
+  auto* mr = butterfly->AddComponent<MeshRenderer>();
+  mr->mesh = Mesh::Quad(2.2f, 2.2f);
+  mr->mesh->uv = {{0.5f, 1}, {1, 1}, {1, 0}, {0.5f, 0}};  // the sheet's right frame
+  mr->GetMaterial()->SetTexture("_MainTex", sheet);
+  mr->GetMaterial()->SetMainColor({1, 0.8f, 0.6f, 1});
+
+  Draw();  // first sight: drawn as two triangles
+  const Image triangles = image;
+  EXPECT_EQ(render->Context().KeptCopies(), 0);
+  Draw();  // seen again: its turned copy is made
+  EXPECT_EQ(render->Context().KeptCopies(), 1);
+  butterfly->GetTransform().SetPosition({1.003f, 1, 0});  // a fraction of a pixel
+  Draw();
+  ASSERT_TRUE(render->SaveScreenshot(OutputDir() / "render_turned_copy.png"));
+  EXPECT_EQ(render->Context().KeptCopies(), 1);
+
+  // The same picture within a small tolerance: the copy lands on whole pixels.
+  long long total = 0;
+  int pixels = 0, far = 0;
+  for (int y = 690; y < 1030; ++y)
+    for (int x = 470; x < 810; ++x) {
+      const Color32 a = image.At(x, y), b = triangles.At(x, y);
+      const int d = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+      total += d;
+      ++pixels;
+      if (d > 60) ++far;
+    }
+  EXPECT_LT(static_cast<double>(total) / pixels, 1.5);
+  EXPECT_LT(far, pixels / 100);
+  EXPECT_TRUE(Near(AtWorld(1, 1), triangles.At(Px(1, 1).first, Px(1, 1).second), 6));
+
+  // Another colour is another picture: drawn as triangles at first, kept when it holds.
+  mr->GetMaterial()->SetMainColor({0.3f, 1, 0.3f, 1});
+  Draw();
+  EXPECT_EQ(render->Context().KeptCopies(), 1);
+  Draw();
+  EXPECT_EQ(render->Context().KeptCopies(), 2);
+}
