@@ -96,6 +96,11 @@ bool AxisAligned(const Vector2 c[4]) {
   return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
 }
 std::uint8_t Channel8(float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f)); }
+// 0xRRGGBBAA.
+std::uint32_t Tint32(Color c) {
+  return static_cast<std::uint32_t>(Channel8(c.r)) << 24 | static_cast<std::uint32_t>(Channel8(c.g)) << 16 |
+         static_cast<std::uint32_t>(Channel8(c.b)) << 8 | Channel8(c.a);
+}
 }  // namespace
 
 bool RenderContext::TryGradientRows(const Vector2 c[4], const Color col[4], BlendMode blend) {
@@ -165,6 +170,20 @@ bool RenderContext::TryCopy(const Texture* source, SDL_Texture* texture, const V
   if ((uv[3].y - uv[0].y > 0) != (c[3].y - c[0].y > 0)) flip |= SDL_FLIP_VERTICAL;
   // A static texture drawn scaled: its scaled copy, kept, drawn pixel for pixel.
   const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+  // Tinted and blended, even at its own size: its copy with the tint in its pixels, which SDL
+  // blends far faster than it tints and blends.
+  const std::uint32_t tint = Tint32(col[0]);
+  if (source && _scaledCopies && blend == BlendMode::Alpha && tint != ScaledCopies::kUntinted)
+    if (SDL_Texture* tinted = _scaledCopies->Get(*source, texture, src.x, src.y, src.w, src.h, w, h, flip, tint)) {
+      const SDL_Rect at{static_cast<int>(x0), static_cast<int>(y0), w, h};
+      SDL_SetTextureBlendMode(tinted,
+                              source->Opaque() && (tint & 0xFF) == 0xFF ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(tinted, 255, 255, 255);
+      SDL_SetTextureAlphaMod(tinted, 255);
+      SDL_RenderCopy(_renderer, tinted, nullptr, &at);
+      ++_drawCalls;
+      return true;
+    }
   if (source && _scaledCopies && (src.w != w || src.h != h))
     if (SDL_Texture* scaled = _scaledCopies->Get(*source, texture, src.x, src.y, src.w, src.h, w, h, flip)) {
       const SDL_Rect at{static_cast<int>(x0), static_cast<int>(y0), w, h};
@@ -222,9 +241,7 @@ bool RenderContext::TryTurnedCopy(const Texture* source, SDL_Texture* texture, c
     uvs[2 * i] = uv[i].x;
     uvs[2 * i + 1] = uv[i].y;
   }
-  const std::uint32_t tint = static_cast<std::uint32_t>(Channel8(col[0].r)) << 24 |
-                             static_cast<std::uint32_t>(Channel8(col[0].g)) << 16 |
-                             static_cast<std::uint32_t>(Channel8(col[0].b)) << 8 | Channel8(col[0].a);
+  const std::uint32_t tint = Tint32(col[0]);
   Flush();
   SDL_Texture* turned =
       _scaledCopies->GetTurned(*source, texture, srcX, srcY, srcW, srcH, static_cast<int>(std::lround(w)),

@@ -35,67 +35,89 @@ void ScaledCopies::EndDrawing() {
   SDL_RenderSetClipRect(_renderer, _previousClipped ? &_previousClip : nullptr);
 }
 
+ScaledCopies::Copy* ScaledCopies::Find(const Copy& key) {
+  for (Copy& c : _copies)
+    if (!c.released && c.Is(key)) return &c;
+  return nullptr;
+}
+
+ScaledCopies::Copy* ScaledCopies::Ready(const Copy& key, bool heldStill) {
+  Copy* seen = Find(key);
+  if (seen && seen->texture) return seen;
+  if (heldStill && (!seen || seen->lastUsed != _frame - 1)) {
+    // Noted: made if it is asked for again in the next frame.
+    if (seen)
+      seen->lastUsed = _frame;
+    else
+      _copies.push_back(key);
+    return nullptr;
+  }
+  if (!seen) {
+    _copies.push_back(key);
+    seen = &_copies.back();
+  }
+  return seen;
+}
+
+SDL_Texture* ScaledCopies::Keep(Copy& copy, SDL_Texture* texture, long long pixels) {
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  copy.texture = texture;
+  copy.lastUsed = _frame;
+  copy.pixels = pixels;
+  _pixels += pixels;
+  return texture;
+}
+
 SDL_Texture* ScaledCopies::Get(const Texture& texture, SDL_Texture* native, int srcX, int srcY, int srcW, int srcH,
-                               int w, int h, int flip) {
+                               int w, int h, int flip, std::uint32_t tint) {
   // Only what has been uploaded once and never changed since.
   if (texture.Uploads() != 1 || w <= 0 || h <= 0) return nullptr;
-  for (Copy& c : _copies)
-    if (c.texture && c.Is(texture.Id(), srcX, srcY, srcW, srcH, w, h, flip, false, 0, 0xFFFFFFFF)) {
-      c.lastUsed = _frame;
-      return c.texture;
-    }
+  Copy key{texture.Id(), srcX, srcY, srcW, srcH, w, h, flip};
+  key.tint = tint;
+  key.lastUsed = _frame;
+  // Tinted copies wait for a tint that holds (a fading colour would make one every frame).
+  Copy* copy = Ready(key, tint != kUntinted);
+  if (!copy) return nullptr;
+  if (copy->texture) {
+    copy->lastUsed = _frame;
+    return copy->texture;
+  }
   const long long pixels = static_cast<long long>(w) * h;
   if (_pixels + pixels > kMaxPixels) return nullptr;
-  SDL_Texture* copy = BeginDrawing(w, h);
-  if (!copy) return nullptr;
-  // The pixels as they are, alpha included: the copy is blended when it is drawn.
+  SDL_Texture* made = BeginDrawing(w, h);
+  if (!made) return nullptr;
+  // The pixels as they are (times the tint), alpha included: the copy is blended when drawn.
   SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(native, 255, 255, 255);
-  SDL_SetTextureAlphaMod(native, 255);
+  SDL_SetTextureColorMod(native, static_cast<Uint8>(tint >> 24), static_cast<Uint8>(tint >> 16),
+                         static_cast<Uint8>(tint >> 8));
+  SDL_SetTextureAlphaMod(native, static_cast<Uint8>(tint));
   const SDL_Rect src{srcX, srcY, srcW, srcH};
   SDL_RenderCopyEx(_renderer, native, &src, nullptr, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(native, 255, 255, 255);
+  SDL_SetTextureAlphaMod(native, 255);
   EndDrawing();
-  SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
-  Copy entry{texture.Id(), srcX, srcY, srcW, srcH, w, h, flip};
-  entry.texture = copy;
-  entry.lastUsed = _frame;
-  entry.pixels = pixels;
-  _copies.push_back(entry);
-  _pixels += pixels;
-  return copy;
+  return Keep(*Find(key), made, pixels);
 }
 
 SDL_Texture* ScaledCopies::GetTurned(const Texture& texture, SDL_Texture* native, int srcX, int srcY, int srcW,
                                      int srcH, int w, int h, int angle, int flip, std::uint32_t tint,
                                      const float corners[8], const float uvs[8], int boxW, int boxH) {
   if (texture.Uploads() != 1 || w <= 0 || h <= 0 || boxW <= 0 || boxH <= 0) return nullptr;
-  Copy* seen = nullptr;
-  for (Copy& c : _copies)
-    if (!c.released && c.Is(texture.Id(), srcX, srcY, srcW, srcH, w, h, flip, true, angle, tint)) {
-      seen = &c;
-      break;
-    }
-  if (seen && seen->texture) {
-    seen->lastUsed = _frame;
-    return seen->texture;
-  }
-  if (!seen || seen->lastUsed != _frame - 1) {
-    if (seen) {
-      seen->lastUsed = _frame;
-    } else {
-      Copy entry{texture.Id(), srcX, srcY, srcW, srcH, w, h, flip};
-      entry.turned = true;
-      entry.angle = angle;
-      entry.tint = tint;
-      entry.lastUsed = _frame;
-      _copies.push_back(entry);
-    }
-    return nullptr;
+  Copy key{texture.Id(), srcX, srcY, srcW, srcH, w, h, flip};
+  key.turned = true;
+  key.angle = angle;
+  key.tint = tint;
+  key.lastUsed = _frame;
+  Copy* copy = Ready(key, true);
+  if (!copy) return nullptr;
+  if (copy->texture) {
+    copy->lastUsed = _frame;
+    return copy->texture;
   }
   const long long pixels = static_cast<long long>(boxW) * boxH;
   if (_pixels + pixels > kMaxPixels) return nullptr;
-  SDL_Texture* copy = BeginDrawing(boxW, boxH);
-  if (!copy) return nullptr;
+  SDL_Texture* made = BeginDrawing(boxW, boxH);
+  if (!made) return nullptr;
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
   SDL_RenderClear(_renderer);
   // The texels times the tint, alpha included, on a transparent ground: the copy is blended
@@ -112,13 +134,8 @@ SDL_Texture* ScaledCopies::GetTurned(const Texture& texture, SDL_Texture* native
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(_renderer, native, vertices, 4, indices, 6);
   EndDrawing();
-  SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-  seen->texture = copy;
-  seen->lastUsed = _frame;
-  seen->pixels = pixels;
-  _pixels += pixels;
-  return copy;
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  return Keep(*Find(key), made, pixels);
 }
 
 int ScaledCopies::Count() const {

@@ -30,11 +30,14 @@ class ScaledCopies {
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-  // `src` (texture pixels) of `texture` scaled to `w` x `h` and flipped as SDL's `flip` asks,
-  // as a texture of exactly that size; null when `texture` is not static or the copy would not
-  // fit. Makes the copy on first use: it changes the render target, so the caller has flushed.
+  static constexpr std::uint32_t kUntinted = 0xFFFFFFFF;
+  // `src` (texture pixels) of `texture` scaled to `w` x `h`, flipped as SDL's `flip` asks and
+  // tinted by `tint` (0xRRGGBBAA), as a texture of exactly that size; null when `texture` is
+  // not static or the copy would not fit. Makes the copy on first use (a tinted one when the
+  // same tint was asked for in the frame before too): it changes the render target, so the
+  // caller has flushed.
   SDL_Texture* Get(const Texture& texture, SDL_Texture* native, int srcX, int srcY, int srcW, int srcH, int w, int h,
-                   int flip);
+                   int flip, std::uint32_t tint = kUntinted);
   // A turned picture: `src` of `texture` on a `w` x `h` rectangle turned by `angle` (in
   // eighths of a degree; the corners, in target pixels about their centre, and their texture
   // coordinates are `corners` and `uvs`), tinted by `tint`, drawn once into a transparent
@@ -55,21 +58,25 @@ class ScaledCopies {
     int srcX, srcY, srcW, srcH, w, h, flip;
     int angle = 0;
     std::uint32_t tint = 0xFFFFFFFF;
-    SDL_Texture* texture = nullptr;  // null: asked for once, not made yet (turned pictures)
+    SDL_Texture* texture = nullptr;  // null: asked for once, not made yet (tinted and turned pictures)
     std::int64_t lastUsed = 0;
     bool turned = false;
     bool released = false;
     long long pixels = 0;
-    bool Is(std::uint64_t id, int x, int y, int sw, int sh, int cw, int ch, int f, bool isTurned, int a,
-            std::uint32_t t) const {
-      return textureId == id && srcX == x && srcY == y && srcW == sw && srcH == sh && w == cw && h == ch && flip == f &&
-             turned == isTurned && angle == a && tint == t;
+    bool Is(const Copy& o) const {
+      return textureId == o.textureId && srcX == o.srcX && srcY == o.srcY && srcW == o.srcW && srcH == o.srcH &&
+             w == o.w && h == o.h && flip == o.flip && turned == o.turned && angle == o.angle && tint == o.tint;
     }
   };
   // Makes a target texture of `w` x `h` and makes it the render target; the previous target
   // and clip go back with EndDrawing.
   SDL_Texture* BeginDrawing(int w, int h);
   void EndDrawing();
+  Copy* Find(const Copy& key);
+  // The copy of `key` to draw or to make now; null when it is to wait (`heldStill`: made only
+  // when asked for in two frames running).
+  Copy* Ready(const Copy& key, bool heldStill);
+  SDL_Texture* Keep(Copy& copy, SDL_Texture* texture, long long pixels);
   void Release(Copy& copy);
 
   SDL_Renderer* _renderer;

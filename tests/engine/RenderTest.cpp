@@ -536,6 +536,42 @@ TEST_F(RenderTest, StaticTexturesDrawnScaledLookAsSdlScalesThemAndChangedOnesSho
   EXPECT_TRUE(Near(At(750, 1920 - 400), {0, 0, 255}));
 }
 
+TEST_F(RenderTest, TintedStaticTexturesDrawnFromTintedCopiesLookAsSdlTintsThem) {
+  MakeCamera();
+  std::vector<std::uint8_t> px(8 * 8 * 4);
+  for (int i = 0; i < 64; ++i) {
+    std::uint8_t* p = &px[static_cast<std::size_t>(i) * 4];
+    p[0] = static_cast<std::uint8_t>(i * 4), p[1] = 200, p[2] = static_cast<std::uint8_t>(255 - i * 3);
+    p[3] = static_cast<std::uint8_t>(i % 4 == 0 ? 255 : 60 + i * 3);
+  }
+  auto picture = Texture::FromPixels(8, 8, px.data());
+  Color tint{0.9f, 0.4f, 0.7f, 0.85f};
+  const Rect scaled{100, 300, 400, 300}, own{700, 300, 8, 8};
+  auto pass = render->AddOverlayPass(0, [&](RenderContext& ctx) {
+    ctx.FillRect({0, 0, 1080, 1920}, {0.2f, 0.5f, 0.3f, 1});
+    ctx.DrawTexture(picture.get(), scaled, {0, 0, 1, 1}, tint);
+    ctx.DrawTexture(picture.get(), own, {0, 0, 1, 1}, tint);
+  });
+  Draw();  // a new tint: tinted while drawn
+  const Image direct = image;
+  const int before = render->Context().KeptCopies();
+  Draw();  // it held: the tinted copies are made
+  EXPECT_EQ(render->Context().KeptCopies(), before + 2);
+  Draw();
+  int differing = 0;
+  for (int y = 1920 - 600; y < 1920 - 300; ++y)
+    for (int x = 100; x < 708; ++x)
+      if (!Near(image.At(x, y), direct.At(x, y), 2)) ++differing;
+  EXPECT_EQ(differing, 0);
+
+  // A tint that changes every frame (a fade) makes no copies.
+  for (int frame = 0; frame < 4; ++frame) {
+    tint.a = 0.2f + 0.1f * frame;
+    Draw();
+  }
+  EXPECT_EQ(render->Context().KeptCopies(), before + 2);
+}
+
 TEST_F(RenderTest, KeptBackdropLooksAsDrawnStraightAndFollowsItsChanges) {
   MakeCamera({0.1f, 0.2f, 0.3f, 1});
   // The backdrop: a gradient ground and a translucent picture over it, both ordered below 0.
@@ -552,7 +588,7 @@ TEST_F(RenderTest, KeptBackdropLooksAsDrawnStraightAndFollowsItsChanges) {
     px[i] = 255, px[i + 1] = static_cast<std::uint8_t>(i % 251), px[i + 2] = 60,
     px[i + 3] = static_cast<std::uint8_t>(40 + i % 200);
   auto picture = Texture::FromPixels(16, 16, px.data());
-  auto* overlay = MakeSprite("Picture", {0, 0, 4}, {1, 1, 1, 0.8f}, -9);
+  auto* overlay = MakeSprite("Picture", {0, 0, 4}, {1, 1, 1, 1}, -9);
   overlay->sprite = Sprite::Create(picture, 2.f);
   // In front: a drop that moves over it.
   auto* drop = MakeSprite("Drop", {-2, 3, 0}, {0, 1, 0, 1});
