@@ -25,6 +25,13 @@ struct BackendSettings {
   std::size_t maxAnswerBytes = AnswerLimit::kDefaultBytes;
 
   static const BackendSettings& Current();
+  // Puts `root` in place of the asset's "serverRoot" from now on (the game's --server-root):
+  // an http or https address ending with "/", or, with `loopbackOnly` (the browser, where the
+  // command line comes from the page's address), only http://127.0.0.1 or http://localhost
+  // with an optional port. Returns what is wrong with `root`, or "" when it is taken.
+  static std::string UseServerRoot(const std::string& root, bool loopbackOnly);
+  // Back to the asset's "serverRoot" (tests).
+  static void ForgetServerRoot();
   // Forgets the loaded settings: the next Current() reads the asset again (tests, a new assets root).
   static void Reload();
 };

@@ -30,6 +30,45 @@ TEST_F(BackendDataTest, TheServerRootAndProbeComeFromTheSettingsAsset) {
   EXPECT_FLOAT_EQ(ServerConfiguration::GetRequestTimeout(), 7.5f);
 }
 
+TEST_F(BackendDataTest, AServerRootGivenToTheGameTakesTheAssetsPlaceAndOnlyLoopbackWhereTheAddressIsOutsideInput) {
+  struct Case {
+    std::string root;
+    bool loopbackOnly;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {"https://staging.example.test/game/", false, true},
+      {"http://127.0.0.1:8123/", false, true},
+      {"https://staging.example.test/game", false, false},  // no closing "/"
+      {"ftp://staging.example.test/", false, false},
+      {"http://127.0.0.1:8123/", true, true},
+      {"http://localhost/", true, true},
+      {"http://localhost:80/", true, true},
+      {"https://staging.example.test/", true, false},
+      {"http://127.0.0.1.example.test/", true, false},
+      {"http://localhost@example.test/", true, false},
+      {"http://127.0.0.1:/", true, false},
+      {"http://127.0.0.1:8123/rest/", true, false},
+      {"http://127.0.0.1:8123", true, false},
+  };
+  UseSettings("https://api.example.test/game/", "https://status.example.test/");
+  for (const Case& c : cases) {
+    BackendSettings::ForgetServerRoot();
+    const std::string error = BackendSettings::UseServerRoot(c.root, c.loopbackOnly);
+    EXPECT_EQ(error.empty(), c.taken) << c.root << ": " << error;
+    EXPECT_EQ(ServerConfiguration::GetServerDomain(), c.taken ? c.root : "https://api.example.test/game/") << c.root;
+    if (!c.taken) {
+      EXPECT_NE(error.find("'" + c.root + "'"), std::string::npos) << error;
+    }
+  }
+  // It outlives a reload of the asset; forgotten, the asset's holds again.
+  ASSERT_EQ(BackendSettings::UseServerRoot("http://localhost:9/", true), "");
+  BackendSettings::Reload();
+  EXPECT_EQ(ServerConfiguration::GetServerDomain(), "http://localhost:9/");
+  BackendSettings::ForgetServerRoot();
+  EXPECT_EQ(ServerConfiguration::GetServerDomain(), "https://api.example.test/game/");
+}
+
 TEST_F(BackendDataTest, ThePackagedSettingsNameTheStudiosHttpsServer) {
   // The real asset, as shipped.
   EXPECT_EQ(ServerConfiguration::GetServerDomain().rfind("https://", 0), 0u);

@@ -29,7 +29,7 @@ class BackendFixture : public ::testing::Test {
     Tovik::Pigmora::GameClient::ResetInstance();
     Engine::Resources::SetRoot(_originalRoot);
     Engine::Resources::ClearCache();
-    Tovik::Pigmora::BackendSettings::Reload();
+    Tovik::Pigmora::BackendSettings::ForgetServerRoot();
   }
 
   // Writes the settings asset and makes the scratch folder the resource root.

@@ -9,6 +9,9 @@
 //    way: the sound held until the first touch and running after it (under a phone browser's
 //    rule, which headless chromium does not apply), and Escape and the back gesture during
 //    the loading screen, on the menu, over its popups and in a game, as the native game does.
+//    Then the game's HTTP client in the browser against a server of the test's own, named by
+//    the game's --server-root: a form post, an answer over the limit, a server that never
+//    answers; and a server root elsewhere than this computer refused.
 // 2. With --compare-headless: runs one script headless in the page and natively and compares
 //    their state dumps.
 // Prints the figures: download size, time to the first frame, update rate on the largest level.
@@ -70,6 +73,35 @@ const server = http.createServer((req, res) => {
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const origin = `http://127.0.0.1:${server.address().port}`;
 
+// --- a game server of the test's own, on another port (so the page's requests cross origins) ---
+// POST /rest/users/signIn records the form and answers; /large answers one byte over the
+// answer limit; /silent never answers.
+const ANSWER_LIMIT = 1 << 20;
+const posts = [];
+const silent = [];
+const gameServer = http.createServer((req, res) => {
+  const cors = { 'Access-Control-Allow-Origin': req.headers.origin || '*', 'Access-Control-Allow-Headers': 'Content-Type',
+                 'Access-Control-Allow-Methods': 'GET, POST' };
+  if (req.method === 'OPTIONS') return res.writeHead(204, cors).end();
+  const route = req.url;  // "//large": the root's "/" and the route's
+  if (route.endsWith('/silent')) return silent.push(res);
+  if (route.endsWith('/large')) return res.writeHead(200, { ...cors, 'Content-Type': 'text/plain' }).end('x'.repeat(ANSWER_LIMIT + 1));
+  let body = '';
+  req.on('data', (chunk) => (body += chunk));
+  req.on('end', () => {
+    posts.push({ method: req.method, path: req.url, contentType: req.headers['content-type'], body });
+    res.writeHead(200, { ...cors, 'Content-Type': 'application/json' }).end('{"result":true,"data":"ok"}');
+  });
+});
+await new Promise((resolve) => gameServer.listen(0, '127.0.0.1', resolve));
+const gameServerRoot = `http://127.0.0.1:${gameServer.address().port}/`;
+const serverRootQuery = `arg=--server-root&arg=${encodeURIComponent(gameServerRoot)}`;
+function closeServers() {
+  for (const res of silent) res.destroy();
+  gameServer.close();
+  server.close();
+}
+
 // --- the browser ---
 function findChromium() {
   if (process.env.PIGMORA_CHROMIUM) return process.env.PIGMORA_CHROMIUM;
@@ -96,7 +128,7 @@ try {
                                      protocolTimeout: 120000 });
 } catch (e) {
   console.log(`SKIPPED: chromium (${chromium}) cannot start here: ${e.message.split('\n')[0]}`);
-  server.close();
+  closeServers();
   process.exit(SKIPPED);
 }
 
@@ -221,7 +253,7 @@ const swipes = plan();
 const started = Date.now();
 let page = await openPhone();
 const client = await page.createCDPSession();
-await page.goto(`${origin}/index.html`, { waitUntil: 'load' });
+await page.goto(`${origin}/index.html?${serverRootQuery}`, { waitUntil: 'load' });
 await waitFor(page, 'the first frame', () => window.pigmora.firstFrameAt !== null);
 const firstFrameMs = await evaluate(page, () => window.pigmora.firstFrameAt);
 // The back key does nothing while the loading screen shows (checked only if it still shows
@@ -320,6 +352,37 @@ const menu = (await evaluate(page, () => window.pigmora.state())).game.screens.M
 await page.screenshot({ path: path.join(outDir, 'menu-after-reload.png') });
 check(menu.txtCurrentStarsCount === String(won.stars),
       `after a reload the menu still counts the win's ${won.stars} stars (shows "${menu.txtCurrentStarsCount}")`);
+
+// --- the browser's HTTP client against the test's server, as the game's requests use it ---
+const fields = ['Login', 'anna', 'Password', 'p&ss w\u00f6rd=1', 'id', '7'];
+const sent = await evaluate(page, (f) => [window.pigmora.fetch('/rest/users/signIn', f, 5),
+  window.pigmora.fetch('/large', null, 5), window.pigmora.fetch('/silent', null, 1)], fields);
+const startedAt = Date.now();
+await waitFor(page, 'the requests to end', (ids) => ids.every((id) => window.pigmora.fetched(id) !== null), sent, 15);
+console.log(`note: the three requests ended after ${Date.now() - startedAt} ms`);
+const [posted, large, timedOut] = await evaluate(page, (ids) => ids.map((id) => window.pigmora.fetched(id)), sent);
+const received = posts.at(-1) ?? {};
+check(posts.length === 1 && received.method === 'POST' && received.path === '//rest/users/signIn' &&
+      received.contentType === 'application/x-www-form-urlencoded' &&
+      received.body === 'Login=anna&Password=p%26ss%20w%C3%B6rd%3D1&id=7',
+      `a form post reaches the server at the settings' root URL-encoded and in order (${JSON.stringify(received)})`);
+check(posted.error === '' && posted.status === 200 && posted.body === '{"result":true,"data":"ok"}',
+      `its answer reaches the game (${JSON.stringify(posted)})`);
+const largeText = `the answer of ${gameServerRoot}/large is larger than ${ANSWER_LIMIT} bytes`;
+check(large.error === largeText && large.body === '',
+      `an answer over the limit fails with the native client's text (${JSON.stringify(large.error)})`);
+const waited = /^Timeout was reached: Operation timed out after (\d+) milliseconds/.exec(timedOut.error);
+check(waited && Number(waited[1]) >= 1000 && Number(waited[1]) < 5000 && timedOut.body === '',
+      `a server that never answers times out after a second with libcurl's text (${JSON.stringify(timedOut.error)})`);
+await page.close();
+
+// The page's address is anyone's to link: there the game server moves only to this computer.
+page = await openPhone();
+await page.goto(`${origin}/index.html?arg=--server-root&arg=${encodeURIComponent('https://example.test/')}`, { waitUntil: 'load' });
+await waitFor(page, 'the refused server root to end the game', () => window.pigmora.exitCode !== null, undefined, 60);
+const refusedCode = await evaluate(page, () => window.pigmora.exitCode);
+check(refusedCode === 2 && pageLog.some((l) => l.includes('--server-root') && l.includes("'https://example.test/'")),
+      `the page refuses a game server elsewhere than this computer (exit code ${refusedCode})`);
 await page.close();
 
 if (process.argv.includes('--compare-headless')) {
@@ -388,5 +451,5 @@ console.log(`figure: page load to the first drawn frame ${Math.round(firstFrameM
 console.log(`figure: whole test ${((Date.now() - started) / 1000).toFixed(0)} s`);
 
 await browser.close();
-server.close();
+closeServers();
 if (failures.length) fail(`${failures.length} check(s) failed`);

@@ -39,6 +39,18 @@
       if (!page.started) return null;
       return JSON.parse(Module.ccall('pigmora_page_world_point', 'string', ['number', 'number'], [x, y]));
     },
+    // A request to the game server (`route` after its root, the game's --server-root) through
+    // the game's own client: a form post of `fields` ([name, value, ...], in order), or a GET
+    // without them. Returns its number for fetched(), -1 when it cannot start.
+    fetch(route, fields, timeoutSeconds) {
+      if (!page.started) return -1;
+      return Module.ccall('pigmora_page_fetch', 'number', ['string', 'string', 'number'],
+                          [route, fields ? JSON.stringify(fields) : '', timeoutSeconds]);
+    },
+    // How request `id` ended, { status, error, body }; null while it runs.
+    fetched(id) {
+      return JSON.parse(Module.ccall('pigmora_page_fetched', 'string', ['number'], [id]));
+    },
     // The state of the page's sound output (the browser's AudioContext): "suspended" until the
     // first touch allows sound, then "running"; null before the game opens its audio.
     audioState() {
