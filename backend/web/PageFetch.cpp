@@ -52,8 +52,9 @@ EMSCRIPTEN_KEEPALIVE int pigmora_page_fetch(const char* route, const char* field
 EMSCRIPTEN_KEEPALIVE const char* pigmora_page_fetched(int id) {
   if (id < 0 || static_cast<std::size_t>(id) >= g_transfers.size() || !g_transfers[id]->IsDone()) return "null";
   const Tovik::Pigmora::HttpTransfer& transfer = *g_transfers[id];
-  g_answer = nlohmann::json{{"status", transfer.StatusCode()}, {"error", transfer.Error()}, {"body", transfer.Text()}}
-                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  g_answer =
+      nlohmann::json{{"status", transfer.StatusCode()}, {"error", transfer.Error()}, {"body", transfer.Text()}}.dump(
+          -1, ' ', false, nlohmann::json::error_handler_t::replace);
   return g_answer.c_str();
 }
 }
