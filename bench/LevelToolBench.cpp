@@ -26,7 +26,7 @@ using namespace Tovik::Pigmora;
 namespace {
 
 // The shipped level whose exact solve opens the most states.
-constexpr int kHardestShippedLevel = 93;
+constexpr int kHardestShippedLevel = 65;
 // The search limit of either solver in the side-by-side runs.
 constexpr std::chrono::seconds kSolverLimit{120};
 
@@ -81,8 +81,8 @@ const LevelTools::BlobGraph& HardestShippedGraph() {
   return graph;
 }
 
-// A field of about fifty blobs in six colours, as the generator lays out the last pack's (the
-// graph of the layout itself: settling moves drops a little, not the kind of graph).
+// A disc of about fifty blobs in six colours (the graph of the layout itself: settling moves
+// drops a little, not the kind of graph).
 const LevelTools::BlobGraph& FiftyBlobGraph() {
   static const LevelTools::BlobGraph graph = [] {
     LevelTools::LayoutRequest request;

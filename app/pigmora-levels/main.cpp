@@ -4,7 +4,7 @@
 //   pigmora-levels verify [--level N]...            asset rules, and each level won by its hint
 //   pigmora-levels audit [--level N]... [--pack K] [--json]
 //                                                   par, budget and simple strategies' win rates of each level
-//   pigmora-levels generate --pack K --count C --seed S [--moves M] [--first N] [--slack N]
+//   pigmora-levels generate --pack K --count C --seed S [--moves M] [--first N] [--slack N] [--tries T]
 //                           [--resist-simple-play] --out DIR
 //                                                   new levels with their hints, verified
 //   pigmora-levels catalogue --from DIR             the level catalogues of the packs generated under DIR
@@ -69,6 +69,12 @@ int main(int argc, char** argv) {
   generate
       ->add_option("--solve-seconds", generation.solveSeconds,
                    "time limit of each candidate's search (default 5; the catalogue must stay quick to prove)")
+      ->check(CLI::PositiveNumber);
+  generate
+      ->add_option("--tries", generation.tries,
+                   "candidates tried before giving up (default: " +
+                       std::to_string(Tovik::Pigmora::LevelTools::GenerateCommand::kTriesPerLevel) +
+                       " per level asked)")
       ->check(CLI::PositiveNumber);
   generate->add_option("--slack", generation.slack, "moves of budget beyond the fewest (default: the pack's)")
       ->check(CLI::NonNegativeNumber);

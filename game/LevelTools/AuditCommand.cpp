@@ -10,13 +10,17 @@
 #include <nlohmann/json.hpp>
 
 #include "game/GameController.h"
+#include "game/LevelTools/FieldView.h"
 #include "game/LevelTools/HeadlessSession.h"
 #include "game/LevelTools/LevelChoice.h"
+#include "game/LevelTools/LevelDigest.h"
 #include "game/LevelTools/LevelField.h"
 #include "game/LevelTools/MoveSolver.h"
+#include "game/LevelTools/PackDifficulty.h"
 #include "game/LevelTools/SolveCommand.h"
 #include "game/LevelTools/StrategyPlay.h"
 #include "game/Levels/AllLevels.h"
+#include "playfield/Liquid.h"
 
 namespace Tovik::Pigmora::LevelTools {
 
@@ -36,6 +40,8 @@ struct LevelAudit {
   int greedyMoves = 0, middleMoves = 0;
   double randomWinRate = 0;
   float threeStarSeconds = 0, twoStarSeconds = 0;
+  bool insideView = false;
+  std::string digest;
 
   bool GreedyWins() const { return greedyMoves <= budget; }
   bool MiddleWins() const { return middleMoves <= budget; }
@@ -52,6 +58,8 @@ LevelAudit Audit(const AllLevelsInfo& info, const AuditRequest& request) {
   audit.pack = static_cast<int>(info.packType);
   audit.drops = static_cast<int>(field.size());
   audit.blobs = graph.Count();
+  audit.insideView = FieldView::Holds(field, *session.Controller().Liquid()->cam,
+                                      PackDifficulty::Of(static_cast<int>(info.packType)).scale);
   std::set<int> colours;
   for (const Blob& blob : graph.Blobs()) colours.insert(blob.colour);
   audit.colours = static_cast<int>(colours.size());
@@ -68,6 +76,7 @@ LevelAudit Audit(const AllLevelsInfo& info, const AuditRequest& request) {
   audit.randomWinRate = play.RandomWinRate(audit.budget, request.randomTries, kRandomSeed);
   audit.threeStarSeconds = info.timeForThreeStars;
   audit.twoStarSeconds = info.timeForTwoStars;
+  audit.digest = LevelDigest::Of(info);
   return audit;
 }
 
@@ -79,7 +88,7 @@ std::string Outcome(int moves, int budget) {
 
 void PrintLevel(const LevelAudit& a, std::ostream& out) {
   out << "level " << a.level << " (" << PackName(a.pack) << "): " << a.blobs << " blobs of " << a.drops << " drops, "
-      << a.colours << " colours; par ";
+      << a.colours << " colours" << (a.insideView ? "" : " (not inside the view)") << "; par ";
   if (a.parProven)
     out << a.par;
   else
@@ -153,7 +162,9 @@ nlohmann::ordered_json Json(const std::vector<LevelAudit>& audits, const std::ve
                       {"middleWins", a.MiddleWins()},
                       {"randomWinRate", a.randomWinRate},
                       {"timeForThreeStars", a.threeStarSeconds},
-                      {"timeForTwoStars", a.twoStarSeconds}});
+                      {"timeForTwoStars", a.twoStarSeconds},
+                      {"insideView", a.insideView},
+                      {"digest", a.digest}});
   nlohmann::ordered_json summaries = nlohmann::ordered_json::array();
   for (const PackSummary& s : packs)
     summaries.push_back({{"pack", s.pack},

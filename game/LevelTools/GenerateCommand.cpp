@@ -23,12 +23,13 @@
 #include "game/GameController.h"
 #include "game/LevelTools/AssetMirror.h"
 #include "game/LevelTools/FieldPlan.h"
+#include "game/LevelTools/FieldView.h"
 #include "game/LevelTools/HeadlessSession.h"
 #include "game/LevelTools/HintPlay.h"
-#include "game/LevelTools/LayoutGenerator.h"
 #include "game/LevelTools/LevelField.h"
 #include "game/LevelTools/LevelPicture.h"
 #include "game/LevelTools/PackDifficulty.h"
+#include "game/LevelTools/ShapedLevel.h"
 #include "game/LevelTools/StrategyPlay.h"
 #include "game/LevelTools/SolveCommand.h"
 #include "game/Levels/AllLevels.h"
@@ -48,8 +49,6 @@ const fs::path kPictures = fs::path("Images") / "Levels";
 const fs::path kDrawn = "Drawn";
 // The ground colour pairs of the colour settings.
 constexpr int kGroundColourTypes = 6;
-// Colour sets of the drops (each with six colours).
-constexpr int kColourSets = 3;
 // Hint markers lie in front of the drops, as the designer places them.
 constexpr float kHintMarkerZ = -1.5f;
 // A candidate is only settled before its fewest moves are known: no budget can run out.
@@ -59,10 +58,6 @@ constexpr int kRandomTries = 1000;
 constexpr std::uint32_t kRandomSeed = 1;
 // With --resist-simple-play: the share of random plays a kept level may lose to.
 constexpr double kRandomWinsBelow = 0.1;
-// The top of the screen the moves counter and the star bar cover.
-constexpr float kHudShare = 0.23f;
-// World units (at scale 1) a drop's look reaches past its centre: kept inside the view.
-constexpr float kDropReach = 1.1f;
 
 void WriteText(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());
@@ -106,44 +101,18 @@ std::string AssetName(int number) {
   return name;
 }
 
+// Seconds a first play spends taking in each blob of the board, beyond the thinking a move.
+constexpr double kReadingSecondsPerBlob = 0.25;
+
 // Star times from the time the hint took to win: a player reading the board first gets the
-// pack's thinking time a move more for three stars, and half that again plus two seconds a move
-// for two.
-int ThreeStarSeconds(double hintSeconds, int moves, double thinkingSecondsPerMove) {
-  return static_cast<int>(std::ceil(hintSeconds + thinkingSecondsPerMove * moves + 3.0));
+// pack's thinking time a move and a moment a blob more for three stars, and half that again plus
+// two seconds a move for two.
+int ThreeStarSeconds(double hintSeconds, int moves, int blobs, double thinkingSecondsPerMove) {
+  return static_cast<int>(
+      std::ceil(hintSeconds + thinkingSecondsPerMove * moves + kReadingSecondsPerBlob * blobs + 3.0));
 }
 int TwoStarSeconds(int threeStarSeconds, int moves) {
   return static_cast<int>(std::ceil(0.5 * threeStarSeconds + 2.0 * moves));
-}
-
-struct Candidate {
-  Level level;
-};
-
-// A candidate of pack `pack` from `seed`: its layout and the pack's force scale.
-Candidate MakeCandidate(const PackDifficulty& difficulty, int pack, std::uint32_t seed, std::ostream& out) {
-  std::mt19937 shape(seed);
-  LayoutRequest layout;
-  layout.drops =
-      static_cast<int>(std::lround(difficulty.drops * std::uniform_real_distribution<float>(0.9f, 1.1f)(shape)));
-  layout.rings = std::bernoulli_distribution(0.5)(shape);
-  layout.regions = layout.rings
-                       ? std::uniform_int_distribution<int>(difficulty.fewestRings, difficulty.mostRings)(shape)
-                       : std::uniform_int_distribution<int>(difficulty.fewestRegions, difficulty.mostRegions)(shape);
-  layout.colours = difficulty.colours;
-  layout.colourSet = pack % kColourSets;
-  Candidate candidate;
-  Level& level = candidate.level;
-  const float scale = difficulty.scale;
-  level.density /= scale * scale;
-  level.repelRadius = level.repelRadius * scale;
-  level.foeRadius = level.foeRadius * scale;
-  layout.spacing *= scale;
-  layout.linkRadius = level.foeRadius.y;
-  level.drops = LayoutGenerator::Make(layout, seed);
-  out << "seed " << seed << " (" << layout.drops << " drops, " << layout.regions
-      << (layout.rings ? " rings, " : " regions, ") << layout.colours << " colours): ";
-  return candidate;
 }
 
 nlohmann::ordered_json CatalogueRecord(int number, int pack, const std::string& asset) {
@@ -182,17 +151,6 @@ struct SettledCandidate {
   std::vector<FieldDrop> field;
 };
 
-// Whether every drop of `field` is seen whole by `camera`, below the top the HUD covers.
-bool InsideView(const std::vector<FieldDrop>& field, const Engine::Camera& camera, float reach) {
-  const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
-  const Engine::Vector3 low = camera.ScreenToWorldOnPlane({0, 0}),
-                        high = camera.ScreenToWorldOnPlane({w, h * (1 - kHudShare)});
-  return std::all_of(field.begin(), field.end(), [&](const FieldDrop& drop) {
-    return drop.position.x - reach >= std::min(low.x, high.x) && drop.position.x + reach <= std::max(low.x, high.x) &&
-           drop.position.y - reach >= std::min(low.y, high.y) && drop.position.y + reach <= std::max(low.y, high.y);
-  });
-}
-
 // Level 0 of the scratch catalogue settled in the headless game and solved; when its fewest
 // moves are in [fewest, most], its picture is drawn to `picture`.
 SettledCandidate SettleAndSolve(const Level& level, int colours, int fewest, int most, double seconds, float scale,
@@ -208,7 +166,7 @@ SettledCandidate SettleAndSolve(const Level& level, int colours, int fewest, int
   for (const FieldDrop& drop : field) present.insert(drop.colour);
   settled.colours = static_cast<int>(present.size());
   if (settled.colours != colours) return settled;
-  settled.insideView = InsideView(field, *liquid.cam, kDropReach * scale);
+  settled.insideView = FieldView::Holds(field, *liquid.cam, scale);
   if (!settled.insideView) return settled;
   settled.plan = FieldPlan::Make(field, level.foeRadius.y, std::chrono::duration<double>(seconds));
   const int moves = static_cast<int>(settled.plan.moves.size());
@@ -237,10 +195,12 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
     }
   } rootBack{packaged};
 
+  const int tries = request.tries > 0 ? request.tries : kTriesPerLevel * request.count;
   int tried = 0;
-  for (std::uint32_t seed = request.seed;
-       static_cast<int>(records.size()) < request.count && tried < kTriesPerLevel * request.count; ++seed, ++tried) {
-    Candidate candidate = MakeCandidate(difficulty, request.pack, seed, out);
+  for (std::uint32_t seed = request.seed; static_cast<int>(records.size()) < request.count && tried < tries;
+       ++seed, ++tried) {
+    ShapedLevel candidate = ShapedLevel::Make(difficulty, request.pack, seed);
+    out << "seed " << seed << " (" << candidate.description << "): ";
     Level& level = candidate.level;
     const int number = first + static_cast<int>(records.size());
     const std::string asset = AssetName(number);
@@ -250,10 +210,10 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
 
     const auto solveStart = std::chrono::steady_clock::now();
     const SettledCandidate settled =
-        SettleAndSolve(level, difficulty.colours, fewestMoves, mostMoves, request.solveSeconds, difficulty.scale,
+        SettleAndSolve(level, candidate.colours, fewestMoves, mostMoves, request.solveSeconds, difficulty.scale,
                        scratch.Root() / kDrawn / (asset + ".png"));
     const double solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - solveStart).count();
-    if (settled.colours != difficulty.colours) {
+    if (settled.colours != candidate.colours) {
       out << settled.colours << " colours settled, not kept\n";
       continue;
     }
@@ -299,7 +259,14 @@ int GenerateCommand::Run(const GenerateRequest& request, std::ostream& out) {
       out << ", its hint does not win it, not kept\n";
       continue;
     }
-    record["timeForThreeStars"] = ThreeStarSeconds(play.seconds, moves, difficulty.thinkingSecondsPerMove);
+    // Where drops at a border lie near the wave's reach, the game can join blobs the graph keeps
+    // apart: such a level is easier than its par says.
+    if (play.movesUsed != moves) {
+      out << ", its hint wins it in " << play.movesUsed << " moves, not in its plan's " << moves << ", not kept\n";
+      continue;
+    }
+    record["timeForThreeStars"] =
+        ThreeStarSeconds(play.seconds, moves, plan.graph.Count(), difficulty.thinkingSecondsPerMove);
     record["timeForTwoStars"] = TwoStarSeconds(record["timeForThreeStars"].get<int>(), moves);
     out << ", won by its hint in " << play.movesUsed << " of " << budget << " (" << play.seconds << " s), kept as "
         << asset << "\n";

@@ -28,6 +28,7 @@ struct GenerateRequest {
   int first = -1;           // -1: the shipped catalogue's size
   double solveSeconds = 5;  // candidates the search cannot settle in this are left
   int slack = -1;           // moves of budget beyond the fewest; -1: the pack's
+  int tries = 0;            // candidates tried before giving up; 0: kTriesPerLevel a level asked
   // Keep only levels that greedy play and greedy play from the middle lose within the budget
   // and random play wins less than a tenth of the time.
   bool resistSimplePlay = false;

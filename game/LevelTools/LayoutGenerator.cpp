@@ -13,16 +13,42 @@ namespace Tovik::Pigmora::LevelTools {
 
 namespace {
 
-// The `count` hexagonal grid points nearest the origin.
-std::vector<Engine::Vector3> Disc(int count, float spacing) {
-  const int rings = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count)))) + 2;
+// Separate parts of a shape lie this many link radii apart: the colour wave never crosses, and
+// the push between colours at their borders does not close the gap.
+constexpr float kGapInLinks = 1.6f;
+
+// The hexagonal grid points of spacing `spacing` inside `shape` drawn `size` world units to the
+// unit around `middle`.
+std::vector<Engine::Vector3> GridInside(const FieldShapeInfo& shape, float size, float spacing, float gap,
+                                        Engine::Vector2 middle) {
   std::vector<Engine::Vector3> points;
+  const ShapeLengths lengths{gap / size, 0.5f * spacing / size};
   const float rowHeight = spacing * std::sqrt(3.f) / 2.f;
-  for (int row = -rings; row <= rings; ++row)
-    for (int column = -rings; column <= rings; ++column)
-      points.push_back({(column + (row & 1) * 0.5f) * spacing, row * rowHeight, 0.f});
-  std::stable_sort(points.begin(), points.end(), [](const Engine::Vector3& a, const Engine::Vector3& b) {
-    return a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y;
+  const int columns = static_cast<int>(std::ceil(size / spacing)) + 1;
+  const int rows = static_cast<int>(std::ceil(1.2f * size / rowHeight)) + 1;
+  for (int row = -rows; row <= rows; ++row)
+    for (int column = -columns; column <= columns; ++column) {
+      const float x = (static_cast<float>(column) + static_cast<float>(row & 1) * 0.5f) * spacing,
+                  y = static_cast<float>(row) * rowHeight;
+      if (shape.contains(x / size, y / size, lengths)) points.push_back({middle.x + x, middle.y + y, 0.f});
+    }
+  return points;
+}
+
+// The `count` grid points of the smallest drawing of the shape that holds them (the points
+// farthest from the middle left out when the drawing holds a few more).
+std::vector<Engine::Vector3> Fill(const FieldShapeInfo& shape, int count, float spacing, float gap,
+                                  Engine::Vector2 middle) {
+  float low = 0.f, high = spacing;
+  while (static_cast<int>(GridInside(shape, high, spacing, gap, middle).size()) < count) low = high, high *= 2.f;
+  for (int step = 0; step < 30; ++step) {
+    const float size = 0.5f * (low + high);
+    (static_cast<int>(GridInside(shape, size, spacing, gap, middle).size()) < count ? low : high) = size;
+  }
+  std::vector<Engine::Vector3> points = GridInside(shape, high, spacing, gap, middle);
+  std::stable_sort(points.begin(), points.end(), [&](const Engine::Vector3& a, const Engine::Vector3& b) {
+    const float ax = a.x - middle.x, ay = a.y - middle.y, bx = b.x - middle.x, by = b.y - middle.y;
+    return ax * ax + ay * ay < bx * bx + by * by;
   });
   points.resize(count);
   return points;
@@ -35,10 +61,10 @@ float SquaredDistance(const Engine::Vector3& a, const Engine::Vector3& b) {
 
 // Splits the disc into `rings` rings of equal width around the middle, ring k (from 1) into
 // 1 to 2k + 1 arcs from a random start angle; fills `region` and returns the regions made.
-int RingsAndArcs(const std::vector<Engine::Vector3>& points, int rings, std::mt19937& random,
+int RingsAndArcs(const std::vector<Engine::Vector3>& points, Engine::Vector2 middle, int rings, std::mt19937& random,
                  std::vector<int>& region) {
   float radius = 0;
-  for (const Engine::Vector3& p : points) radius = std::max(radius, std::hypot(p.x, p.y));
+  for (const Engine::Vector3& p : points) radius = std::max(radius, std::hypot(p.x - middle.x, p.y - middle.y));
   const float width = radius / rings + 1e-4f;
   std::vector<int> first(rings), arcs(rings);
   std::vector<float> start(rings);
@@ -50,8 +76,9 @@ int RingsAndArcs(const std::vector<Engine::Vector3>& points, int rings, std::mt1
     regions += arcs[k];
   }
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const int k = std::min(rings - 1, static_cast<int>(std::hypot(points[i].x, points[i].y) / width));
-    float angle = std::atan2(points[i].y, points[i].x) - start[k];
+    const float x = points[i].x - middle.x, y = points[i].y - middle.y;
+    const int k = std::min(rings - 1, static_cast<int>(std::hypot(x, y) / width));
+    float angle = std::atan2(y, x) - start[k];
     while (angle < 0) angle += 2.f * std::numbers::pi_v<float>;
     const int arc = std::min(arcs[k] - 1, static_cast<int>(angle / (2.f * std::numbers::pi_v<float>)*arcs[k]));
     region[i] = first[k] + arc;
@@ -65,11 +92,12 @@ std::vector<DropInfo> LayoutGenerator::Make(const LayoutRequest& request, std::u
   if (request.drops < 1 || request.regions < 1 || request.regions > request.drops || request.colours < 1)
     throw std::invalid_argument("a layout needs at least one drop, one region per drop at most, and one colour");
   std::mt19937 random(seed);
-  const std::vector<Engine::Vector3> points = Disc(request.drops, request.spacing);
+  const std::vector<Engine::Vector3> points = Fill(FieldShapes::Of(request.shape), request.drops, request.spacing,
+                                                   kGapInLinks * request.linkRadius, request.middle);
   std::vector<int> region(points.size());
   int regions = request.regions;
   if (request.rings) {
-    regions = RingsAndArcs(points, request.regions, random, region);
+    regions = RingsAndArcs(points, request.middle, request.regions, random, region);
   } else {
     // Region centres: distinct grid points, drawn at random.
     std::vector<int> order(points.size());

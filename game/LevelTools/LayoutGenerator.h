@@ -1,5 +1,6 @@
 #pragma once
-// Candidate level layouts for the generator: drops on a hexagonal grid filling a disc, split
+// Candidate level layouts for the generator: drops on a hexagonal grid filling a field shape
+// (FieldShape: a disc, a ring, stripes, a spiral, lobes, islands...), split
 // into regions around seeded random centres (each drop joins its nearest centre) or into
 // rings around the middle (each ring cut into a random number of arcs), and the
 // regions coloured in a random order with a random colour no touching region (drops closer than
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/LevelTools/FieldShape.h"
 #include "game/Levels/DropInfo.h"
 
 namespace Tovik::Pigmora::LevelTools {
@@ -21,6 +23,8 @@ struct LayoutRequest {
   float linkRadius = 2.2f;  // the level's foeRadius.y
   int colourSet = 0;
   bool rings = false;  // regions as rings around the middle, each cut into arcs
+  FieldShape shape = FieldShape::Disc;
+  Engine::Vector2 middle{0.f, 0.f};  // where the shape's middle lies
 };
 
 class LayoutGenerator {

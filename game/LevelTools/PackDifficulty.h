@@ -1,17 +1,19 @@
 #pragma once
-// What the levels of each pack are made of, from two colours and two moves in the first pack
-// to six colours and eight moves in the last two (the last on a larger, finer field): the colours on the field, the
-// fewest moves a level must need, its drops, the moves of budget beyond the fewest, and how many regions (or rings, for
-// a ring layout) a candidate layout is cut into: the generator draws from these ranges.
+// What the levels of each pack are made of, from two or three colours and two or three moves in
+// the first pack to six colours and ten to twelve moves in the last (on a finer liquid): the
+// colours on the field, the fewest moves a level must need, its drops, the moves of budget beyond
+// the fewest, and how many regions (or rings, for a ring layout) a candidate disc is cut into
+// (other shapes take their share of it): the generator draws from these ranges.
 
 #include "core/Contracts/Enumerators.h"
 
 namespace Tovik::Pigmora::LevelTools {
 
 struct PackDifficulty {
-  int colours = 2;
-  int moves = 2;      // fewest moves of a level: from this
-  int mostMoves = 2;  // to this
+  int fewestColours = 2;  // colours on the field: from this
+  int mostColours = 2;    // to this
+  int moves = 2;          // fewest moves of a level: from this
+  int mostMoves = 2;      // to this
   int drops = 80;
   int slack = 1;
   int fewestRegions = 3;

@@ -23,6 +23,7 @@
 #include "game/HintController.h"
 #include "game/Hints/HintComponent.h"
 #include "game/LevelController.h"
+#include "game/Levels/LevelHint.h"
 #include "player/Player.h"
 #include "player/UserLocalData.h"
 
@@ -185,6 +186,9 @@ TEST_F(HintsTest, TheControlTutorialTakesAnySwipeAndThenRunsTheStrokesBackwards)
 TEST(HintWithoutATemplateTest, ARequestedHintOnALevelWithoutOneLeavesFreePlay) {
   nlohmann::json level =
       nlohmann::json::parse(TestSupport::ReadFile(PIGMORA_SOURCE_DIR "/assets/DataBase/Levels/Level_02.json"));
+  // The swipe played is the first step of the level's own hint, which the copy goes without.
+  const std::string hintFile = PIGMORA_SOURCE_DIR "/assets/" + level["hint"].get<std::string>() + ".json";
+  const HintStep first = LevelHint::ReadSteps(hintFile, nlohmann::json::parse(TestSupport::ReadFile(hintFile))).at(0);
   level["hint"] = nullptr;
   RulesWorld world(
       R"({"levelNumber": 0, "packType": 0, "groundColorType": 0, "numOfMoveForWinLevel": 3, "timeForTwoStars": 8,
@@ -204,7 +208,7 @@ TEST(HintWithoutATemplateTest, ARequestedHintOnALevelWithoutOneLeavesFreePlay) {
   EXPECT_FALSE(hints.HintHand()->Object().ActiveInHierarchy());
   world.RunFrames(kStartFrames + 1);
   EXPECT_TRUE(hints.CheckHintExecution({25, 25, 0}, true));
-  world.Swipe({-0.064f, -4.145f, 0}, {-3.664f, 0.012f, 0});
+  world.Swipe({first.posStart.x, first.posStart.y, 0}, {first.posEnd.x, first.posEnd.y, 0});
   EXPECT_EQ(world.Controller().CurrentMoveController()->CurrentStep(), 2);
 }
 

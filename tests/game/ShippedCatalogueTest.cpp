@@ -59,11 +59,14 @@ TEST_F(ShippedCatalogueTest, AHundredLevelsInTenPacksOfRisingDifficulty) {
     EXPECT_EQ(pack, info->levelNumber / 10) << "ten levels a pack, in order";
     packs[pack].push_back(info);
     const LevelTools::PackDifficulty& difficulty = LevelTools::PackDifficulty::Of(pack);
-    EXPECT_EQ(ColoursOf(*info->level), difficulty.colours);
+    EXPECT_GE(ColoursOf(*info->level), difficulty.fewestColours);
+    EXPECT_LE(ColoursOf(*info->level), difficulty.mostColours);
     const int hintMoves = static_cast<int>(info->level->hint.steps.size());
     EXPECT_GE(hintMoves, difficulty.moves) << "the hint is a shortest plan";
     EXPECT_LE(hintMoves, difficulty.mostMoves);
-    EXPECT_EQ(info->numOfMoveForWinLevel, hintMoves + difficulty.slack);
+    // The pack's spare moves, or one more where a pack mixes tight and loose budgets.
+    EXPECT_GE(info->numOfMoveForWinLevel, hintMoves + difficulty.slack);
+    EXPECT_LE(info->numOfMoveForWinLevel, hintMoves + std::max(difficulty.slack, 1));
     EXPECT_GT(info->timeForThreeStars, 0);
     EXPECT_GT(info->timeForTwoStars, 0);
     grounds.insert(info->groundColorType);
@@ -72,7 +75,8 @@ TEST_F(ShippedCatalogueTest, AHundredLevelsInTenPacksOfRisingDifficulty) {
     EXPECT_EQ(picture->texture->Width(), 128);
   }
   EXPECT_EQ(grounds, (std::set<int>{0, 1, 2, 3, 4, 5})) << "every pair of ground colours is used";
-  // Harder pack by pack: never fewer moves or colours, and more of one of them or more drops.
+  // Harder pack by pack: more moves on average (the audit's test holds par to the pack rules),
+  // never fewer drops, and the last pack with more colours than the first.
   auto mean = [&](int pack, auto of) {
     double sum = 0;
     for (const AllLevelsInfo* info : packs[pack]) sum += of(*info);
@@ -83,14 +87,11 @@ TEST_F(ShippedCatalogueTest, AHundredLevelsInTenPacksOfRisingDifficulty) {
   auto drops = [](const AllLevelsInfo& info) { return static_cast<double>(info.level->drops.size()); };
   for (int pack = 1; pack < 10; ++pack) {
     SCOPED_TRACE("pack " + std::to_string(pack));
-    EXPECT_GE(mean(pack, moves), mean(pack - 1, moves));
-    EXPECT_GE(mean(pack, colours), mean(pack - 1, colours));
-    EXPECT_TRUE(mean(pack, moves) > mean(pack - 1, moves) || mean(pack, colours) > mean(pack - 1, colours) ||
-                mean(pack, drops) > mean(pack - 1, drops));
+    EXPECT_GT(mean(pack, moves), mean(pack - 1, moves));
+    EXPECT_GE(mean(pack, drops), mean(pack - 1, drops));
   }
-  EXPECT_EQ(mean(0, moves), 2);
-  EXPECT_EQ(mean(0, colours), 2);
-  EXPECT_EQ(mean(9, colours), 6);
+  EXPECT_EQ(packs[0].front()->level->hint.steps.size(), 2u) << "the first level is won in two moves";
+  EXPECT_GT(mean(9, colours), mean(0, colours) + 2);
 }
 
 TEST_F(ShippedCatalogueTest, PacksOpenInOrderForAPlayerWhoWinsEveryLevelWithTwoStars) {

@@ -6,8 +6,11 @@
 #include <ostream>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 
 #include "game/LevelTools/BlobGraph.h"
+#include "game/LevelTools/FieldShape.h"
 #include "game/LevelTools/LayoutGenerator.h"
 
 namespace Tovik::Pigmora::LevelTools {
@@ -56,6 +59,22 @@ INSTANTIATE_TEST_SUITE_P(Requests, Layouts,
                          ::testing::Values(LayoutRequest{60, 2, 2, 0.8f, 2.2f, 0},
                                            LayoutRequest{120, 5, 4, 0.8f, 2.2f, 0},
                                            LayoutRequest{180, 9, 4, 0.8f, 2.2f, 1}));
+
+// Every shape, filled with one colour at a coarse and a fine liquid, holds exactly the drops
+// asked and is one blob: its necks, joints and turns are wide enough to carry the colour wave.
+TEST(LayoutGeneratorTest, EveryShapeHoldsItsDropsInOnePiece) {
+  for (int index = 0; index < FieldShapes::kCount; ++index)
+    for (const auto& [drops, spacing, link] : {std::tuple{100, 1.224f, 2.2f}, std::tuple{250, 0.857f, 1.54f}}) {
+      const FieldShapeInfo& shape = FieldShapes::At(index);
+      SCOPED_TRACE(std::string(shape.name) + ", " + std::to_string(drops) + " drops");
+      LayoutRequest request{drops, 1, 1, spacing, link, 0};
+      request.shape = shape.shape;
+      request.middle = {0.f, -2.f};
+      const auto layout = LayoutGenerator::Make(request, 1);
+      ASSERT_EQ(static_cast<int>(layout.size()), drops);
+      EXPECT_EQ(BlobGraph::FromField(Field(layout), link).Count(), 1);
+    }
+}
 
 TEST(LayoutGeneratorTest, TheSameSeedGivesTheSameLayoutAndAnotherSeedAnother) {
   const LayoutRequest request{120, 5, 4, 0.8f, 2.2f, 0};

@@ -136,7 +136,7 @@ TEST(LevelToolTest, SolveOnAHandMadeLevelSettlesItAndFindsTheFewestMoves) {
 }
 
 TEST(LevelToolTest, SolveEndsWithCodeOneAndTheBoundsWhenTheTimeRunsOutFirst) {
-  const Outcome outcome = RunTool("solve --level 99 --seconds 0.000001");
+  const Outcome outcome = RunTool("solve --level 89 --seconds 0.000001");
   EXPECT_EQ(outcome.code, 1) << outcome.output;
   EXPECT_NE(outcome.output.find("no proof within 1e-06 s; the plan above is the best found"), std::string::npos)
       << outcome.output;
@@ -198,7 +198,7 @@ void MirrorWithGenerated(const std::filesystem::path& root, const std::filesyste
 
 TEST(LevelToolTest, GeneratedLevelsHaveTheIntendedFewestMovesAndAreWonByTheirHints) {
   TestSupport::ScratchFolder out, assets;
-  // Three-move levels with the third pack's four colours, numbered on from the shipped 100.
+  // Three-move levels with the third pack's three or four colours, numbered on from the shipped 100.
   const Outcome made = RunTool("generate --pack 2 --count 2 --seed 5 --moves 3 --out " + out.Path().string());
   ASSERT_EQ(made.code, 0) << made.output;
   EXPECT_NE(made.output.find("2 of 2 levels kept"), std::string::npos) << made.output;
@@ -218,7 +218,8 @@ TEST(LevelToolTest, GeneratedLevelsHaveTheIntendedFewestMovesAndAreWonByTheirHin
   EXPECT_EQ(level["hint"], "Prefabs/Hints/Level_101");
   std::set<int> colours;
   for (const auto& drop : level["drops"]) colours.insert(drop["colour"].get<int>());
-  EXPECT_EQ(colours.size(), 4u);
+  EXPECT_GE(colours.size(), 3u);
+  EXPECT_LE(colours.size(), 4u);
   // The button picture: the settled level, small, with transparent rounded corners.
   Engine::Image picture;
   ASSERT_TRUE(Engine::Image::LoadPng(out.Path() / "Images/Levels/Level_101.png", picture));
@@ -238,9 +239,9 @@ TEST(LevelToolTest, GeneratedLevelsHaveTheIntendedFewestMovesAndAreWonByTheirHin
 
 TEST(LevelToolTest, ALevelMadeToResistSimplePlayIsLostByGreedyPlayWithinItsBudget) {
   TestSupport::ScratchFolder out, assets;
-  // Three moves of the second pack's three colours with no move to spare.
-  const Outcome made =
-      RunTool("generate --pack 1 --count 1 --seed 453 --slack 0 --resist-simple-play --out " + out.Path().string());
+  // Three moves of the second pack's colours with no move to spare.
+  const Outcome made = RunTool(
+      "generate --pack 1 --count 1 --seed 466 --moves 3 --slack 0 --resist-simple-play --out " + out.Path().string());
   ASSERT_EQ(made.code, 0) << made.output;
   EXPECT_NE(made.output.find("greedy wins, not kept"), std::string::npos) << "some candidates greedy play wins\n"
                                                                           << made.output;

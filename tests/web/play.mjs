@@ -5,7 +5,10 @@
 //
 // 1. Opens the page, waits for the menu, taps Play, wins level 1 with two touch swipes from
 //    the solver's plan, screenshots the menu and the win popup, reloads and finds the level
-//    still won (the save in the browser's storage), with no console error on the way.
+//    still won (the save in the browser's storage), with no console error on the way. On the
+//    way: the sound held until the first touch and running after it (under a phone browser's
+//    rule, which headless chromium does not apply), and Escape and the back gesture during
+//    the loading screen, on the menu, over its popups and in a game, as the native game does.
 // 2. With --compare-headless: runs one script headless in the page and natively and compares
 //    their state dumps.
 // Prints the figures: download size, time to the first frame, update rate on the largest level.
@@ -111,6 +114,20 @@ async function openPhone(query = '') {
     consoleErrors.push(`page error: ${e.message}`);
     console.log(`page error: ${e.stack}`);
   });
+  // Headless chromium lets a page's sound start at once; a phone's browser holds it until the
+  // first user gesture (the end of a touch, not its start) and refuses to resume it before.
+  await page.evaluateOnNewDocument(() => {
+    const Browsers = window.AudioContext;
+    window.AudioContext = class extends Browsers {
+      constructor(...options) {
+        super(...options);
+        if (!navigator.userActivation.hasBeenActive) super.suspend();
+      }
+      resume() {
+        return navigator.userActivation.hasBeenActive ? super.resume() : new Promise(() => {});
+      }
+    };
+  });
   await page.emulate({
     viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false },
     userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
@@ -118,14 +135,32 @@ async function openPhone(query = '') {
   return page;
 }
 
-async function waitFor(page, what, predicate, arg, seconds = 60) {
-  try {
-    return await page.waitForFunction(predicate, { timeout: seconds * 1000, polling: 100 }, arg);
-  } catch (e) {
-    const shot = path.join(outDir, `timeout-${what.replace(/\W+/g, '-')}.png`);
-    await page.screenshot({ path: shot }).catch(() => {});
-    fail(`timed out waiting for ${what} (screenshot ${shot})`);
+// Runs `fn(...args)` in the page through the DevTools protocol without a user gesture (the
+// client's own evaluate counts as one, and the page must see only the test's touches as such).
+const sessions = new Map();
+async function evaluate(page, fn, ...args) {
+  if (!sessions.has(page)) sessions.set(page, await page.createCDPSession());
+  const answer = await sessions.get(page).send('Runtime.evaluate', {
+    expression: `(${fn})(...${JSON.stringify(args)})`, returnByValue: true, awaitPromise: true });
+  if (answer.exceptionDetails) throw new Error(`in the page: ${answer.exceptionDetails.exception?.description}`);
+  return answer.result.value;
+}
+
+// Whether `predicate(arg)` comes to hold in the page within `seconds`.
+async function until(page, predicate, arg, seconds) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    if (await evaluate(page, predicate, arg).catch(() => false)) return true;
+    if (Date.now() > end) return false;
+    await new Promise((r) => setTimeout(r, 100));
   }
+}
+
+async function waitFor(page, what, predicate, arg, seconds = 60) {
+  if (await until(page, predicate, arg, seconds)) return;
+  const shot = path.join(outDir, `timeout-${what.replace(/\W+/g, '-')}.png`);
+  await page.screenshot({ path: shot }).catch(() => {});
+  fail(`timed out waiting for ${what} (screenshot ${shot})`);
 }
 
 const cdpTouch = async (client, type, points) =>
@@ -159,6 +194,27 @@ function plan() {
 }
 
 const level = (state) => state?.game?.level ?? {};
+const sameList = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+
+// Waits for `n` of the page's animation frames (the game runs one step or more in each).
+const frames = (page, n) =>
+  evaluate(page, (count) => new Promise((resolve) => {
+    const step = () => (--count <= 0 ? resolve() : requestAnimationFrame(step));
+    requestAnimationFrame(step);
+  }), n);
+
+// Waits until the open popups (back to front) are `expected`, then for their opening to settle.
+async function waitForPopups(page, what, expected) {
+  await waitFor(page, what, (list) => JSON.stringify(window.pigmora.state()?.game?.popups) === list,
+                JSON.stringify(expected), 10);
+  await new Promise((r) => setTimeout(r, 500));
+}
+
+async function tapWidget(page, client, screen, field) {
+  const at = await evaluate(page, (s, f) => window.pigmora.widgetPoint(s, f), screen, field);
+  if (!at) fail(`${screen}.${field} is not on the page`);
+  await tap(client, at);
+}
 
 // --- 1. play level 1 by touch ---
 const swipes = plan();
@@ -167,27 +223,83 @@ let page = await openPhone();
 const client = await page.createCDPSession();
 await page.goto(`${origin}/index.html`, { waitUntil: 'load' });
 await waitFor(page, 'the first frame', () => window.pigmora.firstFrameAt !== null);
-const firstFrameMs = await page.evaluate(() => window.pigmora.firstFrameAt);
+const firstFrameMs = await evaluate(page, () => window.pigmora.firstFrameAt);
+// The back key does nothing while the loading screen shows (checked only if it still shows
+// once the key has gone through).
+await waitFor(page, 'the loading screen', () => window.pigmora.state()?.game?.popups?.includes('LoadingPopup'), undefined, 90);
+await page.keyboard.press('Escape');
+await frames(page, 5);
+const duringLoading = await evaluate(page, () => window.pigmora.state());
+if (duringLoading.game.popups.includes('LoadingPopup'))
+  check(sameList(duringLoading.game.popups, ['LoadingPopup']) && !duringLoading.quitRequested,
+        `Escape during the loading screen does nothing (popups ${JSON.stringify(duringLoading.game.popups)})`);
+else console.log('note: the loading screen ended before Escape went through; not checked there');
 // The menu, once the loading popup over it has gone (it takes no touches before).
 const menuShown = () => {
   const screens = window.pigmora.state()?.game?.screens ?? {};
   return 'MenuPage' in screens && !('LoadingPopup' in screens) && window.pigmora.widgetPoint('MenuPage', 'btnPlay') !== null;
 };
 await waitFor(page, 'the menu', menuShown, undefined, 90);
-const playAt = await page.evaluate(() => window.pigmora.widgetPoint('MenuPage', 'btnPlay'));
 await page.screenshot({ path: path.join(outDir, 'menu.png') });
+
+// --- the sound held until the first touch, and the back key on the menu and in its popups ---
+const menuMusic = (state) => state?.game?.sound?.playing?.find((s) => s.isMusic);
+const audioBefore = await evaluate(page, () => window.pigmora.audioState());
+check(audioBefore === 'suspended', `before the first touch the page's sound is held (audio ${audioBefore})`);
+check(menuMusic(await evaluate(page, () => window.pigmora.state()))?.isPlaying === true,
+      'the game has started the menu music meanwhile');
+// Escape opens the quit question; pressed again it shows the same one (it is no toggle).
+await page.keyboard.press('Escape');
+await waitForPopups(page, 'the quit question', ['QuitGamePopup']);
+await page.keyboard.press('Escape');
+await frames(page, 10);
+const quitAgain = await evaluate(page, () => window.pigmora.state());
+check(sameList(quitAgain.game.popups, ['QuitGamePopup']) && !quitAgain.quitRequested,
+      `Escape on the menu opens the quit question, and again shows it once (popups ${JSON.stringify(quitAgain.game.popups)})`);
+await page.screenshot({ path: path.join(outDir, 'quit-question.png') });
+// The first touch: "no" closes the question and lets the sound play.
+await tapWidget(page, client, 'QuitGamePopup', 'btnNo');
+await waitForPopups(page, 'the quit question to close', []);
+await until(page, () => window.pigmora.audioState() === 'running', undefined, 5);
+const audioAfter = await evaluate(page, () => window.pigmora.audioState());
+const afterTouch = await evaluate(page, () => window.pigmora.state());
+check(audioAfter === 'running' && menuMusic(afterTouch)?.isPlaying === true && !afterTouch.quitRequested,
+      `after the first touch the sound runs with the music playing (audio ${audioAfter}) and the game goes on`);
+// The browser's back gesture is the same key.
+await evaluate(page, () => history.back());
+await waitForPopups(page, 'the quit question from the back gesture', ['QuitGamePopup']);
+check(true, "the browser's back gesture on the menu opens the quit question");
+await tapWidget(page, client, 'QuitGamePopup', 'btnNo');
+await waitForPopups(page, 'the quit question to close', []);
+// Over the settings popup the key does nothing.
+await tapWidget(page, client, 'MenuPage', 'btnSettings');
+await waitForPopups(page, 'the settings', ['SettingsPopup']);
+await page.keyboard.press('Escape');
+await frames(page, 10);
+const inSettings = await evaluate(page, () => window.pigmora.state());
+check(sameList(inSettings.game.popups, ['SettingsPopup']) && !inSettings.quitRequested,
+      `Escape over the settings popup does nothing (popups ${JSON.stringify(inSettings.game.popups)})`);
+await tapWidget(page, client, 'SettingsPopup', 'btnBack');
+await waitForPopups(page, 'the settings to close', []);
+
+const playAt = await evaluate(page, () => window.pigmora.widgetPoint('MenuPage', 'btnPlay'));
 check(Array.isArray(playAt), `the menu shows Play at ${JSON.stringify(playAt)}`);
 await tap(client, playAt);
 await waitFor(page, 'level 1', () => {
   const l = window.pigmora.state()?.game?.level;
   return l && l.isGameRunning && l.current === 0;
 });
+// During a game the back key does nothing (the level goes on, no popup opens).
+await page.keyboard.press('Escape');
 // The solver plans on the settled field: the frozen start and two seconds.
 await new Promise((r) => setTimeout(r, 4000));
+const inGame = await evaluate(page, () => window.pigmora.state());
+check(sameList(inGame.game.popups, []) && level(inGame).isGameRunning && level(inGame).current === 0 && !inGame.quitRequested,
+      `Escape during the game does nothing (popups ${JSON.stringify(inGame.game.popups)}, running ${level(inGame).isGameRunning})`);
 for (const [from, to] of swipes) {
-  const a = await page.evaluate((p) => window.pigmora.worldPoint(p[0], p[1]), from);
-  const b = await page.evaluate((p) => window.pigmora.worldPoint(p[0], p[1]), to);
-  const before = level(await page.evaluate(() => window.pigmora.state())).movesLeft;
+  const a = await evaluate(page, (p) => window.pigmora.worldPoint(p[0], p[1]), from);
+  const b = await evaluate(page, (p) => window.pigmora.worldPoint(p[0], p[1]), to);
+  const before = level(await evaluate(page, () => window.pigmora.state())).movesLeft;
   await swipe(page, client, a, b);
   await waitFor(page, 'the move to count', (n) => window.pigmora.state()?.game?.level?.movesLeft < n, before, 10);
   await new Promise((r) => setTimeout(r, 2500));
@@ -196,7 +308,7 @@ await waitFor(page, 'the win', () => window.pigmora.state()?.game?.level?.isWin 
 await waitFor(page, 'the win popup', () => window.pigmora.widgetPoint('WinPopup', 'btnNextLevel') !== null, undefined, 20);
 await new Promise((r) => setTimeout(r, 1000));
 await page.screenshot({ path: path.join(outDir, 'win.png') });
-const won = level(await page.evaluate(() => window.pigmora.state()));
+const won = level(await evaluate(page, () => window.pigmora.state()));
 check(won.isWin === true && won.stars > 0, `level 1 won with ${won.stars} stars by two touch swipes`);
 
 // Reload: the save is in IndexedDB and the level is still won.
@@ -204,7 +316,7 @@ await page.reload({ waitUntil: 'load' });
 await waitFor(page, 'the menu after the reload', menuShown, undefined, 90);
 // The menu's star count comes from the save.
 await new Promise((r) => setTimeout(r, 1000));
-const menu = (await page.evaluate(() => window.pigmora.state())).game.screens.MenuPage;
+const menu = (await evaluate(page, () => window.pigmora.state())).game.screens.MenuPage;
 await page.screenshot({ path: path.join(outDir, 'menu-after-reload.png') });
 check(menu.txtCurrentStarsCount === String(won.stars),
       `after a reload the menu still counts the win's ${won.stars} stars (shows "${menu.txtCurrentStarsCount}")`);
@@ -229,7 +341,7 @@ const query = ['--headless', '--language', 'en', '--script', '/run/compare.jsonl
   .map((a) => `arg=${encodeURIComponent(a)}`).join('&');
 await page.goto(`${origin}/index.html?${query}`, { waitUntil: 'load' });
 await waitFor(page, 'the headless run to end', () => window.pigmora.exitCode !== null, undefined, 240);
-const headlessCode = await page.evaluate(() => window.pigmora.exitCode);
+const headlessCode = await evaluate(page, () => window.pigmora.exitCode);
 fs.writeFileSync(path.join(outDir, 'page-console.txt'), pageLog.join('\n') + '\n');
 check(headlessCode === 0, `the headless run in the page ended with exit code 0 (${headlessCode}; its log: ${pageLog.slice(-3).join(' | ')})`);
 const differences = [];
@@ -246,13 +358,13 @@ function compare(a, b, where) {
   }
 }
 for (const name of ['menu.json', 'level.json', 'swipe-1.json', 'swipe-2.json', 'end.json']) {
-  const inPage = await page.evaluate((p) => window.pigmora.readFile(p), `/run/${name}`);
+  const inPage = await evaluate(page, (p) => window.pigmora.readFile(p), `/run/${name}`);
   if (!check(inPage !== null, `the page wrote ${name}`)) continue;
   fs.writeFileSync(path.join(outDir, `page-${name}`), inPage);
   compare(JSON.parse(fs.readFileSync(path.join(nativeDir, name), 'utf8')), JSON.parse(inPage), name);
 }
 const endNative = JSON.parse(fs.readFileSync(path.join(nativeDir, 'end.json'), 'utf8'));
-const endPage = JSON.parse(await page.evaluate(() => window.pigmora.readFile('/run/end.json')));
+const endPage = JSON.parse(await evaluate(page, () => window.pigmora.readFile('/run/end.json')));
 check(level(endNative).isWin === level(endPage).isWin && level(endNative).movesLeft === level(endPage).movesLeft,
       `the scripted run ends the same way in the page and natively (won ${level(endPage).isWin}, ${level(endPage).movesLeft} moves left)`);
 fs.writeFileSync(path.join(outDir, 'dump-differences.txt'), differences.join('\n') + '\n');

@@ -39,6 +39,11 @@
       if (!page.started) return null;
       return JSON.parse(Module.ccall('pigmora_page_world_point', 'string', ['number', 'number'], [x, y]));
     },
+    // The state of the page's sound output (the browser's AudioContext): "suspended" until the
+    // first touch allows sound, then "running"; null before the game opens its audio.
+    audioState() {
+      return Module.SDL2?.audioContext?.state ?? null;
+    },
     // A file of the game's file system as text (a dump a headless run wrote), null when missing.
     readFile(path) {
       try {
@@ -71,6 +76,15 @@
       statusLine.hidden = true;
     },
   };
+  // Browsers let sound start only inside a user gesture: the end of a touch, a click, a key.
+  // The runtime resumes the sound on a touch's start, which is none on a phone, and only once;
+  // so each gesture resumes it here until it runs.
+  const gestures = ['touchend', 'pointerup', 'click', 'keydown'];
+  const resumeSound = () => {
+    const audio = Module.SDL2?.audioContext;
+    if (audio?.state === 'suspended') audio.resume().catch(() => {});
+  };
+  for (const gesture of gestures) window.addEventListener(gesture, resumeSound, true);
   // The browser's back gesture stays on the page and reaches the game as the back key.
   history.pushState({ pigmora: true }, '');
   window.addEventListener('popstate', () => {
