@@ -45,8 +45,11 @@ void Animator::Step(float deltaTime) {
 
 void Animator::ShowFrame(int frame) {
   _frame = frame;
+  ShowFrameOf(states[_state], frame);
+}
+
+void Animator::ShowFrameOf(const State& s, int frame) {
   if (!_renderer || !_renderer->mesh || _renderer->mesh->vertices.size() != 4) return;
-  const State& s = states[_state];
   const float du = 1.f / static_cast<float>(s.columns), dv = 1.f / static_cast<float>(s.rows);
   const float u0 = static_cast<float>(frame % s.columns) * du, v0 = static_cast<float>(frame / s.columns) * dv;
   auto& uv = _renderer->mesh->uv;
@@ -60,7 +63,10 @@ void Animator::ShowFrame(int frame) {
 
 void Animator::Awake() {
   _renderer = Object().GetComponent<MeshRenderer>();
-  if (!_defaultState.empty()) Play(_defaultState);
+  if (!_defaultState.empty())
+    Play(_defaultState);
+  else if (!states.empty())
+    ShowFrameOf(states.front(), 0);  // until the first Play: a sheet of frames never shows whole
 }
 
 void Animator::OnEnable() {

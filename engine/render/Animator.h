@@ -6,7 +6,7 @@
 //
 // Template fields: "states": { "<name>": { "columns", "rows", "frames" (default columns x
 // rows), "fps", "loop" } }, "defaultState" (played at the start of its cycle when the object
-// awakes; none: nothing plays until Play).
+// awakes; none: nothing plays until Play, and the mesh shows the first state's first frame).
 
 #include <string>
 #include <string_view>
@@ -48,6 +48,8 @@ class Animator : public Component {
 
  private:
   void ShowFrame(int frame);
+  // The mesh's texture coordinates for `frame` of `state`.
+  void ShowFrameOf(const State& state, int frame);
 
   std::string _defaultState;
   MeshRenderer* _renderer = nullptr;

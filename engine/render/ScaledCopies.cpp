@@ -59,13 +59,28 @@ ScaledCopies::Copy* ScaledCopies::Ready(const Copy& key, bool heldStill) {
   return seen;
 }
 
-SDL_Texture* ScaledCopies::Keep(Copy& copy, SDL_Texture* texture, long long pixels) {
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  copy.texture = texture;
+ScaledCopies::Start ScaledCopies::StartCopy(const Copy& key, bool heldStill, int w, int h) {
+  Copy* copy = Ready(key, heldStill);
+  if (!copy) return {};
+  if (copy->texture) {
+    copy->lastUsed = _frame;
+    return {copy->texture, nullptr};
+  }
+  if (_pixels + static_cast<long long>(w) * h > kMaxPixels) return {};
+  return {nullptr, BeginDrawing(w, h)};
+}
+
+SDL_Texture* ScaledCopies::FinishCopy(const Copy& key, const Start& start) {
+  EndDrawing();
+  int w = 0, h = 0;
+  SDL_QueryTexture(start.made, nullptr, nullptr, &w, &h);
+  SDL_SetTextureScaleMode(start.made, SDL_ScaleModeNearest);
+  Copy& copy = *Find(key);
+  copy.texture = start.made;
   copy.lastUsed = _frame;
-  copy.pixels = pixels;
-  _pixels += pixels;
-  return texture;
+  copy.pixels = static_cast<long long>(w) * h;
+  _pixels += copy.pixels;
+  return start.made;
 }
 
 SDL_Texture* ScaledCopies::Get(const Texture& texture, SDL_Texture* native, int srcX, int srcY, int srcW, int srcH,
@@ -76,16 +91,8 @@ SDL_Texture* ScaledCopies::Get(const Texture& texture, SDL_Texture* native, int 
   key.tint = tint;
   key.lastUsed = _frame;
   // Tinted copies wait for a tint that holds (a fading colour would make one every frame).
-  Copy* copy = Ready(key, tint != kUntinted);
-  if (!copy) return nullptr;
-  if (copy->texture) {
-    copy->lastUsed = _frame;
-    return copy->texture;
-  }
-  const long long pixels = static_cast<long long>(w) * h;
-  if (_pixels + pixels > kMaxPixels) return nullptr;
-  SDL_Texture* made = BeginDrawing(w, h);
-  if (!made) return nullptr;
+  const Start start = StartCopy(key, tint != kUntinted, w, h);
+  if (!start.made) return start.kept;
   // The pixels as they are (times the tint), alpha included: the copy is blended when drawn.
   SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(native, static_cast<Uint8>(tint >> 24), static_cast<Uint8>(tint >> 16),
@@ -95,8 +102,7 @@ SDL_Texture* ScaledCopies::Get(const Texture& texture, SDL_Texture* native, int 
   SDL_RenderCopyEx(_renderer, native, &src, nullptr, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureColorMod(native, 255, 255, 255);
   SDL_SetTextureAlphaMod(native, 255);
-  EndDrawing();
-  return Keep(*Find(key), made, pixels);
+  return FinishCopy(key, start);
 }
 
 SDL_Texture* ScaledCopies::GetTurned(const Texture& texture, SDL_Texture* native, int srcX, int srcY, int srcW,
@@ -108,16 +114,8 @@ SDL_Texture* ScaledCopies::GetTurned(const Texture& texture, SDL_Texture* native
   key.angle = angle;
   key.tint = tint;
   key.lastUsed = _frame;
-  Copy* copy = Ready(key, true);
-  if (!copy) return nullptr;
-  if (copy->texture) {
-    copy->lastUsed = _frame;
-    return copy->texture;
-  }
-  const long long pixels = static_cast<long long>(boxW) * boxH;
-  if (_pixels + pixels > kMaxPixels) return nullptr;
-  SDL_Texture* made = BeginDrawing(boxW, boxH);
-  if (!made) return nullptr;
+  const Start start = StartCopy(key, true, boxW, boxH);
+  if (!start.made) return start.kept;
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
   SDL_RenderClear(_renderer);
   // The texels times the tint, alpha included, on a transparent ground: the copy is blended
@@ -133,9 +131,8 @@ SDL_Texture* ScaledCopies::GetTurned(const Texture& texture, SDL_Texture* native
         {corners[2 * i] + boxW * 0.5f, corners[2 * i + 1] + boxH * 0.5f}, color, {uvs[2 * i], uvs[2 * i + 1]}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(_renderer, native, vertices, 4, indices, 6);
-  EndDrawing();
-  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-  return Keep(*Find(key), made, pixels);
+  SDL_SetTextureBlendMode(start.made, SDL_BLENDMODE_BLEND);
+  return FinishCopy(key, start);
 }
 
 int ScaledCopies::Count() const {

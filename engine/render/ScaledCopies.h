@@ -76,7 +76,14 @@ class ScaledCopies {
   // The copy of `key` to draw or to make now; null when it is to wait (`heldStill`: made only
   // when asked for in two frames running).
   Copy* Ready(const Copy& key, bool heldStill);
-  SDL_Texture* Keep(Copy& copy, SDL_Texture* texture, long long pixels);
+  // The kept copy of `key` to draw, or a new texture of `w` x `h` to draw it into now (the
+  // render target until FinishCopy keeps it); both null when it is to wait or would not fit.
+  struct Start {
+    SDL_Texture* kept = nullptr;
+    SDL_Texture* made = nullptr;
+  };
+  Start StartCopy(const Copy& key, bool heldStill, int w, int h);
+  SDL_Texture* FinishCopy(const Copy& key, const Start& start);
   void Release(Copy& copy);
 
   SDL_Renderer* _renderer;

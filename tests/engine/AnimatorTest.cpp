@@ -3,8 +3,14 @@
 // (so two renderers sharing a material show different frames).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
@@ -56,6 +62,26 @@ TEST_F(AnimatorTest, PlayStartsAtThePointOfTheCycleAsked) {
   EXPECT_EQ(a->CurrentFrame(), 4);
   EXPECT_EQ(b->CurrentFrame(), 0);
   EXPECT_NE(TopLeftUv(*a), TopLeftUv(*b));
+}
+
+// An object made from a template with no default state, drawn in the frame it is made (before
+// its first Play, which comes at its start), shows one frame, not the whole sheet.
+TEST_F(AnimatorTest, BeforeTheFirstPlayTheMeshShowsTheFirstFrameNotTheSheet) {
+  namespace fs = std::filesystem;
+  RegisterRenderComponents();
+  const fs::path root = fs::path(PIGMORA_BINARY_DIR) / "test-assets" / "AnimatorFirstFrame";
+  fs::create_directories(root / "Prefabs");
+  std::ofstream(root / "Prefabs" / "Flapper.json") << R"({"components": [
+      {"type": "MeshRenderer", "mesh": "quad", "size": [2, 2]},
+      {"type": "Animator", "states": {"Flap": {"columns": 4, "rows": 2, "fps": 12}}}]})";
+  Resources::SetRoot(root);
+  SceneObject* o = Resources::LoadTemplate("Prefabs/Flapper")->Instantiate();
+  Resources::SetRoot(PIGMORA_DEFAULT_ASSETS_DIR);
+  const auto& uv = o->GetComponent<MeshRenderer>()->mesh->uv;
+  ASSERT_EQ(uv.size(), 4u);
+  EXPECT_EQ(uv[0], (Vector2{0.f, 0.5f}));
+  EXPECT_EQ(uv[2], (Vector2{0.25f, 0.f}));
+  EXPECT_EQ(o->GetComponent<Animator>()->CurrentState(), nullptr);
 }
 
 TEST_F(AnimatorTest, AnUnknownStateOrLayerChangesNothing) {
