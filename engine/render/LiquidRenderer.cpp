@@ -125,9 +125,10 @@ void LiquidRenderer::Render(RenderContext& ctx, const Camera& camera) {
   texture->SetPixels(0, 0, w, h, _pixels.data(), w * 4);
 
   // Drawn in bands of rows, each only as wide as what shows in it (a round body leaves its
-  // rectangle's corners empty): fewer pixels to blend. Each band's picture takes a row more of
-  // the texture above and below, clipped away, so that a renderer smoothing each picture on its
-  // own (the software one) blends across the bands' edges as across any other row.
+  // rectangle's corners empty): fewer pixels to blend. The software renderer smooths each
+  // picture on its own, so there each band takes a row more of the texture above and below,
+  // clipped away, and blends across the bands' edges as across any other row; a GPU samples
+  // the one texture across the edges anyway (and would pay a flush for every clip).
   const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
   const Color white[4] = {Color::White(), Color::White(), Color::White(), Color::White()};
   const auto rowY = [&](int row) { return camera.WorldToTarget({x0, top - static_cast<float>(row) * cell, z}).y; };
@@ -140,7 +141,8 @@ void LiquidRenderer::Render(RenderContext& ctx, const Camera& camera) {
     if (end <= first) continue;
     // One transparent cell more on each side, so the smooth filter fades the edge out.
     first = std::max(0, first - 1), end = std::min(w, end + 1);
-    const int from = std::max(0, band - 1), to = std::min(h, band + rows + 1);
+    const bool overlap = ctx.IsSoftware();
+    const int from = overlap ? std::max(0, band - 1) : band, to = overlap ? std::min(h, band + rows + 1) : band + rows;
     const float left = x0 + static_cast<float>(first) * cell, right = x0 + static_cast<float>(end) * cell;
     const float upper = top - static_cast<float>(from) * cell, lower = top - static_cast<float>(to) * cell;
     const Vector2 quad[4] = {camera.WorldToTarget({left, lower, z}), camera.WorldToTarget({right, lower, z}),
@@ -148,6 +150,10 @@ void LiquidRenderer::Render(RenderContext& ctx, const Camera& camera) {
     const float u0 = static_cast<float>(first) / tw, u1 = static_cast<float>(end) / tw;
     const float v0 = static_cast<float>(from) / th, v1 = static_cast<float>(to) / th;
     const Vector2 uvs[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    if (!overlap) {
+      ctx.DrawQuadTarget(texture.get(), quad, uvs, white, BlendMode::Alpha);
+      continue;
+    }
     // Whole target rows, the same edge for a band and the next, so no row is drawn twice.
     const float clipTop = std::round(rowY(band)), clipBottom = std::round(rowY(band + rows));
     const float clipLeft = std::floor(std::min(quad[0].x, quad[1].x)),

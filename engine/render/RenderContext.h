@@ -76,6 +76,8 @@ class RenderContext {
 
   // Clipping to a rectangle of the current space (its bounding box in target pixels), nested.
   void PushClip(Rect rect);
+  // Drawn by SDL's software renderer (headless): each picture is smoothed on its own.
+  bool IsSoftware() const { return _software; }
   void PopClip();
 
   // Sends the batch to the renderer. Called at every texture/blend/clip change and by the
