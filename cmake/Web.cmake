@@ -92,7 +92,7 @@ function(pigmora_web_game)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[pigmora_sdl_runtime]
     -lidbfs.js
     -sEXIT_RUNTIME=1
-    -sEXPORTED_FUNCTIONS=[_main,_pigmora_page_state,_pigmora_page_back,_pigmora_page_widget_point,_pigmora_page_world_point,_pigmora_page_fetch,_pigmora_page_fetched]
+    -sEXPORTED_FUNCTIONS=[_main,_pigmora_page_state,_pigmora_page_back,_pigmora_page_widget_point,_pigmora_page_world_point,_pigmora_page_fetch,_pigmora_page_fetched,_pigmora_page_frame]
     --pre-js ${page}/save-mount.js
     --shell-file ${page}/index.html
     "SHELL:--preload-file ${PIGMORA_ASSETS_DIR}@/assets"

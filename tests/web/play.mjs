@@ -14,7 +14,8 @@
 //    answers; and a server root elsewhere than this computer refused.
 // 2. With --compare-headless: runs one script headless in the page and natively and compares
 //    their state dumps.
-// Prints the figures: download size, time to the first frame, update rate on the largest level.
+// Prints the figures: download size, time to the first frame (the frame rate on the largest
+// level: tests/web/measure.mjs).
 // Exit code 77: chromium cannot start here (the test is skipped).
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -22,25 +23,16 @@ import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
+import { openBrowser, option, phonePage, servePage } from './page-session.mjs';
+
 const SKIPPED = 77;
 const here = path.dirname(new URL(import.meta.url).pathname);
 
-function option(name, fallback) {
-  const i = process.argv.indexOf(name);
-  return i >= 0 ? process.argv[i + 1] : fallback;
-}
 const pageDir = path.resolve(option('--page', 'build-web'));
 const nativeBin = path.resolve(option('--native', 'build/bin'));
 const outDir = path.resolve(option('--out', path.join(pageDir, 'web-test')));
 if (!fs.existsSync(path.join(pageDir, 'index.wasm'))) {
   console.log(`SKIPPED: no browser build in ${pageDir}: make web builds it (make test does first)`);
-  process.exit(SKIPPED);
-}
-let puppeteer;
-try {
-  puppeteer = (await import('puppeteer-core')).default;
-} catch (e) {
-  console.log(`SKIPPED: no browser test client in ${here}/node_modules: scripts/install-web-deps.sh installs it`);
   process.exit(SKIPPED);
 }
 fs.rmSync(outDir, { recursive: true, force: true });
@@ -58,20 +50,7 @@ function fail(why) {
 }
 
 // --- the page on a loopback server ---
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
-                '.png': 'image/png', '.data': 'application/octet-stream' };
-const server = http.createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-  const file = path.join(pageDir, name);
-  if (!file.startsWith(pageDir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    res.writeHead(404).end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const { origin, server } = await servePage(pageDir);
 
 // --- a game server of the test's own, on another port (so the page's requests cross origins) ---
 // POST /rest/users/signIn records the form and answers; /large answers one byte over the
@@ -103,48 +82,23 @@ function closeServers() {
 }
 
 // --- the browser ---
-function findChromium() {
-  if (process.env.PIGMORA_CHROMIUM) return process.env.PIGMORA_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const candidate = path.join(dir, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  return null;
-}
-const chromium = findChromium();
-if (!chromium) {
-  console.log('SKIPPED: no chromium on PATH (scripts/install-web-deps.sh installs it; PIGMORA_CHROMIUM names another)');
-  process.exit(SKIPPED);
-}
-const args = ['--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-              '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
-// Chromium refuses to start as root with its sandbox; users are not root.
-if (process.getuid?.() === 0) args.push('--no-sandbox');
-let browser;
-try {
-  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, ignoreDefaultArgs: ['--enable-automation'],
-                                     protocolTimeout: 120000 });
-} catch (e) {
-  console.log(`SKIPPED: chromium (${chromium}) cannot start here: ${e.message.split('\n')[0]}`);
+const opened = await openBrowser();
+if (!opened.browser) {
+  console.log(opened.why);
   closeServers();
   process.exit(SKIPPED);
 }
+const browser = opened.browser;
 
 const consoleErrors = [];
 const pageLog = [];
-async function openPhone(query = '') {
-  const page = await browser.newPage();
-  page.on('console', (m) => {
-    pageLog.push(m.text());
-    if (m.type() !== 'error') return;
-    consoleErrors.push(m.text());
-    console.log(`console error: ${m.text()}`);
-  });
-  page.on('pageerror', (e) => {
-    consoleErrors.push(`page error: ${e.message}`);
-    console.log(`page error: ${e.stack}`);
+async function openPhone() {
+  const page = await phonePage(browser, {
+    onLog: (text) => pageLog.push(text),
+    onError: (text) => {
+      consoleErrors.push(text.split('\n')[0]);
+      console.log(`console error: ${text}`);
+    },
   });
   // Headless chromium lets a page's sound start at once; a phone's browser holds it until the
   // first user gesture (the end of a touch, not its start) and refuses to resume it before.
@@ -159,10 +113,6 @@ async function openPhone(query = '') {
         return navigator.userActivation.hasBeenActive ? super.resume() : new Promise(() => {});
       }
     };
-  });
-  await page.emulate({
-    viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false },
-    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
   });
   return page;
 }

@@ -25,6 +25,11 @@
       if (!page.started) return null;
       return JSON.parse(Module.ccall('pigmora_page_state', 'string', [], []));
     },
+    // The game clock's frame number; null before the game runs and after it has ended.
+    frame() {
+      if (!page.started || page.exitCode !== null) return null;
+      return Module.ccall('pigmora_page_frame', 'number', [], []);
+    },
     // The back key, as Escape or the browser's back gesture gives it.
     back() {
       if (page.started) Module.ccall('pigmora_page_back', null, [], []);

@@ -56,6 +56,11 @@ EMSCRIPTEN_KEEPALIVE const char* pigmora_page_world_point(float x, float y) {
   return OnPage({s.x, s.y});
 }
 
+// The game clock's frame number, -1 before the game runs: cheap enough for every animation frame.
+EMSCRIPTEN_KEEPALIVE double pigmora_page_frame() {
+  return Engine::Runtime::HasCurrent() ? static_cast<double>(Engine::Runtime::Current().GetClock().FrameCount()) : -1;
+}
+
 // Pressed and released within the coming frame, as a quick tap of the Escape key.
 EMSCRIPTEN_KEEPALIVE void pigmora_page_back() {
   Engine::Input& input = Engine::Input::Current();
