@@ -192,8 +192,20 @@ async function waitForPopups(page, what, expected) {
   await new Promise((r) => setTimeout(r, 500));
 }
 
+// Where a widget shows, once it does: a screen that has just come back (a popup closed over
+// it) may still be scaling its buttons in on a slow machine. Null when it never shows.
+async function widgetPointWhenShown(page, screen, field, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const at = await evaluate(page, (s, f) => window.pigmora.widgetPoint(s, f), screen, field).catch(() => null);
+    if (Array.isArray(at)) return at;
+    if (Date.now() > end) return null;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
 async function tapWidget(page, client, screen, field) {
-  const at = await evaluate(page, (s, f) => window.pigmora.widgetPoint(s, f), screen, field);
+  const at = await widgetPointWhenShown(page, screen, field);
   if (!at) fail(`${screen}.${field} is not on the page`);
   await tap(client, at);
 }
@@ -264,7 +276,7 @@ check(sameList(inSettings.game.popups, ['SettingsPopup']) && !inSettings.quitReq
 await tapWidget(page, client, 'SettingsPopup', 'btnBack');
 await waitForPopups(page, 'the settings to close', []);
 
-const playAt = await evaluate(page, () => window.pigmora.widgetPoint('MenuPage', 'btnPlay'));
+const playAt = await widgetPointWhenShown(page, 'MenuPage', 'btnPlay');
 check(Array.isArray(playAt), `the menu shows Play at ${JSON.stringify(playAt)}`);
 await tap(client, playAt);
 await waitFor(page, 'level 1', () => {
