@@ -1,12 +1,30 @@
 #include "engine/runtime/ParallelFor.h"
 
 #include <algorithm>
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+
+// The browser build has no threads: every loop runs on the calling thread.
+namespace Engine {
+int ParallelThreads() { return 1; }
+void detail::ParallelFor(int count, int, RangeFn fn, void* context) {
+  if (count > 0) fn(context, 0, count);
+}
+}  // namespace Engine
+
+#else
+
 #include <atomic>
-#include <cstdint>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <cstdint>
 #include <thread>
 #include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace Engine {
 
@@ -14,56 +32,101 @@ namespace {
 
 // A phone has 4 to 8 cores, some of them slow, and the renderer's driver wants its own: a few
 // workers besides the game thread.
-[[maybe_unused]] constexpr int kMaxWorkers = 3;  // unused in the browser build: no threads there
+constexpr int kMaxWorkers = 3;
+constexpr int kRangesPerThread = 4;
+
+// A frame hands out its loops back to back (the liquid surface's passes, a few hundred
+// microseconds each). Waking a sleeping thread costs the waker a system call and, on a virtual
+// machine, an interrupt to another core: tens of microseconds each, several times a loop. So a
+// worker that finished a loop watches for the next one for a while before it sleeps, and the
+// caller watches for the last range to finish; only the first loop of a frame wakes sleepers.
+constexpr auto kWorkerWatch = std::chrono::microseconds(300);
+constexpr auto kCallerWatch = std::chrono::microseconds(200);
 
 thread_local bool t_inRange = false;
+
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  _mm_pause();
+#elif defined(__aarch64__) || defined(__arm__)
+  asm volatile("yield");
+#endif
+}
+
+// Sleeping until a condition holds, for waits longer than the watch: Ring() after changing what
+// the condition reads wakes the sleepers, and costs nothing when nobody sleeps.
+class Doorbell {
+ public:
+  template <class Done>
+  void Wait(Done&& done) {
+    std::unique_lock lock(_mutex);
+    _sleepers.fetch_add(1);
+    _bell.wait(lock, done);
+    _sleepers.fetch_sub(1);
+  }
+  void Ring() {
+    if (_sleepers.load() == 0) return;
+    // A sleeper that counted itself is either asleep or about to look at the condition again
+    // under the mutex: taking it here means the ring cannot fall between the two.
+    { std::lock_guard lock(_mutex); }
+    _bell.notify_all();
+  }
+
+ private:
+  std::mutex _mutex;
+  std::condition_variable _bell;
+  std::atomic<int> _sleepers{0};
+};
+
+// Spins until `done()` holds for up to `watch`, then sleeps on the doorbell.
+template <class Done>
+void WatchThenWait(Doorbell& doorbell, std::chrono::microseconds watch, Done&& done) {
+  const auto until = std::chrono::steady_clock::now() + watch;
+  for (int spins = 0; !done(); ++spins) {
+    CpuRelax();
+    if ((spins & 63) == 63 && std::chrono::steady_clock::now() > until) {
+      doorbell.Wait(done);
+      return;
+    }
+  }
+}
 
 class Pool {
  public:
   Pool() {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    const int workers = 0;
-#else
     const int hardware = static_cast<int>(std::thread::hardware_concurrency());
     const int workers = std::clamp(hardware - 1, 0, kMaxWorkers);
-#endif
     for (int i = 0; i < workers; ++i) _threads.emplace_back([this] { Work(); });
   }
   ~Pool() {
-    {
-      std::lock_guard lock(_mutex);
-      _stop = true;
-    }
-    _wake.notify_all();
+    _stop.store(true);
+    _generation.fetch_add(1);
+    _newJob.Ring();
     for (auto& t : _threads) t.join();
   }
 
   int Threads() const { return static_cast<int>(_threads.size()) + 1; }
 
   void Run(int count, int grain, detail::RangeFn fn, void* context) {
-    const int ranges = std::min(Threads() * 2, (count + grain - 1) / grain);
+    // Several ranges a thread, taken as each finishes one: a thread held up by other work leaves
+    // its share to the others, and the caller waits at most about one short range at the end.
+    const int ranges = std::min(Threads() * kRangesPerThread, (count + grain - 1) / grain);
     // A loop inside a range, or one started on another thread while a loop runs, runs alone.
-    bool idle = false;
-    if (ranges > 1 && !t_inRange) {
-      std::lock_guard lock(_mutex);
-      idle = _job == nullptr;
-    }
-    if (!idle) {
+    if (ranges <= 1 || t_inRange || _running.exchange(true)) {
       fn(context, 0, count);
       return;
     }
     Job job{fn, context, count, ranges};
-    {
-      std::lock_guard lock(_mutex);
-      _job = &job;
-      ++_generation;
-    }
-    _wake.notify_all();
+    _job.store(&job);
+    _generation.fetch_add(1);
+    _newJob.Ring();
     RunRanges(job);
-    // Until every worker that took the job has left it: the job lives on this stack.
-    std::unique_lock lock(_mutex);
-    _done.wait(lock, [&] { return job.left == 0 && _busy == 0; });
-    _job = nullptr;
+    WatchThenWait(_progress, kCallerWatch, [&] { return job.left.load() == 0; });
+    // No worker may enter the job once the caller has taken it back; the ones inside leave it
+    // before the caller returns, since the job lives on this stack.
+    _job.store(nullptr);
+    WatchThenWait(_progress, kCallerWatch, [&] { return _inside.load() == 0; });
+    _running.store(false);
   }
 
  private:
@@ -72,7 +135,7 @@ class Pool {
     void* context;
     int count, ranges;
     std::atomic<int> next{0};
-    int left = ranges;  // under the mutex
+    std::atomic<int> left{ranges};
   };
 
   void RunRanges(Job& job) {
@@ -84,36 +147,35 @@ class Pool {
       t_inRange = true;
       job.fn(job.context, static_cast<int>(begin), static_cast<int>(end));
       t_inRange = false;
-      std::lock_guard lock(_mutex);
-      if (--job.left == 0) _done.notify_all();
+      if (job.left.fetch_sub(1) == 1) Progress();
     }
   }
 
+  // Tells a caller sleeping on its loop's end that something it waits for changed.
+  void Progress() { _progress.Ring(); }
+
   void Work() {
-    std::uint64_t seen = 0;
+    // From the pool's first generation: a loop or the stop that came before this thread started
+    // is not missed.
+    std::uint32_t seen = 0;
     for (;;) {
-      Job* job = nullptr;
-      {
-        std::unique_lock lock(_mutex);
-        _wake.wait(lock, [&] { return _stop || (_generation != seen && _job); });
-        if (_stop) return;
-        seen = _generation;
-        job = _job;
-        ++_busy;
-      }
-      RunRanges(*job);
-      std::lock_guard lock(_mutex);
-      if (--_busy == 0) _done.notify_all();
+      WatchThenWait(_newJob, kWorkerWatch, [&] { return _generation.load() != seen; });
+      if (_stop.load()) return;
+      seen = _generation.load();
+      _inside.fetch_add(1);
+      if (Job* job = _job.load()) RunRanges(*job);
+      if (_inside.fetch_sub(1) == 1) Progress();
     }
   }
 
   std::vector<std::thread> _threads;
-  std::mutex _mutex;
-  std::condition_variable _wake, _done;
-  Job* _job = nullptr;
-  int _busy = 0;
-  std::uint64_t _generation = 0;
-  bool _stop = false;
+  std::atomic<Job*> _job{nullptr};
+  std::atomic<std::uint32_t> _generation{0};  // a new loop, or the pool stopping
+  Doorbell _newJob;                           // `_generation` moved
+  Doorbell _progress;                         // a loop's last range, or its last worker, done
+  std::atomic<int> _inside{0};                // workers that may be running ranges of `_job`
+  std::atomic<bool> _running{false};          // a loop is being run
+  std::atomic<bool> _stop{false};
 };
 
 Pool& ThePool() {
@@ -131,3 +193,5 @@ void detail::ParallelFor(int count, int grain, RangeFn fn, void* context) {
 }
 
 }  // namespace Engine
+
+#endif

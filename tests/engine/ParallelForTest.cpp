@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/runtime/ParallelFor.h"
@@ -39,4 +41,41 @@ TEST(ParallelFor, ALoopInsideARangeRunsThereAndFinishes) {
   for (const auto& s : seen) wrong += s.load() == 1 ? 0 : 1;
   EXPECT_EQ(wrong, 0);
   EXPECT_GE(ParallelThreads(), 1);
+}
+
+// Loops handed out back to back reach the workers while they still watch for the next one, and
+// loops after a pause reach them asleep: every index of every loop once, either way.
+TEST(ParallelFor, LoopsBackToBackAndAfterAPauseEachCoverEveryIndex) {
+  std::vector<int> seen(256);
+  for (int round = 0; round < 3; ++round) {
+    for (int loop = 0; loop < 500; ++loop) {
+      ParallelFor(static_cast<int>(seen.size()), 8, [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) ++seen[static_cast<std::size_t>(i)];
+      });
+    }
+    // Longer than the workers watch before they sleep.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  int wrong = 0;
+  for (int s : seen) wrong += s == 1500 ? 0 : 1;
+  EXPECT_EQ(wrong, 0);
+}
+
+// Two threads starting loops at once: one runs its loop alone on its own thread, and both
+// finish with every index once.
+TEST(ParallelFor, LoopsFromTwoThreadsAtOnceBothFinish) {
+  constexpr int kLoops = 300, kCount = 512;
+  std::vector<std::atomic<int>> seen(2 * kCount);
+  auto run = [&](int half) {
+    for (int loop = 0; loop < kLoops; ++loop)
+      ParallelFor(kCount, 4, [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) ++seen[static_cast<std::size_t>(half * kCount + i)];
+      });
+  };
+  std::thread other(run, 1);
+  run(0);
+  other.join();
+  int wrong = 0;
+  for (const auto& s : seen) wrong += s.load() == kLoops ? 0 : 1;
+  EXPECT_EQ(wrong, 0);
 }
