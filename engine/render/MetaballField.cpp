@@ -283,11 +283,10 @@ float MetaballField::Value(int channel, int x, int y) {
 // running sum would leave rounding dust there). Each pass adds the window's cells one offset
 // at a time over the whole span, on vector lanes.
 
-void MetaballField::BlurRow(const float* in, Span inSpan, float* out, Span outSpan, int j, int radius) const {
+void MetaballField::BlurRow(const float* in, Span inSpan, float* out, Span outSpan, int radius) {
   const float inv = 1.f / static_cast<float>(2 * radius + 1);
-  const std::size_t row = static_cast<std::size_t>(j) * _width;
-  const float* __restrict src = in + row;
-  float* __restrict dst = out + row;
+  const float* __restrict src = in;
+  float* __restrict dst = out;
   std::fill(dst + outSpan.first, dst + outSpan.end, 0.f);
   for (int d = -radius; d <= radius; ++d) {
     const int from = std::max(outSpan.first, inSpan.first - d), to = std::min(outSpan.end, inSpan.end - d);
@@ -299,7 +298,7 @@ void MetaballField::BlurRow(const float* in, Span inSpan, float* out, Span outSp
 void MetaballField::BlurColumn(const float* in, const Span* inSpans, float* out, Span outSpan, int j,
                                int radius) const {
   const float inv = 1.f / static_cast<float>(2 * radius + 1);
-  float* __restrict dst = out + static_cast<std::size_t>(j) * _width;
+  float* __restrict dst = out;
   std::fill(dst + outSpan.first, dst + outSpan.end, 0.f);
   for (int k = std::max(0, j - radius); k <= std::min(_height - 1, j + radius); ++k) {
     const Span s = inSpans[k];
@@ -337,22 +336,25 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
   // first blur along the row.
   ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) {
     AddPendingRows(rowBegin, rowEnd, wholeRows);
-    float* best = _strongest.data();
-    float* second = _runnerUp.data();
-    std::int32_t* owner = _owner.data();
     for (int j = rowBegin; j < rowEnd; ++j) {
       const Span s = _valueSpan[static_cast<std::size_t>(j)];
-      const std::size_t k0 = j * w + s.first, k1 = j * w + s.end;
-      std::fill(second + k0, second + k1, 0.f);
-      std::fill(owner + k0, owner + k1, 0);
+      const std::size_t k0 = j * w + s.first;
+      const int n = s.end - s.first;
+      float* best = _strongest.data() + k0;
+      std::int32_t* owner = _owner.data() + k0;
+      // The runner-up is only needed for the row's coverage: one row's room per range of rows
+      // (its first), kept in the cache.
+      float* second = _runnerUp.data() + static_cast<std::size_t>(rowBegin) * w + s.first;
+      std::fill(second, second + n, 0.f);
+      std::fill(owner, owner + n, 0);
       if (_channels > 0)
-        std::copy(_values[0].data() + k0, _values[0].data() + k1, best + k0);
+        std::copy(_values[0].data() + k0, _values[0].data() + k0 + n, best);
       else
-        std::fill(best + k0, best + k1, 0.f);
+        std::fill(best, best + n, 0.f);
       for (int c = 1; c < _channels; ++c) {
-        const float* v = _values[c].data();
+        const float* v = _values[c].data() + k0;
         const std::int32_t channel = c;
-        for (std::size_t k = k0; k < k1; ++k) {
+        for (int k = 0; k < n; ++k) {
           const float value = v[k], strongest = best[k], runnerUp = second[k];
           const std::int32_t was = owner[k];
           const bool stronger = value > strongest;
@@ -361,10 +363,10 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
           best[k] = stronger ? value : strongest;
         }
       }
-      CoverCells(best + k0, second + k0, static_cast<int>(k1 - k0), low, edgeScale, seam, _coverage.data() + k0);
+      CoverCells(best, second, n, low, edgeScale, seam, _coverage.data() + k0);
       const Span blurred = Widen(s, blur, _width);
       _rowsSpan[static_cast<std::size_t>(j)] = blurred;
-      BlurRow(_coverage.data(), s, _rowsBlurred.data(), blurred, j, blur);
+      BlurRow(_coverage.data() + j * w, s, _rowsBlurred.data() + j * w, blurred, blur);
     }
   });
   _pending.clear();
@@ -375,17 +377,19 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
   ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) {
     for (int j = rowBegin; j < rowEnd; ++j) {
       const Span columns = window(_rowsSpan, j);
-      BlurColumn(_rowsBlurred.data(), _rowsSpan.data(), _columnsBlurred.data(), columns, j, blur);
+      // The column blur of a row is only needed for its row blur: one row's room per range.
+      float* columnsBlurred = _columnsBlurred.data() + rowBegin * w;
+      BlurColumn(_rowsBlurred.data(), _rowsSpan.data(), columnsBlurred, columns, j, blur);
       const Span rows = Widen(columns, blur, _width);
       _rows2Span[static_cast<std::size_t>(j)] = rows;
-      BlurRow(_columnsBlurred.data(), columns, _rowsBlurred2.data(), rows, j, blur);
+      BlurRow(columnsBlurred, columns, _rowsBlurred2.data() + j * w, rows, blur);
     }
   });
   ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) {
     for (int j = rowBegin; j < rowEnd; ++j) {
       const Span columns = window(_rows2Span, j);
       _heightSpan[static_cast<std::size_t>(j)] = columns;
-      BlurColumn(_rowsBlurred2.data(), _rows2Span.data(), _surfaceHeight.data(), columns, j, blur);
+      BlurColumn(_rowsBlurred2.data(), _rows2Span.data(), _surfaceHeight.data() + j * w, columns, j, blur);
       if (!(look.texture > 0)) continue;
       // The trace of the blobs, where there are any (elsewhere it is nothing).
       const Span s = _valueSpan[static_cast<std::size_t>(j)];
@@ -413,10 +417,13 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
   ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) {
     for (int j = rowBegin; j < rowEnd; ++j) {
       const std::size_t row = j * w;
-      std::uint32_t* pixelRow = _pixelRow.data() + row;
-      float* shadeRow = _shade.data() + row;
-      float* specRow = _spec.data() + row;
-      float* shadowRow = _shadow.data() + row;
+      // The light, shadow and pixels of a row are the row's alone: one row's room per range of
+      // rows (its first), kept in the cache.
+      const std::size_t slot = static_cast<std::size_t>(rowBegin) * w;
+      std::uint32_t* pixelRow = _pixelRow.data() + slot;
+      float* shadeRow = _shade.data() + slot;
+      float* specRow = _spec.data() + slot;
+      float* shadowRow = _shadow.data() + slot;
       Span covered = _valueSpan[static_cast<std::size_t>(j)];
       const float* up = h + static_cast<std::size_t>(std::max(0, j - 1)) * w;
       const float* down = h + static_cast<std::size_t>(std::min(_height - 1, j + 1)) * w;

@@ -109,9 +109,9 @@ class MetaballField {
   void AddPendingRows(int rowBegin, int rowEnd, bool wholeRows);
   void AddPending();
   // Box filters of the height's blur, summing each cell's window in a fixed order, so that
-  // cells beyond a span (zero) change no sum: row `j` of `out` over `outSpan` from the
-  // cells of `in` in `inSpan` along the row, or in `inSpans` of the rows around it.
-  void BlurRow(const float* in, Span inSpan, float* out, Span outSpan, int j, int radius) const;
+  // cells beyond a span (zero) change no sum: the row `out` over `outSpan` from the cells of
+  // the row `in` in `inSpan`, or from those of grid `in` in `inSpans` of the rows around row `j`.
+  static void BlurRow(const float* in, Span inSpan, float* out, Span outSpan, int radius);
   void BlurColumn(const float* in, const Span* inSpans, float* out, Span outSpan, int j, int radius) const;
 
   // Per cell, each stage only inside its rows' spans (the part of a row the stage may have made
