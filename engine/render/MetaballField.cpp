@@ -168,10 +168,10 @@ void MetaballField::Begin(int width, int height) {
   _height = std::max(0, height);
   _channels = 0;
   _pending.clear();
-  _added = false;
   const std::size_t rows = static_cast<std::size_t>(_height);
   if (_valueSpan.size() < rows) {
-    for (auto* spans : {&_valueSpan, &_rowsSpan, &_rows2Span, &_heightSpan, &_grownSpan}) spans->resize(rows);
+    for (auto* spans : {&_valueSpan, &_rowsSpan, &_rows2Span, &_heightSpan}) spans->resize(rows);
+    for (int c = 0; c < kMaxChannels; ++c) _channelSpan[c].resize(rows), _grownSpan[c].resize(rows);
     _rowFirst.resize(rows);
     _rowEnd.resize(rows);
   }
@@ -185,15 +185,10 @@ int MetaballField::ChannelFor(Color color) {
   if (_channels < kMaxChannels) {
     const int c = _channels++;
     _colors[c] = color;
-    // A channel takes its room when a colour first needs it, then keeps it. It is zero where
-    // blobs were added already; elsewhere its cells are zeroed as blobs reach them.
+    // A channel takes its room when a colour first needs it, then keeps it; its cells are
+    // zeroed as blobs reach them.
     if (_values[c].size() < cells) _values[c].resize(std::max(cells, _reserved));
-    if (_added)
-      for (int j = 0; j < _height; ++j) {
-        const Span s = _valueSpan[static_cast<std::size_t>(j)];
-        if (!Empty(s))
-          std::fill(_values[c].begin() + j * _width + s.first, _values[c].begin() + j * _width + s.end, 0.f);
-      }
+    std::fill_n(_channelSpan[c].begin(), _height, Span{});
     return c;
   }
   int best = 0;
@@ -213,18 +208,22 @@ void MetaballField::AddBlobs(const Blob* blobs, int count) {
 
 void MetaballField::AddPendingRows(int rowBegin, int rowEnd, bool wholeRows) {
   if (_pending.empty() && !wholeRows) return;
-  // First the spans the rows grow to, and their new cells zeroed in every channel ...
-  for (int j = rowBegin; j < rowEnd; ++j)
-    _grownSpan[static_cast<std::size_t>(j)] = wholeRows ? Span{0, _width} : _valueSpan[static_cast<std::size_t>(j)];
+  // First the spans each channel's rows grow to, and their new cells zeroed ...
+  for (int c = 0; c < _channels; ++c)
+    for (int j = rowBegin; j < rowEnd; ++j)
+      _grownSpan[c][static_cast<std::size_t>(j)] =
+          wholeRows ? Span{0, _width} : _channelSpan[c][static_cast<std::size_t>(j)];
   for (const Blob& b : _pending) {
     const Reach reach = BlobReach(b, _width, _height);
+    std::vector<Span>& grown = _grownSpan[b.channel];
     for (int j = std::max(rowBegin, reach.rowFirst); j < std::min(rowEnd, reach.rowEnd); ++j)
-      _grownSpan[static_cast<std::size_t>(j)] = Hull(_grownSpan[static_cast<std::size_t>(j)], {reach.first, reach.end});
+      grown[static_cast<std::size_t>(j)] = Hull(grown[static_cast<std::size_t>(j)], {reach.first, reach.end});
   }
   for (int j = rowBegin; j < rowEnd; ++j) {
-    const Span was = _valueSpan[static_cast<std::size_t>(j)], grown = _grownSpan[static_cast<std::size_t>(j)];
     const std::size_t row = static_cast<std::size_t>(j) * _width;
+    Span all = wholeRows ? Span{0, _width} : Span{};
     for (int c = 0; c < _channels; ++c) {
+      const Span was = _channelSpan[c][static_cast<std::size_t>(j)], grown = _grownSpan[c][static_cast<std::size_t>(j)];
       float* values = _values[c].data() + row;
       if (Empty(was)) {
         std::fill(values + grown.first, values + grown.end, 0.f);
@@ -232,8 +231,10 @@ void MetaballField::AddPendingRows(int rowBegin, int rowEnd, bool wholeRows) {
         std::fill(values + grown.first, values + was.first, 0.f);
         std::fill(values + was.end, values + grown.end, 0.f);
       }
+      _channelSpan[c][static_cast<std::size_t>(j)] = grown;
+      all = Hull(all, grown);
     }
-    _valueSpan[static_cast<std::size_t>(j)] = grown;
+    _valueSpan[static_cast<std::size_t>(j)] = all;
   }
   // ... then the blobs, in order, so each cell sums the same values in the same order as blob
   // after blob would. Adding zero to a cell outside the blob leaves it as it was, so the loop
@@ -266,13 +267,12 @@ void MetaballField::AddPending() {
   if (_pending.empty()) return;
   ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) { AddPendingRows(rowBegin, rowEnd, false); });
   _pending.clear();
-  _added = true;
 }
 
 float MetaballField::Value(int channel, int x, int y) {
   if (channel < 0 || channel >= _channels || x < 0 || y < 0 || x >= _width || y >= _height) return 0.f;
   AddPending();
-  const Span s = _valueSpan[static_cast<std::size_t>(y)];
+  const Span s = _channelSpan[channel][static_cast<std::size_t>(y)];
   return x >= s.first && x < s.end ? _values[channel][static_cast<std::size_t>(y) * _width + x] : 0.f;
 }
 
@@ -347,14 +347,19 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
       float* second = _runnerUp.data() + static_cast<std::size_t>(rowBegin) * w + s.first;
       std::fill(second, second + n, 0.f);
       std::fill(owner, owner + n, 0);
-      if (_channels > 0)
-        std::copy(_values[0].data() + k0, _values[0].data() + k0 + n, best);
-      else
-        std::fill(best, best + n, 0.f);
-      for (int c = 1; c < _channels; ++c) {
+      std::fill(best, best + n, 0.f);
+      // Each channel over its own span: beyond it the channel is zero, which would change
+      // nothing (the values are never negative).
+      for (int c = 0; c < _channels; ++c) {
+        const Span own = _channelSpan[c][static_cast<std::size_t>(j)];
+        if (Empty(own)) continue;
         const float* v = _values[c].data() + k0;
         const std::int32_t channel = c;
-        for (int k = 0; k < n; ++k) {
+        if (c == 0) {
+          std::copy(v + (own.first - s.first), v + (own.end - s.first), best + (own.first - s.first));
+          continue;
+        }
+        for (int k = own.first - s.first; k < own.end - s.first; ++k) {
           const float value = v[k], strongest = best[k], runnerUp = second[k];
           const std::int32_t was = owner[k];
           const bool stronger = value > strongest;
@@ -370,7 +375,6 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
     }
   });
   _pending.clear();
-  _added = true;
   // The height: the coverage rounded off over the bevel, plus a trace of the blobs. The
   // rounded coverage also makes the soft shadow. A row's column blur is blurred along the row
   // at once.
