@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 
 typedef void CURL;
 
@@ -40,7 +41,8 @@ class HttpTransfer {
 
  private:
   friend class HttpClient;
-  HttpTransfer(std::shared_ptr<HttpClient> client, std::string url, std::size_t maxBodyBytes, bool statusOnly);
+  HttpTransfer(std::shared_ptr<HttpClient> client, std::string url, std::size_t maxBodyBytes, bool statusOnly)
+      : _client(std::move(client)), _url(std::move(url)), _maxBodyBytes(maxBodyBytes), _statusOnly(statusOnly) {}
   void Finish(int curlResult);
 
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);

@@ -44,9 +44,9 @@ constexpr float kTiny = 1e-30f;
 // in from `low`, and where the runner-up passes `low` too (two colours meet) it thins by
 // `seam`. Without branches, so the loop runs on vector lanes: the seam's ratio is only used
 // where the runner-up passes `low`, so the strongest is above it there and the guard against
-// zero changes nothing. The height starts as the coverage.
+// zero changes nothing.
 void CoverCells(const float* best, const float* second, int count, float low, float edgeScale, float seam,
-                float* coverage, float* height) {
+                float* coverage) {
   for (int k = 0; k < count; ++k) {
     const float strongest = best[k], runnerUp = second[k];
     float cover = Clamp01((strongest - low) * edgeScale);
@@ -55,7 +55,6 @@ void CoverCells(const float* best, const float* second, int count, float low, fl
     const float thinned = cover > 0 ? seamed : cover;
     cover = runnerUp > low ? thinned : cover;
     coverage[k] = cover;
-    height[k] = cover;
   }
 }
 
@@ -94,17 +93,33 @@ void PixelRow(const std::int32_t* owner, const float* coverage, const float* sha
   }
 }
 
-// Whether a cell shows: covered, or under a shadow that shows.
-inline bool Shows(const float* coverage, const std::uint32_t* pixels, int i) {
-  return coverage[i] > 0 || (pixels[i] >> 24) != 0;
+// The pixels of `count` uncovered cells of channel 0 (no blob reaches them): the shadow under
+// them, or the transparent colour of channel 0 (`bare`), as PixelRow makes them.
+void BarePixels(const float* shadow, int count, std::uint32_t bare, std::uint32_t* pixels) {
+  for (int i = 0; i < count; ++i) pixels[i] = shadow[i] > 0 ? Pack(0, 0, 0, Byte(shadow[i])) : bare;
 }
 
-// The light on one row of the height field: the diffuse share (`shade`) and the glossy
-// highlight (`spec`) of each cell, from the slopes to its neighbours (`up` and `down` are the
+// Writes `count` copies of `pixel` from `out` on, whatever its alignment.
+void FillPixels(std::uint8_t* out, int count, std::uint32_t pixel) {
+  for (int i = 0; i < count; ++i) std::memcpy(out + static_cast<std::size_t>(i) * 4, &pixel, 4);
+}
+
+using Span = MetaballField::Span;
+bool Empty(Span s) { return s.first >= s.end; }
+Span Hull(Span a, Span b) {
+  return Empty(a) ? b : Empty(b) ? a : Span{std::min(a.first, b.first), std::max(a.end, b.end)};
+}
+// `s` widened by `by` columns on each side, within [0, width).
+Span Widen(Span s, int by, int width) {
+  return Empty(s) ? s : Span{std::max(0, s.first - by), std::min(width, s.end + by)};
+}
+
+// The light on cells [first, end) of a row of the height field: the diffuse share (`shade`) and
+// the glossy highlight (`spec`) of each cell, from the slopes to its neighbours (`up` and `down` are the
 // rows above and below, the row itself at the grid's edges). Every cell alike, so the loop runs
 // on vector lanes; the edge cells take their own height in place of the missing neighbour.
-void LightRow(const float* here, const float* up, const float* down, int width, float slope, float* shade, float* spec,
-              float highlight) {
+void LightRow(const float* here, const float* up, const float* down, int width, int first, int end, float slope,
+              float* shade, float* spec, float highlight) {
   const float lx = kLx / kLz, ly = kLy / kLz;
   const float hx = kHx / kHalfLength, hy = kHy / kHalfLength, hz = kHz / kHalfLength;
   const auto light = [&](int i, float left, float right) {
@@ -117,10 +132,23 @@ void LightRow(const float* here, const float* up, const float* down, int width, 
     s *= s, s *= s, s *= s, s *= s, s *= s;  // ^32
     spec[i] = s * highlight;
   };
-  if (width <= 0) return;
-  light(0, here[0], here[std::min(1, width - 1)]);
-  for (int i = 1; i < width - 1; ++i) light(i, here[i - 1], here[i + 1]);
-  if (width > 1) light(width - 1, here[width - 2], here[width - 1]);
+  if (first >= end) return;
+  int i = first;
+  if (i == 0) light(0, here[0], here[std::min(1, width - 1)]), ++i;
+  const int inner = end == width ? width - 1 : end;
+  for (; i < inner; ++i) light(i, here[i - 1], here[i + 1]);
+  if (end == width && width > 1 && i == width - 1) light(width - 1, here[width - 2], here[width - 1]);
+}
+// The cells a blob may reach: columns [first, end) of rows [rowFirst, rowEnd), a cell more on
+// each side than its field needs.
+struct Reach {
+  int first, end, rowFirst, rowEnd;
+};
+inline Reach BlobReach(const MetaballField::Blob& b, int width, int height) {
+  return {std::max(0, static_cast<int>(std::floor(b.x - b.radius))),
+          std::min(width, static_cast<int>(std::ceil(b.x + b.radius)) + 1),
+          std::max(0, static_cast<int>(std::floor(b.y - b.radius))),
+          std::min(height, static_cast<int>(std::ceil(b.y + b.radius)) + 1)};
 }
 }  // namespace
 
@@ -128,7 +156,8 @@ void MetaballField::Reserve(std::size_t cells) {
   _reserved = std::max(_reserved, cells);
   for (int c = 0; c < _channels; ++c)
     if (_values[c].size() < cells) _values[c].resize(cells);
-  for (auto* buffer : {&_strongest, &_runnerUp, &_coverage, &_height01, &_blurred, &_shade, &_spec, &_shadow})
+  for (auto* buffer : {&_strongest, &_runnerUp, &_coverage, &_rowsBlurred, &_columnsBlurred, &_rowsBlurred2,
+                       &_surfaceHeight, &_shade, &_spec, &_shadow})
     if (buffer->size() < cells) buffer->resize(cells);
   if (_owner.size() < cells) _owner.resize(cells);
   if (_pixelRow.size() < cells) _pixelRow.resize(cells);
@@ -138,6 +167,15 @@ void MetaballField::Begin(int width, int height) {
   _width = std::max(0, width);
   _height = std::max(0, height);
   _channels = 0;
+  _pending.clear();
+  _added = false;
+  const std::size_t rows = static_cast<std::size_t>(_height);
+  if (_valueSpan.size() < rows) {
+    for (auto* spans : {&_valueSpan, &_rowsSpan, &_rows2Span, &_heightSpan, &_grownSpan}) spans->resize(rows);
+    _rowFirst.resize(rows);
+    _rowEnd.resize(rows);
+  }
+  std::fill_n(_valueSpan.begin(), rows, Span{});
 }
 
 int MetaballField::ChannelFor(Color color) {
@@ -147,9 +185,15 @@ int MetaballField::ChannelFor(Color color) {
   if (_channels < kMaxChannels) {
     const int c = _channels++;
     _colors[c] = color;
-    // A channel takes its room when a colour first needs it, then keeps it.
+    // A channel takes its room when a colour first needs it, then keeps it. It is zero where
+    // blobs were added already; elsewhere its cells are zeroed as blobs reach them.
     if (_values[c].size() < cells) _values[c].resize(std::max(cells, _reserved));
-    std::fill_n(_values[c].begin(), cells, 0.f);
+    if (_added)
+      for (int j = 0; j < _height; ++j) {
+        const Span s = _valueSpan[static_cast<std::size_t>(j)];
+        if (!Empty(s))
+          std::fill(_values[c].begin() + j * _width + s.first, _values[c].begin() + j * _width + s.end, 0.f);
+      }
     return c;
   }
   int best = 0;
@@ -159,215 +203,263 @@ int MetaballField::ChannelFor(Color color) {
 }
 
 void MetaballField::AddBlob(int channel, float x, float y, float radius) {
-  AddBlobRows(channel, x, y, radius, 0, _height);
+  if (channel < 0 || channel >= _channels || !(radius > 0)) return;
+  _pending.push_back({channel, x, y, radius});
 }
 
 void MetaballField::AddBlobs(const Blob* blobs, int count) {
-  // Bands of rows on the worker threads; each band adds every blob in order, so each cell sums
-  // the same values in the same order as blob after blob would.
-  ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) {
-    for (int k = 0; k < count; ++k)
-      AddBlobRows(blobs[k].channel, blobs[k].x, blobs[k].y, blobs[k].radius, rowBegin, rowEnd);
-  });
+  for (int k = 0; k < count; ++k) AddBlob(blobs[k].channel, blobs[k].x, blobs[k].y, blobs[k].radius);
 }
 
-void MetaballField::AddBlobRows(int channel, float x, float y, float radius, int rowBegin, int rowEnd) {
-  if (channel < 0 || channel >= _channels || radius <= 0) return;
-  const int i0 = std::max(0, static_cast<int>(std::floor(x - radius))),
-            i1 = std::min(_width - 1, static_cast<int>(std::ceil(x + radius)));
-  const int j0 = std::max(rowBegin, static_cast<int>(std::floor(y - radius))),
-            j1 = std::min(rowEnd - 1, static_cast<int>(std::ceil(y + radius)));
-  const float inv = 1.f / (radius * radius);
-  float* values = _values[channel].data();
-  for (int j = j0; j <= j1; ++j) {
-    const float dy = static_cast<float>(j) + 0.5f - y;
-    const float rowLeft = 1.f - dy * dy * inv;
-    if (rowLeft <= 0) continue;
-    // Only the chord of the blob in this row, a cell wider on each side than the test below
-    // needs; adding zero to a cell outside the blob leaves it as it was, so the loop needs no
-    // branch.
-    const float half = std::sqrt(rowLeft) * radius + 1.f;
-    const int first = std::max(i0, static_cast<int>(std::floor(x - half)));
-    const int last = std::min(i1, static_cast<int>(std::ceil(x + half)));
-    float* row = values + static_cast<std::size_t>(j) * _width;
-    for (int i = first; i <= last; ++i) {
-      const float dx = static_cast<float>(i) + 0.5f - x;
-      const float t = rowLeft - dx * dx * inv;
-      row[i] += t > 0 ? t * t * t : 0.f;
-    }
+void MetaballField::AddPendingRows(int rowBegin, int rowEnd, bool wholeRows) {
+  if (_pending.empty() && !wholeRows) return;
+  // First the spans the rows grow to, and their new cells zeroed in every channel ...
+  for (int j = rowBegin; j < rowEnd; ++j)
+    _grownSpan[static_cast<std::size_t>(j)] = wholeRows ? Span{0, _width} : _valueSpan[static_cast<std::size_t>(j)];
+  for (const Blob& b : _pending) {
+    const Reach reach = BlobReach(b, _width, _height);
+    for (int j = std::max(rowBegin, reach.rowFirst); j < std::min(rowEnd, reach.rowEnd); ++j)
+      _grownSpan[static_cast<std::size_t>(j)] = Hull(_grownSpan[static_cast<std::size_t>(j)], {reach.first, reach.end});
   }
-}
-
-float MetaballField::Value(int channel, int x, int y) const {
-  if (channel < 0 || channel >= _channels || x < 0 || y < 0 || x >= _width || y >= _height) return 0.f;
-  return _values[channel][static_cast<std::size_t>(y) * _width + x];
-}
-
-// The height is the coverage blurred by a box filter along rows, then along columns, with
-// running sums (cells beyond the grid count as empty), twice: close to a Gaussian. Rows are
-// blurred apart from each other, columns too (each range of columns slides its own part of the
-// window), so both spread over the worker threads; the column pass slides a window of whole
-// rows, so it reads memory in order.
-
-void MetaballField::BlurRows(const float* in, float* out, int rowBegin, int rowEnd, int radius) const {
-  const float inv = 1.f / static_cast<float>(2 * radius + 1);
-  const std::size_t w = static_cast<std::size_t>(_width);
   for (int j = rowBegin; j < rowEnd; ++j) {
-    const float* row = in + static_cast<std::size_t>(j) * w;
-    float* dst = out + static_cast<std::size_t>(j) * w;
-    float sum = 0;
-    for (int i = 0; i < std::min(radius, _width); ++i) sum += row[i];
-    for (int i = 0; i < _width; ++i) {
-      if (i + radius < _width) sum += row[i + radius];
-      if (i - radius - 1 >= 0) sum -= row[i - radius - 1];
-      dst[i] = sum * inv;
+    const Span was = _valueSpan[static_cast<std::size_t>(j)], grown = _grownSpan[static_cast<std::size_t>(j)];
+    const std::size_t row = static_cast<std::size_t>(j) * _width;
+    for (int c = 0; c < _channels; ++c) {
+      float* values = _values[c].data() + row;
+      if (Empty(was)) {
+        std::fill(values + grown.first, values + grown.end, 0.f);
+      } else {
+        std::fill(values + grown.first, values + was.first, 0.f);
+        std::fill(values + was.end, values + grown.end, 0.f);
+      }
+    }
+    _valueSpan[static_cast<std::size_t>(j)] = grown;
+  }
+  // ... then the blobs, in order, so each cell sums the same values in the same order as blob
+  // after blob would. Adding zero to a cell outside the blob leaves it as it was, so the loop
+  // over the chord needs no branch.
+  for (const Blob& pending : _pending) {
+    const Blob b = pending;  // a copy: the cells written below cannot be its fields
+    const Reach reach = BlobReach(b, _width, _height);
+    const float inv = 1.f / (b.radius * b.radius);
+    float* values = _values[b.channel].data();
+    for (int j = std::max(rowBegin, reach.rowFirst); j < std::min(rowEnd, reach.rowEnd); ++j) {
+      const float dy = static_cast<float>(j) + 0.5f - b.y;
+      const float rowLeft = 1.f - dy * dy * inv;
+      if (rowLeft <= 0) continue;
+      // Only the chord of the blob in this row, a cell wider on each side than the test below
+      // needs.
+      const float half = std::sqrt(rowLeft) * b.radius + 1.f;
+      const int first = std::max(reach.first, static_cast<int>(std::floor(b.x - half)));
+      const int last = std::min(reach.end - 1, static_cast<int>(std::ceil(b.x + half)));
+      float* row = values + static_cast<std::size_t>(j) * _width;
+      for (int i = first; i <= last; ++i) {
+        const float dx = static_cast<float>(i) + 0.5f - b.x;
+        const float t = rowLeft - dx * dx * inv;
+        row[i] += t > 0 ? t * t * t : 0.f;
+      }
     }
   }
 }
 
-void MetaballField::BlurColumns(const float* in, float* out, int columnBegin, int columnEnd, int radius, float texture,
-                                float textureFrom, float textureTo) {
+void MetaballField::AddPending() {
+  if (_pending.empty()) return;
+  ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) { AddPendingRows(rowBegin, rowEnd, false); });
+  _pending.clear();
+  _added = true;
+}
+
+float MetaballField::Value(int channel, int x, int y) {
+  if (channel < 0 || channel >= _channels || x < 0 || y < 0 || x >= _width || y >= _height) return 0.f;
+  AddPending();
+  const Span s = _valueSpan[static_cast<std::size_t>(y)];
+  return x >= s.first && x < s.end ? _values[channel][static_cast<std::size_t>(y) * _width + x] : 0.f;
+}
+
+// The height is the coverage blurred by a box filter along rows, then along columns (cells
+// beyond the grid count as empty), twice: close to a Gaussian. Each cell sums its window in
+// order, left to right or top to bottom, so a cell's sum does not depend on how much of the
+// row around it is computed, and where the window holds nothing the sum is exactly zero (a
+// running sum would leave rounding dust there). Each pass adds the window's cells one offset
+// at a time over the whole span, on vector lanes.
+
+void MetaballField::BlurRow(const float* in, Span inSpan, float* out, Span outSpan, int j, int radius) const {
   const float inv = 1.f / static_cast<float>(2 * radius + 1);
-  const std::size_t w = static_cast<std::size_t>(_width);
-  const std::size_t c0 = static_cast<std::size_t>(columnBegin), c1 = static_cast<std::size_t>(columnEnd);
-  float* acc = _scratch.data();
-  const float* strongest = _strongest.data();
-  std::fill(acc + c0, acc + c1, 0.f);
-  for (int j = 0; j < std::min(radius, _height); ++j) {
-    const float* row = in + static_cast<std::size_t>(j) * w;
-    for (std::size_t i = c0; i < c1; ++i) acc[i] += row[i];
+  const std::size_t row = static_cast<std::size_t>(j) * _width;
+  const float* __restrict src = in + row;
+  float* __restrict dst = out + row;
+  std::fill(dst + outSpan.first, dst + outSpan.end, 0.f);
+  for (int d = -radius; d <= radius; ++d) {
+    const int from = std::max(outSpan.first, inSpan.first - d), to = std::min(outSpan.end, inSpan.end - d);
+    for (int i = from; i < to; ++i) dst[i] += src[i + d];
   }
-  for (int j = 0; j < _height; ++j) {
-    if (j + radius < _height) {
-      const float* entering = in + static_cast<std::size_t>(j + radius) * w;
-      for (std::size_t i = c0; i < c1; ++i) acc[i] += entering[i];
-    }
-    if (j - radius - 1 >= 0) {
-      const float* gone = in + static_cast<std::size_t>(j - radius - 1) * w;
-      for (std::size_t i = c0; i < c1; ++i) acc[i] -= gone[i];
-    }
-    float* dst = out + static_cast<std::size_t>(j) * w;
-    if (texture > 0) {
-      // The last round adds the trace of the blobs as it writes the height.
-      const float* best = strongest + static_cast<std::size_t>(j) * w;
-      for (std::size_t i = c0; i < c1; ++i)
-        dst[i] = acc[i] * inv + texture * Smoothstep(textureFrom, textureTo, best[i]);
-    } else {
-      for (std::size_t i = c0; i < c1; ++i) dst[i] = acc[i] * inv;
-    }
+  for (int i = outSpan.first; i < outSpan.end; ++i) dst[i] *= inv;
+}
+
+void MetaballField::BlurColumn(const float* in, const Span* inSpans, float* out, Span outSpan, int j,
+                               int radius) const {
+  const float inv = 1.f / static_cast<float>(2 * radius + 1);
+  float* __restrict dst = out + static_cast<std::size_t>(j) * _width;
+  std::fill(dst + outSpan.first, dst + outSpan.end, 0.f);
+  for (int k = std::max(0, j - radius); k <= std::min(_height - 1, j + radius); ++k) {
+    const Span s = inSpans[k];
+    const float* __restrict src = in + static_cast<std::size_t>(k) * _width;
+    for (int i = std::max(s.first, outSpan.first); i < std::min(s.end, outSpan.end); ++i) dst[i] += src[i];
   }
+  for (int i = outSpan.first; i < outSpan.end; ++i) dst[i] *= inv;
 }
 
 void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
   const std::size_t cells = static_cast<std::size_t>(_width) * _height;
   if (cells == 0) return;
-  if (_strongest.size() < cells) {
-    _strongest.resize(cells);
-    _runnerUp.resize(cells);
-    _coverage.resize(cells);
-    _height01.resize(cells);
-    _blurred.resize(cells);
-    _shade.resize(cells);
-    _spec.resize(cells);
-    _shadow.resize(cells);
-    _owner.resize(cells);
-    _pixelRow.resize(cells);
-  }
-  if (_scratch.size() < static_cast<std::size_t>(std::max(_width, _height))) _scratch.resize(std::max(_width, _height));
-  if (_rowFirst.size() < static_cast<std::size_t>(_height)) {
-    _rowFirst.resize(static_cast<std::size_t>(_height));
-    _rowEnd.resize(static_cast<std::size_t>(_height));
-  }
+  if (_strongest.size() < cells) Reserve(cells);
   const float low = look.threshold - look.edge, high = look.threshold + look.edge;
-
-  // Pass 1: the strongest channel of every cell, the coverage of the surface (thinned where two
-  // colours meet, so touching bodies keep a seam), and the faint relief of the blobs.
-  // Cell by cell, so spread over the worker threads in ranges of whole rows.
   const std::size_t w = static_cast<std::size_t>(_width);
   const float edgeScale = 1.f / (high - low);
   const float seam = look.seam * 0.6f;
   const int blur = std::max(1, static_cast<int>(std::lround(look.blobRadius * look.bevel * 0.5f)));
+  const float textureFrom = look.threshold, textureTo = look.threshold * 4.f;
+  const auto texture = [&](float strongest) { return look.texture * Smoothstep(textureFrom, textureTo, strongest); };
+  // Only where an empty cell comes out as nothing may the stages skip the empty cells.
+  float emptyCover = 0;
+  const float zero = 0;
+  CoverCells(&zero, &zero, 1, low, edgeScale, seam, &emptyCover);
+  const bool wholeRows = _everyCell || emptyCover != 0 || (look.texture > 0 && texture(0) != 0);
+  const auto window = [&](const std::vector<Span>& spans, int j) {
+    Span hull;
+    for (int k = std::max(0, j - blur); k <= std::min(_height - 1, j + blur); ++k)
+      hull = Hull(hull, spans[static_cast<std::size_t>(k)]);
+    return hull;
+  };
+
+  // Pass 1, row by row: the blobs added, the strongest channel of every cell, the coverage of
+  // the surface (thinned where two colours meet, so touching bodies keep a seam), and the
+  // first blur along the row.
   ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) {
-    const std::size_t k0 = static_cast<std::size_t>(rowBegin) * w, k1 = static_cast<std::size_t>(rowEnd) * w;
+    AddPendingRows(rowBegin, rowEnd, wholeRows);
     float* best = _strongest.data();
     float* second = _runnerUp.data();
     std::int32_t* owner = _owner.data();
-    std::fill(second + k0, second + k1, 0.f);
-    std::fill(owner + k0, owner + k1, 0);
-    if (_channels > 0)
-      std::copy(_values[0].data() + k0, _values[0].data() + k1, best + k0);
-    else
-      std::fill(best + k0, best + k1, 0.f);
-    for (int c = 1; c < _channels; ++c) {
-      const float* v = _values[c].data();
-      const std::int32_t channel = c;
-      for (std::size_t k = k0; k < k1; ++k) {
-        const float value = v[k], strongest = best[k], runnerUp = second[k];
-        const std::int32_t was = owner[k];
-        const bool stronger = value > strongest;
-        second[k] = Max(runnerUp, stronger ? strongest : value);
-        owner[k] = stronger ? channel : was;
-        best[k] = stronger ? value : strongest;
+    for (int j = rowBegin; j < rowEnd; ++j) {
+      const Span s = _valueSpan[static_cast<std::size_t>(j)];
+      const std::size_t k0 = j * w + s.first, k1 = j * w + s.end;
+      std::fill(second + k0, second + k1, 0.f);
+      std::fill(owner + k0, owner + k1, 0);
+      if (_channels > 0)
+        std::copy(_values[0].data() + k0, _values[0].data() + k1, best + k0);
+      else
+        std::fill(best + k0, best + k1, 0.f);
+      for (int c = 1; c < _channels; ++c) {
+        const float* v = _values[c].data();
+        const std::int32_t channel = c;
+        for (std::size_t k = k0; k < k1; ++k) {
+          const float value = v[k], strongest = best[k], runnerUp = second[k];
+          const std::int32_t was = owner[k];
+          const bool stronger = value > strongest;
+          second[k] = Max(runnerUp, stronger ? strongest : value);
+          owner[k] = stronger ? channel : was;
+          best[k] = stronger ? value : strongest;
+        }
       }
+      CoverCells(best + k0, second + k0, static_cast<int>(k1 - k0), low, edgeScale, seam, _coverage.data() + k0);
+      const Span blurred = Widen(s, blur, _width);
+      _rowsSpan[static_cast<std::size_t>(j)] = blurred;
+      BlurRow(_coverage.data(), s, _rowsBlurred.data(), blurred, j, blur);
     }
-    CoverCells(best + k0, second + k0, static_cast<int>(k1 - k0), low, edgeScale, seam, _coverage.data() + k0,
-               _height01.data() + k0);
-    BlurRows(_height01.data(), _blurred.data(), rowBegin, rowEnd, blur);
   });
-  // The height: the coverage rounded off over the bevel (the first rows' blur ran with pass 1),
-  // plus a trace of the blobs. The rounded coverage also makes the soft shadow.
-  ParallelFor(_width, kColumnsPerRange, [&](int columnBegin, int columnEnd) {
-    BlurColumns(_blurred.data(), _height01.data(), columnBegin, columnEnd, blur, 0.f, 0.f, 0.f);
+  _pending.clear();
+  _added = true;
+  // The height: the coverage rounded off over the bevel, plus a trace of the blobs. The
+  // rounded coverage also makes the soft shadow. A row's column blur is blurred along the row
+  // at once.
+  ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) {
+    for (int j = rowBegin; j < rowEnd; ++j) {
+      const Span columns = window(_rowsSpan, j);
+      BlurColumn(_rowsBlurred.data(), _rowsSpan.data(), _columnsBlurred.data(), columns, j, blur);
+      const Span rows = Widen(columns, blur, _width);
+      _rows2Span[static_cast<std::size_t>(j)] = rows;
+      BlurRow(_columnsBlurred.data(), columns, _rowsBlurred2.data(), rows, j, blur);
+    }
   });
-  ParallelFor(_height, kRowsPerRange,
-              [&](int rowBegin, int rowEnd) { BlurRows(_height01.data(), _blurred.data(), rowBegin, rowEnd, blur); });
-  ParallelFor(_width, kColumnsPerRange, [&](int columnBegin, int columnEnd) {
-    BlurColumns(_blurred.data(), _height01.data(), columnBegin, columnEnd, blur, look.texture, look.threshold,
-                look.threshold * 4.f);
+  ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) {
+    for (int j = rowBegin; j < rowEnd; ++j) {
+      const Span columns = window(_rows2Span, j);
+      _heightSpan[static_cast<std::size_t>(j)] = columns;
+      BlurColumn(_rowsBlurred2.data(), _rows2Span.data(), _surfaceHeight.data(), columns, j, blur);
+      if (!(look.texture > 0)) continue;
+      // The trace of the blobs, where there are any (elsewhere it is nothing).
+      const Span s = _valueSpan[static_cast<std::size_t>(j)];
+      float* h = _surfaceHeight.data() + j * w;
+      const float* best = _strongest.data() + j * w;
+      for (int i = s.first; i < s.end; ++i) h[i] += texture(best[i]);
+    }
   });
   const bool shadow = look.shadowAlpha > 0 && (look.shadowX != 0 || look.shadowY != 0);
 
   // Pass 2: colour, shading and alpha. A level top shows the body's own colour (the light's
   // share on it is 1); the lit rim is brighter, the far rim darker.
   const float slope = look.relief * look.blobRadius * 0.5f;  // central differences span two cells
-  const float* h = _height01.data();
+  const float* h = _surfaceHeight.data();
   // Row by row, each row's pixels apart from the others': spread over the worker threads. Each
-  // row is lit in two loops: the slopes, normals and light of every cell on vector lanes, then
-  // the pixels from them.
+  // row is lit in two loops: the slopes, normals and light of every covered cell on vector
+  // lanes, then the pixels from them.
   Palette palette;
   for (int c = 0; c < kMaxChannels; ++c) {
     const Color color = c < _channels ? _colors[c] : Color{};
     palette.r[c] = color.r, palette.g[c] = color.g, palette.b[c] = color.b, palette.a[c] = color.a;
   }
+  // A cell no blob or shadow reaches: transparent, in channel 0's colour.
+  const std::uint32_t bare = Pack(Byte(palette.r[0]), Byte(palette.g[0]), Byte(palette.b[0]), 0);
   ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) {
-    std::uint32_t* pixelRow = _pixelRow.data() + static_cast<std::size_t>(rowBegin) * w;
-    float* shadeRow = _shade.data() + static_cast<std::size_t>(rowBegin) * w;
-    float* specRow = _spec.data() + static_cast<std::size_t>(rowBegin) * w;
-    float* shadowRow = _shadow.data() + static_cast<std::size_t>(rowBegin) * w;
     for (int j = rowBegin; j < rowEnd; ++j) {
+      const std::size_t row = j * w;
+      std::uint32_t* pixelRow = _pixelRow.data() + row;
+      float* shadeRow = _shade.data() + row;
+      float* specRow = _spec.data() + row;
+      float* shadowRow = _shadow.data() + row;
+      Span covered = _valueSpan[static_cast<std::size_t>(j)];
       const float* up = h + static_cast<std::size_t>(std::max(0, j - 1)) * w;
       const float* down = h + static_cast<std::size_t>(std::min(_height - 1, j + 1)) * w;
-      const float* here = h + static_cast<std::size_t>(j) * w;
-      LightRow(here, up, down, _width, slope, shadeRow, specRow, look.highlight);
+      LightRow(h + row, up, down, _width, covered.first, covered.end, slope, shadeRow, specRow, look.highlight);
       // The shadow under each cell: the rounded coverage of the cell up and left of it.
       const int shadowSource = j - look.shadowY;
-      std::fill(shadowRow, shadowRow + w, 0.f);
+      Span shaded;
       if (shadow && shadowSource >= 0 && shadowSource < _height) {
-        const float* source = h + static_cast<std::size_t>(shadowSource) * w;
-        const int from = std::max(0, look.shadowX), to = std::min(_width, _width + look.shadowX);
-        for (int i = from; i < to; ++i) shadowRow[i] = Min(1.f, source[i - look.shadowX]) * look.shadowAlpha;
+        const Span source = _heightSpan[static_cast<std::size_t>(shadowSource)];
+        if (!Empty(source))
+          shaded = {std::max(std::max(0, look.shadowX), source.first + look.shadowX),
+                    std::min(std::min(_width, _width + look.shadowX), source.end + look.shadowX)};
       }
-      const float* coverage = _coverage.data() + static_cast<std::size_t>(j) * w;
-      PixelRow(_owner.data() + static_cast<std::size_t>(j) * w, coverage, shadeRow, specRow, shadowRow, _width, palette,
-               pixelRow);
-      std::memcpy(rgba + static_cast<std::size_t>(j) * pitch, pixelRow, w * 4);
-      // What shows of the row: only its transparent margins are looked at.
-      int first = 0, end = _width;
-      while (first < end && !Shows(coverage, pixelRow, first)) ++first;
-      while (end > first && !Shows(coverage, pixelRow, end - 1)) --end;
-      _rowFirst[static_cast<std::size_t>(j)] = std::min(first, end);
+      // The pixels drawn: the covered cells (in the middle) and the shadowed ones around them.
+      const Span drawn = Hull(covered, shaded);
+      if (Empty(covered)) covered = {drawn.first, drawn.first};
+      std::fill(shadowRow + drawn.first, shadowRow + drawn.end, 0.f);
+      if (!Empty(shaded)) {
+        const float* source = h + static_cast<std::size_t>(shadowSource) * w;
+        for (int i = shaded.first; i < shaded.end; ++i)
+          shadowRow[i] = Min(1.f, source[i - look.shadowX]) * look.shadowAlpha;
+      }
+      const float* coverage = _coverage.data() + row;
+      BarePixels(shadowRow + drawn.first, covered.first - drawn.first, bare, pixelRow + drawn.first);
+      PixelRow(_owner.data() + row + covered.first, coverage + covered.first, shadeRow + covered.first,
+               specRow + covered.first, shadowRow + covered.first, covered.end - covered.first, palette,
+               pixelRow + covered.first);
+      BarePixels(shadowRow + covered.end, drawn.end - covered.end, bare, pixelRow + covered.end);
+      std::uint8_t* out = rgba + static_cast<std::size_t>(j) * pitch;
+      FillPixels(out, drawn.first, bare);
+      std::memcpy(out + static_cast<std::size_t>(drawn.first) * 4, pixelRow + drawn.first,
+                  static_cast<std::size_t>(drawn.end - drawn.first) * 4);
+      FillPixels(out + static_cast<std::size_t>(drawn.end) * 4, _width - drawn.end, bare);
+      // What shows of the row: covered, or under a shadow that shows; only its transparent
+      // margins are looked at.
+      const auto shows = [&](int i) {
+        return (i >= covered.first && i < covered.end && coverage[i] > 0) || (pixelRow[i] >> 24) != 0;
+      };
+      int first = drawn.first, end = drawn.end;
+      while (first < end && !shows(first)) ++first;
+      while (end > first && !shows(end - 1)) --end;
+      _rowFirst[static_cast<std::size_t>(j)] = first;
       _rowEnd[static_cast<std::size_t>(j)] = end;
-      shadeRow += w, specRow += w, shadowRow += w, pixelRow += w;
     }
   });
 }

@@ -14,8 +14,13 @@
 //
 // Grid coordinates: x to the right and y downwards, in cells, from the top-left corner of the
 // grid; cell (i, j) has its centre at (i + 0.5, j + 0.5). Buffers only grow: after the first
-// frames nothing is allocated. Resolve and AddBlobs spread their rows over a few worker threads;
-// every cell is computed as it would be on one thread, so the pixels do not depend on them.
+// frames nothing is allocated. Resolve spreads its rows over a few worker threads; every cell is
+// computed as it would be on one thread, so the pixels do not depend on them.
+//
+// Work only where the liquid is: each row keeps the span of columns its blobs reach, widened
+// stage by stage as the blur and the shadow spread it, and each stage computes only its rows'
+// spans. Every cell outside them gets exactly what computing it would give (a zero field, a
+// transparent pixel), so the pixels are those of computing every cell, bit for bit.
 
 #include <cstdint>
 #include <vector>
@@ -27,6 +32,11 @@ namespace Engine {
 class MetaballField {
  public:
   static constexpr int kMaxChannels = 8;
+
+  // Columns [first, end) of a row (empty: first == end).
+  struct Span {
+    int first = 0, end = 0;
+  };
 
   struct Look {
     float threshold = 0.3f;  // field value of the surface
@@ -62,11 +72,16 @@ class MetaballField {
     int channel;
     float x, y, radius;
   };
-  // Adds `count` blobs, the same as AddBlob for each in turn (bit for bit), spread over the
-  // worker threads (engine/runtime/ParallelFor.h).
+  // Adds `count` blobs, the same as AddBlob for each in turn. Blobs are only listed here; the
+  // next Resolve (or Value) adds them band of rows by band, on the worker threads
+  // (engine/runtime/ParallelFor.h), each cell summing them in the order they came.
   void AddBlobs(const Blob* blobs, int count);
   // The field of `channel` at cell (x, y).
-  float Value(int channel, int x, int y) const;
+  float Value(int channel, int x, int y);
+
+  // Computes every cell of the grid rather than only where the blobs reach: the same pixels,
+  // more slowly (a reference to compare with).
+  void SetEveryCell(bool everyCell) { _everyCell = everyCell; }
 
   // Writes Width() x Height() pixels, straight (not premultiplied) RGBA, top row first, rows
   // `pitch` bytes apart.
@@ -82,19 +97,28 @@ class MetaballField {
   std::size_t _reserved = 0;
   Color _colors[kMaxChannels];
   std::vector<float> _values[kMaxChannels];
-  // Work is spread over the worker threads in ranges of at least this many rows or columns.
+  bool _everyCell = false;
+  // Work is spread over the worker threads in ranges of at least this many rows.
   static constexpr int kRowsPerRange = 8;
-  static constexpr int kColumnsPerRange = 32;
-  void AddBlobRows(int channel, float x, float y, float radius, int rowBegin, int rowEnd);
-  // One box-filter pass of the height's blur over rows [rowBegin, rowEnd), or over columns
-  // [columnBegin, columnEnd) adding `texture` x Smoothstep(textureFrom, textureTo, strongest)
-  // to each cell when `texture` is more than 0.
-  void BlurRows(const float* in, float* out, int rowBegin, int rowEnd, int radius) const;
-  void BlurColumns(const float* in, float* out, int columnBegin, int columnEnd, int radius, float texture,
-                   float textureFrom, float textureTo);
-  // Per cell after the first resolve pass: the strongest channel, its value, the runner-up's.
 
-  std::vector<float> _strongest, _runnerUp, _coverage, _height01, _blurred, _scratch;
+  // Blobs listed but not added yet, and whether any were added since Begin.
+  std::vector<Blob> _pending;
+  bool _added = false;
+  // Adds the pending blobs to rows [rowBegin, rowEnd), first zeroing the cells their spans
+  // gain; `wholeRows` widens the spans to whole rows.
+  void AddPendingRows(int rowBegin, int rowEnd, bool wholeRows);
+  void AddPending();
+  // Box filters of the height's blur, summing each cell's window in a fixed order, so that
+  // cells beyond a span (zero) change no sum: row `j` of `out` over `outSpan` from the
+  // cells of `in` in `inSpan` along the row, or in `inSpans` of the rows around it.
+  void BlurRow(const float* in, Span inSpan, float* out, Span outSpan, int j, int radius) const;
+  void BlurColumn(const float* in, const Span* inSpans, float* out, Span outSpan, int j, int radius) const;
+
+  // Per cell, each stage only inside its rows' spans (the part of a row the stage may have made
+  // non-zero; every other cell of it is zero there): the field's strongest channel, its value
+  // and the runner-up's, the coverage of the surface, the blur's steps and the height.
+  std::vector<float> _strongest, _runnerUp, _coverage, _rowsBlurred, _columnsBlurred, _rowsBlurred2, _surfaceHeight;
+  std::vector<Span> _valueSpan, _rowsSpan, _rows2Span, _heightSpan, _grownSpan;
   // Per cell while shading: the light's diffuse share, the highlight, the shadow beneath.
   std::vector<float> _shade, _spec, _shadow;
   std::vector<std::int32_t> _owner;  // as wide as a float, so choosing it shares the vector lanes

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/render/MetaballField.h"
@@ -128,3 +130,102 @@ TEST(MetaballFieldBlobs, ManyBlobsAtOnceMakeTheSameFieldAndPixelsAsOneAfterAnoth
   EXPECT_EQ(a, b);
   EXPECT_EQ(a[(80 * kSize + 80) * 4 + 3], 255) << "the middle of the field is covered";
 }
+
+namespace {
+
+// A field worked out only where its blobs reach must give exactly the pixels, and the same
+// visible part of each row, as one worked out over every cell of its grid.
+struct Scene {
+  const char* name;
+  int width, height;
+  // `count` blobs spiralling out from (cx, cy), `spread` cells apart (in a row to the right
+  // when `inRow`), of `colours` colours.
+  bool inRow;
+  float cx, cy;
+  int count;
+  float spread, radius;
+  int colours;
+  int shadowX, shadowY;
+  float threshold, edge;
+  // The field is read (and so its blobs added) after the first `readAfter` blobs, more
+  // blobs and a new colour coming after.
+  int readAfter;
+};
+
+void PrintTo(const Scene& s, std::ostream* out) { *out << s.name; }
+
+void Draw(MetaballField& field, const Scene& s, std::vector<std::uint8_t>& pixels) {
+  const Color colours[5] = {{1, 0.35f, 0.37f, 1},
+                            {1, 0.7f, 0, 1},
+                            {0.18f, 0.77f, 0.71f, 1},
+                            {0.24f, 0.49f, 0.85f, 1},
+                            {0.5f, 0.2f, 0.9f, 0.8f}};
+  field.Begin(s.width, s.height);
+  std::vector<MetaballField::Blob> blobs;
+  for (int i = 0; i < s.count; ++i) {
+    if (i == s.readAfter) {
+      field.AddBlobs(blobs.data(), static_cast<int>(blobs.size()));
+      blobs.clear();
+      field.Value(0, 0, 0);  // adds the blobs so far
+    }
+    const float a = static_cast<float>(i) * 2.399963f, r = s.spread * std::sqrt(static_cast<float>(i));
+    const float x = s.inRow ? s.cx + s.spread * static_cast<float>(i) : s.cx + r * std::cos(a);
+    const float y = s.inRow ? s.cy : s.cy + r * std::sin(a);
+    const int colour = i >= s.readAfter ? (i / 7) % s.colours : (i / 7) % std::max(1, s.colours - 1);
+    blobs.push_back({field.ChannelFor(colours[colour]), x, y, s.radius});
+  }
+  field.AddBlobs(blobs.data(), static_cast<int>(blobs.size()));
+  MetaballField::Look look;
+  look.blobRadius = s.radius;
+  look.threshold = s.threshold, look.edge = s.edge;
+  look.shadowX = s.shadowX, look.shadowY = s.shadowY, look.shadowAlpha = 0.3f;
+  pixels.assign(static_cast<std::size_t>(s.width) * s.height * 4, 0xCD);
+  field.Resolve(look, pixels.data(), s.width * 4);
+}
+
+class MetaballFieldSpans : public ::testing::TestWithParam<Scene> {};
+
+TEST_P(MetaballFieldSpans, GiveThePixelsOfEveryCellComputed) {
+  const Scene& s = GetParam();
+  MetaballField trimmed, every;
+  every.SetEveryCell(true);
+  std::vector<std::uint8_t> a, b;
+  // The trimmed field drew a larger frame before: nothing of it may show through.
+  Draw(trimmed, {"before", s.width + 30, s.height + 20, false, 40, 40, 300, 4.f, 12.f, 4, 0, 0, 0.3f, 0.05f, 1000}, a);
+  Draw(trimmed, s, a);
+  Draw(every, s, b);
+  int differing = 0;
+  for (std::size_t k = 0; k < a.size(); ++k) differing += a[k] == b[k] ? 0 : 1;
+  EXPECT_EQ(differing, 0) << "of " << a.size() << " bytes";
+  int showing = 0;
+  for (int y = 0; y < s.height; ++y) {
+    ASSERT_EQ(trimmed.RowEnd(y) > trimmed.RowFirst(y), every.RowEnd(y) > every.RowFirst(y)) << "row " << y;
+    if (every.RowEnd(y) <= every.RowFirst(y)) continue;
+    ++showing;
+    EXPECT_EQ(trimmed.RowFirst(y), every.RowFirst(y)) << "row " << y;
+    EXPECT_EQ(trimmed.RowEnd(y), every.RowEnd(y)) << "row " << y;
+  }
+  EXPECT_GT(showing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, MetaballFieldSpans,
+                         ::testing::Values(
+                             // A body in the middle of wide empty margins, its shadow down and right.
+                             Scene{"margins", 200, 260, false, 90, 120, 120, 4.f, 11.f, 4, 2, 3, 0.3f, 0.05f, 1000},
+                             // Blobs past every edge of the grid, the shadow up and left.
+                             Scene{"filled", 90, 70, false, 45, 35, 300, 3.5f, 12.f, 3, -3, -2, 0.3f, 0.05f, 1000},
+                             // Three bodies apart in the same rows, no shadow; the field read after the first blob
+                             // and another colour after.
+                             Scene{"apart", 240, 120, true, 30, 60, 3, 80.f, 14.f, 3, 0, 0, 0.3f, 0.05f, 1},
+                             Scene{"read halfway", 160, 160, false, 70, 90, 90, 4.5f, 10.f, 5, 1, 2, 0.3f, 0.05f, 40},
+                             // Below the edge's reach even an empty cell shows: every cell is worked out.
+                             Scene{"empty cells show", 80, 60, false, 40, 30, 20, 4.f, 8.f, 2, 2, 2, 0.04f, 0.05f,
+                                   1000}),
+                         [](const ::testing::TestParamInfo<Scene>& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name)
+                             if (c == ' ') c = '_';
+                           return name;
+                         });
+
+}  // namespace

@@ -7,10 +7,6 @@
 
 namespace Tovik::Pigmora {
 
-HttpTransfer::HttpTransfer(std::shared_ptr<HttpClient> client, std::string url, std::size_t maxBodyBytes,
-                           bool statusOnly)
-    : _client(std::move(client)), _url(std::move(url)), _maxBodyBytes(maxBodyBytes), _statusOnly(statusOnly) {}
-
 HttpTransfer::~HttpTransfer() {
   if (_client) _client->Remove(*this);
   if (_browser != nullptr) {
