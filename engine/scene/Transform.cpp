@@ -1,14 +1,20 @@
 #include "engine/scene/Transform.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
 
 namespace {
+std::uint32_t Bits(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 // A zero rotation leaves the point as it is (no rounding through a unit cosine).
 Vector2 Rotate(Vector2 v, float degrees, float c, float s) {
   if (degrees == 0) return v;
@@ -24,7 +30,7 @@ Transform::Turn Transform::TurnOf(float degrees) {
 void Transform::SetTurn(float degrees) {
   // Same-valued writes (a body that does not turn hands back its angle every step) cost nothing;
   // compared bit for bit, so -0 and NaNs are stored as given.
-  if (std::bit_cast<std::uint32_t>(degrees) == std::bit_cast<std::uint32_t>(_localRotation)) return;
+  if (Bits(degrees) == Bits(_localRotation)) return;
   _localRotation = degrees;
   _turn = TurnOf(degrees);
   _inverseTurn = TurnOf(-degrees);
