@@ -168,10 +168,10 @@ void MetaballField::Begin(int width, int height) {
   _height = std::max(0, height);
   _channels = 0;
   _pending.clear();
-  _added = false;
   const std::size_t rows = static_cast<std::size_t>(_height);
   if (_valueSpan.size() < rows) {
-    for (auto* spans : {&_valueSpan, &_rowsSpan, &_rows2Span, &_heightSpan, &_grownSpan}) spans->resize(rows);
+    for (auto* spans : {&_valueSpan, &_rowsSpan, &_rows2Span, &_heightSpan}) spans->resize(rows);
+    for (int c = 0; c < kMaxChannels; ++c) _channelSpan[c].resize(rows), _grownSpan[c].resize(rows);
     _rowFirst.resize(rows);
     _rowEnd.resize(rows);
   }
@@ -185,15 +185,10 @@ int MetaballField::ChannelFor(Color color) {
   if (_channels < kMaxChannels) {
     const int c = _channels++;
     _colors[c] = color;
-    // A channel takes its room when a colour first needs it, then keeps it. It is zero where
-    // blobs were added already; elsewhere its cells are zeroed as blobs reach them.
+    // A channel takes its room when a colour first needs it, then keeps it; its cells are
+    // zeroed as blobs reach them.
     if (_values[c].size() < cells) _values[c].resize(std::max(cells, _reserved));
-    if (_added)
-      for (int j = 0; j < _height; ++j) {
-        const Span s = _valueSpan[static_cast<std::size_t>(j)];
-        if (!Empty(s))
-          std::fill(_values[c].begin() + j * _width + s.first, _values[c].begin() + j * _width + s.end, 0.f);
-      }
+    std::fill_n(_channelSpan[c].begin(), _height, Span{});
     return c;
   }
   int best = 0;
@@ -213,18 +208,22 @@ void MetaballField::AddBlobs(const Blob* blobs, int count) {
 
 void MetaballField::AddPendingRows(int rowBegin, int rowEnd, bool wholeRows) {
   if (_pending.empty() && !wholeRows) return;
-  // First the spans the rows grow to, and their new cells zeroed in every channel ...
-  for (int j = rowBegin; j < rowEnd; ++j)
-    _grownSpan[static_cast<std::size_t>(j)] = wholeRows ? Span{0, _width} : _valueSpan[static_cast<std::size_t>(j)];
+  // First the spans each channel's rows grow to, and their new cells zeroed ...
+  for (int c = 0; c < _channels; ++c)
+    for (int j = rowBegin; j < rowEnd; ++j)
+      _grownSpan[c][static_cast<std::size_t>(j)] =
+          wholeRows ? Span{0, _width} : _channelSpan[c][static_cast<std::size_t>(j)];
   for (const Blob& b : _pending) {
     const Reach reach = BlobReach(b, _width, _height);
+    std::vector<Span>& grown = _grownSpan[b.channel];
     for (int j = std::max(rowBegin, reach.rowFirst); j < std::min(rowEnd, reach.rowEnd); ++j)
-      _grownSpan[static_cast<std::size_t>(j)] = Hull(_grownSpan[static_cast<std::size_t>(j)], {reach.first, reach.end});
+      grown[static_cast<std::size_t>(j)] = Hull(grown[static_cast<std::size_t>(j)], {reach.first, reach.end});
   }
   for (int j = rowBegin; j < rowEnd; ++j) {
-    const Span was = _valueSpan[static_cast<std::size_t>(j)], grown = _grownSpan[static_cast<std::size_t>(j)];
     const std::size_t row = static_cast<std::size_t>(j) * _width;
+    Span all = wholeRows ? Span{0, _width} : Span{};
     for (int c = 0; c < _channels; ++c) {
+      const Span was = _channelSpan[c][static_cast<std::size_t>(j)], grown = _grownSpan[c][static_cast<std::size_t>(j)];
       float* values = _values[c].data() + row;
       if (Empty(was)) {
         std::fill(values + grown.first, values + grown.end, 0.f);
@@ -232,8 +231,10 @@ void MetaballField::AddPendingRows(int rowBegin, int rowEnd, bool wholeRows) {
         std::fill(values + grown.first, values + was.first, 0.f);
         std::fill(values + was.end, values + grown.end, 0.f);
       }
+      _channelSpan[c][static_cast<std::size_t>(j)] = grown;
+      all = Hull(all, grown);
     }
-    _valueSpan[static_cast<std::size_t>(j)] = grown;
+    _valueSpan[static_cast<std::size_t>(j)] = all;
   }
   // ... then the blobs, in order, so each cell sums the same values in the same order as blob
   // after blob would. Adding zero to a cell outside the blob leaves it as it was, so the loop
@@ -266,13 +267,12 @@ void MetaballField::AddPending() {
   if (_pending.empty()) return;
   ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) { AddPendingRows(rowBegin, rowEnd, false); });
   _pending.clear();
-  _added = true;
 }
 
 float MetaballField::Value(int channel, int x, int y) {
   if (channel < 0 || channel >= _channels || x < 0 || y < 0 || x >= _width || y >= _height) return 0.f;
   AddPending();
-  const Span s = _valueSpan[static_cast<std::size_t>(y)];
+  const Span s = _channelSpan[channel][static_cast<std::size_t>(y)];
   return x >= s.first && x < s.end ? _values[channel][static_cast<std::size_t>(y) * _width + x] : 0.f;
 }
 
@@ -283,11 +283,10 @@ float MetaballField::Value(int channel, int x, int y) {
 // running sum would leave rounding dust there). Each pass adds the window's cells one offset
 // at a time over the whole span, on vector lanes.
 
-void MetaballField::BlurRow(const float* in, Span inSpan, float* out, Span outSpan, int j, int radius) const {
+void MetaballField::BlurRow(const float* in, Span inSpan, float* out, Span outSpan, int radius) {
   const float inv = 1.f / static_cast<float>(2 * radius + 1);
-  const std::size_t row = static_cast<std::size_t>(j) * _width;
-  const float* __restrict src = in + row;
-  float* __restrict dst = out + row;
+  const float* __restrict src = in;
+  float* __restrict dst = out;
   std::fill(dst + outSpan.first, dst + outSpan.end, 0.f);
   for (int d = -radius; d <= radius; ++d) {
     const int from = std::max(outSpan.first, inSpan.first - d), to = std::min(outSpan.end, inSpan.end - d);
@@ -299,7 +298,7 @@ void MetaballField::BlurRow(const float* in, Span inSpan, float* out, Span outSp
 void MetaballField::BlurColumn(const float* in, const Span* inSpans, float* out, Span outSpan, int j,
                                int radius) const {
   const float inv = 1.f / static_cast<float>(2 * radius + 1);
-  float* __restrict dst = out + static_cast<std::size_t>(j) * _width;
+  float* __restrict dst = out;
   std::fill(dst + outSpan.first, dst + outSpan.end, 0.f);
   for (int k = std::max(0, j - radius); k <= std::min(_height - 1, j + radius); ++k) {
     const Span s = inSpans[k];
@@ -337,22 +336,30 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
   // first blur along the row.
   ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) {
     AddPendingRows(rowBegin, rowEnd, wholeRows);
-    float* best = _strongest.data();
-    float* second = _runnerUp.data();
-    std::int32_t* owner = _owner.data();
     for (int j = rowBegin; j < rowEnd; ++j) {
       const Span s = _valueSpan[static_cast<std::size_t>(j)];
-      const std::size_t k0 = j * w + s.first, k1 = j * w + s.end;
-      std::fill(second + k0, second + k1, 0.f);
-      std::fill(owner + k0, owner + k1, 0);
-      if (_channels > 0)
-        std::copy(_values[0].data() + k0, _values[0].data() + k1, best + k0);
-      else
-        std::fill(best + k0, best + k1, 0.f);
-      for (int c = 1; c < _channels; ++c) {
-        const float* v = _values[c].data();
+      const std::size_t k0 = j * w + s.first;
+      const int n = s.end - s.first;
+      float* best = _strongest.data() + k0;
+      std::int32_t* owner = _owner.data() + k0;
+      // The runner-up is only needed for the row's coverage: one row's room per range of rows
+      // (its first), kept in the cache.
+      float* second = _runnerUp.data() + static_cast<std::size_t>(rowBegin) * w + s.first;
+      std::fill(second, second + n, 0.f);
+      std::fill(owner, owner + n, 0);
+      std::fill(best, best + n, 0.f);
+      // Each channel over its own span: beyond it the channel is zero, which would change
+      // nothing (the values are never negative).
+      for (int c = 0; c < _channels; ++c) {
+        const Span own = _channelSpan[c][static_cast<std::size_t>(j)];
+        if (Empty(own)) continue;
+        const float* v = _values[c].data() + k0;
         const std::int32_t channel = c;
-        for (std::size_t k = k0; k < k1; ++k) {
+        if (c == 0) {
+          std::copy(v + (own.first - s.first), v + (own.end - s.first), best + (own.first - s.first));
+          continue;
+        }
+        for (int k = own.first - s.first; k < own.end - s.first; ++k) {
           const float value = v[k], strongest = best[k], runnerUp = second[k];
           const std::int32_t was = owner[k];
           const bool stronger = value > strongest;
@@ -361,31 +368,32 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
           best[k] = stronger ? value : strongest;
         }
       }
-      CoverCells(best + k0, second + k0, static_cast<int>(k1 - k0), low, edgeScale, seam, _coverage.data() + k0);
+      CoverCells(best, second, n, low, edgeScale, seam, _coverage.data() + k0);
       const Span blurred = Widen(s, blur, _width);
       _rowsSpan[static_cast<std::size_t>(j)] = blurred;
-      BlurRow(_coverage.data(), s, _rowsBlurred.data(), blurred, j, blur);
+      BlurRow(_coverage.data() + j * w, s, _rowsBlurred.data() + j * w, blurred, blur);
     }
   });
   _pending.clear();
-  _added = true;
   // The height: the coverage rounded off over the bevel, plus a trace of the blobs. The
   // rounded coverage also makes the soft shadow. A row's column blur is blurred along the row
   // at once.
   ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) {
     for (int j = rowBegin; j < rowEnd; ++j) {
       const Span columns = window(_rowsSpan, j);
-      BlurColumn(_rowsBlurred.data(), _rowsSpan.data(), _columnsBlurred.data(), columns, j, blur);
+      // The column blur of a row is only needed for its row blur: one row's room per range.
+      float* columnsBlurred = _columnsBlurred.data() + rowBegin * w;
+      BlurColumn(_rowsBlurred.data(), _rowsSpan.data(), columnsBlurred, columns, j, blur);
       const Span rows = Widen(columns, blur, _width);
       _rows2Span[static_cast<std::size_t>(j)] = rows;
-      BlurRow(_columnsBlurred.data(), columns, _rowsBlurred2.data(), rows, j, blur);
+      BlurRow(columnsBlurred, columns, _rowsBlurred2.data() + j * w, rows, blur);
     }
   });
   ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) {
     for (int j = rowBegin; j < rowEnd; ++j) {
       const Span columns = window(_rows2Span, j);
       _heightSpan[static_cast<std::size_t>(j)] = columns;
-      BlurColumn(_rowsBlurred2.data(), _rows2Span.data(), _surfaceHeight.data(), columns, j, blur);
+      BlurColumn(_rowsBlurred2.data(), _rows2Span.data(), _surfaceHeight.data() + j * w, columns, j, blur);
       if (!(look.texture > 0)) continue;
       // The trace of the blobs, where there are any (elsewhere it is nothing).
       const Span s = _valueSpan[static_cast<std::size_t>(j)];
@@ -413,10 +421,13 @@ void MetaballField::Resolve(const Look& look, std::uint8_t* rgba, int pitch) {
   ParallelFor(_height, kRowsPerRange, [&](int rowBegin, int rowEnd) {
     for (int j = rowBegin; j < rowEnd; ++j) {
       const std::size_t row = j * w;
-      std::uint32_t* pixelRow = _pixelRow.data() + row;
-      float* shadeRow = _shade.data() + row;
-      float* specRow = _spec.data() + row;
-      float* shadowRow = _shadow.data() + row;
+      // The light, shadow and pixels of a row are the row's alone: one row's room per range of
+      // rows (its first), kept in the cache.
+      const std::size_t slot = static_cast<std::size_t>(rowBegin) * w;
+      std::uint32_t* pixelRow = _pixelRow.data() + slot;
+      float* shadeRow = _shade.data() + slot;
+      float* specRow = _spec.data() + slot;
+      float* shadowRow = _shadow.data() + slot;
       Span covered = _valueSpan[static_cast<std::size_t>(j)];
       const float* up = h + static_cast<std::size_t>(std::max(0, j - 1)) * w;
       const float* down = h + static_cast<std::size_t>(std::min(_height - 1, j + 1)) * w;

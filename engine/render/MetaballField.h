@@ -101,24 +101,25 @@ class MetaballField {
   // Work is spread over the worker threads in ranges of at least this many rows.
   static constexpr int kRowsPerRange = 8;
 
-  // Blobs listed but not added yet, and whether any were added since Begin.
+  // Blobs listed but not added yet.
   std::vector<Blob> _pending;
-  bool _added = false;
-  // Adds the pending blobs to rows [rowBegin, rowEnd), first zeroing the cells their spans
-  // gain; `wholeRows` widens the spans to whole rows.
+  // Each channel's span of each row, and the spans growing while blobs are added.
+  std::vector<Span> _channelSpan[kMaxChannels], _grownSpan[kMaxChannels];
+  // Adds the pending blobs to rows [rowBegin, rowEnd), first zeroing the cells their channels'
+  // spans gain; `wholeRows` widens the spans to whole rows.
   void AddPendingRows(int rowBegin, int rowEnd, bool wholeRows);
   void AddPending();
   // Box filters of the height's blur, summing each cell's window in a fixed order, so that
-  // cells beyond a span (zero) change no sum: row `j` of `out` over `outSpan` from the
-  // cells of `in` in `inSpan` along the row, or in `inSpans` of the rows around it.
-  void BlurRow(const float* in, Span inSpan, float* out, Span outSpan, int j, int radius) const;
+  // cells beyond a span (zero) change no sum: the row `out` over `outSpan` from the cells of
+  // the row `in` in `inSpan`, or from those of grid `in` in `inSpans` of the rows around row `j`.
+  static void BlurRow(const float* in, Span inSpan, float* out, Span outSpan, int radius);
   void BlurColumn(const float* in, const Span* inSpans, float* out, Span outSpan, int j, int radius) const;
 
   // Per cell, each stage only inside its rows' spans (the part of a row the stage may have made
   // non-zero; every other cell of it is zero there): the field's strongest channel, its value
   // and the runner-up's, the coverage of the surface, the blur's steps and the height.
   std::vector<float> _strongest, _runnerUp, _coverage, _rowsBlurred, _columnsBlurred, _rowsBlurred2, _surfaceHeight;
-  std::vector<Span> _valueSpan, _rowsSpan, _rows2Span, _heightSpan, _grownSpan;
+  std::vector<Span> _valueSpan, _rowsSpan, _rows2Span, _heightSpan;
   // Per cell while shading: the light's diffuse share, the highlight, the shadow beneath.
   std::vector<float> _shade, _spec, _shadow;
   std::vector<std::int32_t> _owner;  // as wide as a float, so choosing it shares the vector lanes
