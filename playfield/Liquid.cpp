@@ -148,7 +148,7 @@ void Liquid::CheckInput() {
       _timerCheckGroup.timer = 0;
     }
 
-    if (painterTarget) painterTarget->SetPosition({pointer.x, pointer.y, -kPainterLift});
+    if (painterTarget) PlacePainterTarget({pointer.x, pointer.y, -kPainterLift});
     // A look of the held button only (a release on the start colour returns above, and its
     // highlight ends here in the next frame).
     if (input.GetMouseButton(kPrimaryButton)) {
@@ -207,6 +207,14 @@ void Liquid::ClearLevel() {
 void Liquid::TurnOnOffDropsRigidbody(bool isSimulated) {
   for (Drop* drop : drops)
     if (Engine::Rigidbody2D* body = drop->SelfRigidbody()) body->SetSimulated(isSimulated);
+}
+
+void Liquid::PlacePainterTarget(Engine::Vector3 at) {
+  if (_painterTargetPlaced && at == _painterTargetAt && painterTarget->ChangeCount() == _painterTargetChanges) return;
+  painterTarget->SetPosition(at);
+  _painterTargetAt = at;
+  _painterTargetChanges = painterTarget->ChangeCount();
+  _painterTargetPlaced = true;
 }
 
 void Liquid::EndSwipeLook() {

@@ -12,6 +12,7 @@
 // "cursor", "painterFX", "painterTarget", "swipeStroke", "cam" (object paths in the copy), "dropTemplate"
 // (template path), "eraseRadius", and the force parameters.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -157,6 +158,7 @@ class Liquid : public Engine::Component {
   bool TestWithRayCastsNear();
   // The press highlight and the swipe stroke off.
   void EndSwipeLook();
+  void PlacePainterTarget(Engine::Vector3 at);
   void EditModeFrame(Engine::Vector3 pointer);
   // The drop template's x scale (the size of a painted drop), read once per template.
   float DropTemplateScale();
@@ -187,4 +189,10 @@ class Liquid : public Engine::Component {
   float _dropTemplateScale = 1.f;
   // The start blob glows while the swipe is held.
   PressHighlight _pressHighlight;
+  // Where the painter target was last put, and its change count then: it is moved only when the
+  // pointer moves (or somebody else moved it), so a still pointer leaves the frame's transforms
+  // unchanged and the bound pass can reuse the positions of the pair pass.
+  Engine::Vector3 _painterTargetAt{};
+  std::uint32_t _painterTargetChanges = 0;
+  bool _painterTargetPlaced = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/physics/ImpulseBatch.h"
 #include "engine/runtime/FrameStats.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "playfield/CameraControll.h"
 #include "playfield/Drop.h"
 #include "playfield/Forces/ForceLaws.h"
@@ -65,6 +66,8 @@ void LiquidCompressible::Repel() {
     _pairData.colourSets[i] = drop->colourSet;
     _pairData.victims[i] = drop->victim;
   }
+  _gatheredDrops.assign(drops.begin(), drops.end());
+  _gatheredGeneration = Engine::Transform::Generation();
   DropListTarget target(drops, _impulses);
   const PairLaws laws = PairLaws::From(_repelRadiusPow, repelForce, _foeRadiusPow, foeForce);
   _pairPass.Run(_pairPassKind, _pairData, laws, isCanBeColorized, target);
@@ -74,9 +77,12 @@ void LiquidCompressible::Repel() {
 void LiquidCompressible::Collaborate(const std::vector<Drop*>& group, Engine::Vector3 center, float force) {
   if (_squaredBoundRadius <= 0)
     _squaredBoundRadius = ForceLaws::SquaredBoundRadius(static_cast<int>(group.size()), density);
-  for (Drop* drop : group) {
+  const bool unmoved =
+      &group == &drops && Engine::Transform::Generation() == _gatheredGeneration && group == _gatheredDrops;
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    const Engine::Vector3 position = unmoved ? _pairData.positions[i] : group[i]->Transf()->Position();
     Engine::Vector2 push;
-    if (ForceLaws::BoundPush(drop->Transf()->Position(), center, _squaredBoundRadius, force, push)) drop->Push(push);
+    if (ForceLaws::BoundPush(position, center, _squaredBoundRadius, force, push)) group[i]->Push(push);
   }
 }
 

@@ -7,6 +7,8 @@
 //
 // Template fields: those of Liquid, and "_cameraControll" (object path).
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/physics/ImpulseBatch.h"
@@ -43,5 +45,9 @@ class LiquidCompressible : public Liquid {
   PairPassKind _pairPassKind = PairPassKind::Grid;
   PairPass _pairPass;
   DropPairData _pairData;
+  // The drop list and the transforms' generation when the pair pass read its positions: while
+  // both stand, the bound pass reads the same positions from there instead of from every drop.
+  std::vector<Drop*> _gatheredDrops;
+  std::uint64_t _gatheredGeneration = std::numeric_limits<std::uint64_t>::max();
   Engine::ImpulseBatch _impulses;
 };

@@ -70,12 +70,14 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::OnEnable() {
   if (Runtime::HasCurrent())
-    _step = Runtime::Current().LateUpdateStream().Subscribe([this] { Simulate(Frames::DeltaTime()); });
+    _step = Runtime::Current().LateUpdateStream().Subscribe([this] { Simulate(Frames::DeltaTime()); }, _idleSwitch);
   if (playOnAwake) Play();
+  UpdateIdle();
 }
 
 void ParticleSystem::OnDisable() {
   _step.Dispose();
+  _idleSwitch = {};
   Stop(true);
 }
 
@@ -87,6 +89,7 @@ void ParticleSystem::Play() {
   _delayLeft = startDelay;
   _emitAccumulator = 0;
   _burstCyclesDone.assign(bursts.size(), 0);
+  _idleSwitch.Set(false);
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -100,6 +103,7 @@ void ParticleSystem::Clear() { _particles.clear(); }
 void ParticleSystem::Emit(int count) {
   Random& rng = Rng();
   for (int i = 0; i < count; ++i) EmitOne(rng);
+  UpdateIdle();
 }
 
 Vector3 ParticleSystem::ToWorld(Vector3 p) const {
@@ -174,7 +178,10 @@ void ParticleSystem::RunBursts(float /*from*/, float to) {
 
 void ParticleSystem::Simulate(float deltaTime) {
   // Idle (every drop carries systems that wait for their wave): nothing to age or emit.
-  if (!_playing && _particles.empty()) return;
+  if (!_playing && _particles.empty()) {
+    UpdateIdle();
+    return;
+  }
   const float dt = deltaTime * simulationSpeed;
   if (_playing && _emitting) {
     float step = dt;
@@ -237,6 +244,7 @@ void ParticleSystem::Simulate(float deltaTime) {
     for (Particle& p : _particles) p.position += p.velocity * dt;
   }
   if (!_emitting && _particles.empty()) _playing = false;
+  UpdateIdle();
 }
 
 void ParticleSystem::Render(RenderContext& ctx, const Camera& camera) {

@@ -18,6 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/FrameStream.h"
 #include "engine/runtime/Subscription.h"
 
 namespace Engine {
@@ -125,7 +126,11 @@ class ParticleSystem : public Renderer {
   // Playing, or particles still alive.
   bool IsAlive() const { return _playing || !_particles.empty(); }
   int ParticleCount() const { return static_cast<int>(_particles.size()); }
-  std::vector<Particle>& Particles() { return _particles; }
+  // Whoever changes the particles from outside may bring an idle system back: it steps again.
+  std::vector<Particle>& Particles() {
+    _idleSwitch.Set(false);
+    return _particles;
+  }
   const std::vector<Particle>& Particles() const { return _particles; }
   float Time() const { return _time; }
 
@@ -159,6 +164,9 @@ class ParticleSystem : public Renderer {
  private:
   void EmitOne(Random& rng);
   void RunBursts(float from, float to);
+  // An idle system (not playing, no particles: a drop's pop waiting for its wave) sits out the
+  // late stream until it plays or gets particles.
+  void UpdateIdle() { _idleSwitch.Set(!_playing && _particles.empty()); }
 
   std::vector<Particle> _particles;
   std::vector<int> _burstCyclesDone;
@@ -168,6 +176,7 @@ class ParticleSystem : public Renderer {
   float _delayLeft = 0;
   float _emitAccumulator = 0;
   Subscription _step;
+  FrameStream::IdleSwitch _idleSwitch;
   std::vector<Vertex> _scratch;
 };
 

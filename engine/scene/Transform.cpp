@@ -1,19 +1,40 @@
 #include "engine/scene/Transform.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
 
 namespace {
-Vector2 Rotate(Vector2 v, float degrees) {
+std::uint32_t Bits(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// A zero rotation leaves the point as it is (no rounding through a unit cosine).
+Vector2 Rotate(Vector2 v, float degrees, float c, float s) {
   if (degrees == 0) return v;
-  const float r = degrees * Mathf::Deg2Rad;
-  const float c = std::cos(r), s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 }  // namespace
+
+Transform::Turn Transform::TurnOf(float degrees) {
+  const float r = degrees * Mathf::Deg2Rad;
+  return {std::cos(r), std::sin(r)};
+}
+
+void Transform::SetTurn(float degrees) {
+  // Same-valued writes (a body that does not turn hands back its angle every step) cost nothing;
+  // compared bit for bit, so -0 and NaNs are stored as given.
+  if (Bits(degrees) == Bits(_localRotation)) return;
+  _localRotation = degrees;
+  _turn = TurnOf(degrees);
+  _inverseTurn = TurnOf(-degrees);
+}
 
 Transform* Transform::Parent() const {
   SceneObject* p = _owner.Parent();
@@ -22,7 +43,7 @@ Transform* Transform::Parent() const {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
   const Vector2 scaled{local.x * _localScale.x, local.y * _localScale.y};
-  const Vector2 rotated = Rotate(scaled, _localRotation);
+  const Vector2 rotated = Rotate(scaled, _localRotation, _turn.cos, _turn.sin);
   Vector3 p{rotated.x + _localPosition.x, rotated.y + _localPosition.y, local.z * _localScale.z + _localPosition.z};
   if (const Transform* parent = Parent()) return parent->TransformPoint(p);
   return p;
@@ -31,12 +52,18 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Vector3 p = world;
   if (const Transform* parent = Parent()) p = parent->InverseTransformPoint(world);
-  const Vector2 d = Rotate(Vector2{p.x - _localPosition.x, p.y - _localPosition.y}, -_localRotation);
+  const Vector2 d = Rotate(Vector2{p.x - _localPosition.x, p.y - _localPosition.y}, -_localRotation, _inverseTurn.cos,
+                           _inverseTurn.sin);
   auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.f; };
   return {safeDiv(d.x, _localScale.x), safeDiv(d.y, _localScale.y), safeDiv(p.z - _localPosition.z, _localScale.z)};
 }
 
-Vector2 Transform::TransformDirection(Vector2 local) const { return Rotate(local, Rotation()); }
+Vector2 Transform::TransformDirection(Vector2 local) const {
+  const float degrees = Rotation();
+  if (degrees == 0) return local;
+  const Turn turn = TurnOf(degrees);
+  return Rotate(local, degrees, turn.cos, turn.sin);
+}
 
 Vector3 Transform::Position() const {
   if (const Transform* parent = Parent()) return parent->TransformPoint(_localPosition);
@@ -58,7 +85,7 @@ float Transform::Rotation() const {
 
 void Transform::SetRotation(float worldDegrees) {
   const Transform* parent = Parent();
-  _localRotation = parent ? worldDegrees - parent->Rotation() : worldDegrees;
+  SetTurn(parent ? worldDegrees - parent->Rotation() : worldDegrees);
   Touch();
 }
 

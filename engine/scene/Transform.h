@@ -32,7 +32,7 @@ class Transform {
   // Z rotation in degrees.
   float LocalRotation() const { return _localRotation; }
   void SetLocalRotation(float degrees) {
-    _localRotation = degrees;
+    SetTurn(degrees);
     Touch();
   }
 
@@ -50,13 +50,31 @@ class Transform {
   // Grows on every change of this transform (not of its parents): lets a body or a
   // renderer notice that somebody moved the object.
   std::uint32_t ChangeCount() const { return _changes; }
+  // Grows on every change of any transform and on every re-parenting: while it stands still,
+  // no world position has moved, so a pass may reuse the positions it read earlier in the frame.
+  // Scene objects change on the frame loop's thread only.
+  static std::uint64_t Generation() { return s_generation; }
+  static void NoteReparented() { ++s_generation; }
 
  private:
-  void Touch() { ++_changes; }
+  // The sine and cosine of the local rotation and of its opposite, worked out when the rotation
+  // changes rather than on every mapping of a point: a parent's turn is applied to each of its
+  // children many times a frame.
+  struct Turn {
+    float cos = 1, sin = 0;
+  };
+  static Turn TurnOf(float degrees);
+  void SetTurn(float degrees);
+  void Touch() {
+    ++_changes;
+    ++s_generation;
+  }
+  inline static std::uint64_t s_generation = 0;
   SceneObject& _owner;
   Vector3 _localPosition{};
   Vector3 _localScale{1, 1, 1};
   float _localRotation = 0;
+  Turn _turn, _inverseTurn;
   std::uint32_t _changes = 0;
 };
 

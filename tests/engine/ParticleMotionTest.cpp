@@ -1,6 +1,7 @@
 // Where particles start and how velocity over lifetime moves them: a world-space system emits
 // from where its object is (then leaves its particles behind when it moves); a radial velocity
-// towards the orbital offset brings particles to that point within their lifetime.
+// towards the orbital offset brings particles to that point within their lifetime. An idle
+// system sits out the frames and steps again as soon as it plays or is given particles.
 #include <gtest/gtest.h>
 
 #include "engine/render/ParticleSystem.h"
@@ -30,6 +31,39 @@ TEST(ParticleMotionTest, WorldSpaceParticlesStartAtTheEmitterAndStayWhenItMoves)
   o->GetTransform().SetPosition({0, 0, 0});
   runtime.RunFrame();
   for (const Particle& p : ps->Particles()) EXPECT_GT(p.position.x, 4.4f);
+}
+
+TEST(ParticleMotionTest, AnIdleSystemStepsAgainOnceItPlaysOrIsGivenParticles) {
+  Runtime runtime;
+  SceneManager scenes(runtime);
+  auto makeIdle = [](const char* name) {
+    auto* ps = SceneObject::Create(name)->AddComponent<ParticleSystem>();
+    ps->Stop(true);  // it played on awake
+    ps->looping = false;
+    ps->duration = 0.3f;
+    ps->rateOverTime = 0;
+    ps->bursts = {{0.f, 4, 1, 0.01f}};
+    ps->startLifetime = 1.f;
+    return ps;
+  };
+  ParticleSystem* emitted = makeIdle("Emitted");
+  ParticleSystem* played = makeIdle("Played");
+  for (int i = 0; i < 5; ++i) runtime.RunFrame();
+  EXPECT_EQ(played->ParticleCount(), 0);
+
+  emitted->Emit(3);  // not playing: the particles still age and die
+  played->Play();
+  runtime.RunFrame();
+  ASSERT_EQ(emitted->ParticleCount(), 3);
+  EXPECT_FLOAT_EQ(emitted->Particles()[0].age, runtime.GetClock().DeltaTime());
+  EXPECT_EQ(played->ParticleCount(), 4);
+  for (int i = 0; i < 70; ++i) runtime.RunFrame();  // past the lifetime
+  EXPECT_EQ(emitted->ParticleCount(), 0);
+  EXPECT_FALSE(played->IsAlive());
+
+  played->Play();  // again, after sitting out
+  runtime.RunFrame();
+  EXPECT_EQ(played->ParticleCount(), 4);
 }
 
 TEST(ParticleMotionTest, RadialVelocityBringsParticlesToTheOrbitalOffsetInTheirLifetime) {

@@ -166,6 +166,40 @@ TEST_F(RuntimeTest, StreamKeepsOrderAndCountThroughManyRemovals) {
   EXPECT_TRUE(ran.empty());
 }
 
+// Idle entries are passed by and keep their place: woken during a run ahead of the running
+// entry they run in that same run, and a sweep of removed entries leaves the idle ones idle and
+// their switches on the right entries.
+TEST_F(RuntimeTest, StreamEntriesSittingOutKeepTheirPlace) {
+  FrameStream stream;
+  std::vector<int> ran;
+  FrameStream::IdleSwitch idle1, idle2;
+  int run = 0;
+  Subscription e0 = stream.Subscribe([&] {
+    ran.push_back(0);
+    if (run == 2) idle1.Set(false);
+  });
+  Subscription e1 = stream.Subscribe([&] { ran.push_back(1); }, idle1);
+  Subscription e2 = stream.Subscribe([&] { ran.push_back(2); }, idle2);
+  Subscription e3 = stream.Subscribe([&] {
+    ran.push_back(3);
+    if (run == 2) e0.Dispose();
+  });
+  idle1.Set(true);
+  idle2.Set(true);
+  EXPECT_EQ(stream.Count(), 4u);  // idle entries are still subscribed
+  auto runOnce = [&] {
+    ++run;
+    ran.clear();
+    stream.Run();
+    return ran;
+  };
+  EXPECT_EQ(runOnce(), (std::vector<int>{0, 3}));
+  EXPECT_EQ(runOnce(), (std::vector<int>{0, 1, 3}));  // 0 woke 1; 3 removed 0, swept after the run
+  EXPECT_EQ(runOnce(), (std::vector<int>{1, 3}));
+  idle2.Set(false);
+  EXPECT_EQ(runOnce(), (std::vector<int>{1, 2, 3}));
+}
+
 TEST(EventTest, RaisingWithoutHandlersDoesNothingAndASubscriptionEndsItsHandler) {
   Event<int> event;
   event.Invoke(1);

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Frames.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "playfield/CameraControll.h"
@@ -96,6 +97,36 @@ TEST(BoundPassTest, OutsideTheCircleTheFullBoundForceInsideNothing) {
   const Engine::Vector2 v = world.Drops()[1]->SelfRigidbody()->Velocity();
   EXPECT_FLOAT_EQ(v.x, 0);
   EXPECT_FLOAT_EQ(v.y, 0.75f);  // mass 1: velocity change is the impulse
+}
+
+// Between the pair pass and the bound pass somebody moves the field out of the circle, either
+// one drop or the liquid's object (the drops' parent): the bound pass must push from where the
+// drops are now, not from where the pair pass read them.
+TEST(BoundPassTest, PushesFromWhereAMoveBetweenThePassesLeftTheDrops) {
+  struct Case {
+    const char* name;
+    bool moveTheLiquid;
+  };
+  for (const Case& c : {Case{"one drop", false}, Case{"the liquid's object", true}}) {
+    SCOPED_TRACE(c.name);
+    PlayfieldWorld world;
+    Level level;
+    StaticForces(level);
+    level.boundForce = 0.75f;
+    level.drops = {DropInfo({0.1f, 0, 0}, 0, 0), DropInfo({-0.1f, 0, 0}, 1, 0)};
+    world.Start(level);
+    Engine::Subscription mover = Engine::Frames::EveryUpdate([&] {
+      if (c.moveTheLiquid)
+        world.Liquid().GetTransform().SetPosition({0, 30, 0});
+      else
+        world.Drops()[1]->Transf()->SetPosition({0, -30, 0});
+    });
+    world.Frames(1);
+    mover.Dispose();
+    // Mass 1: the velocity change is the impulse, nearly straight back towards the centre.
+    EXPECT_NEAR(world.Drops()[1]->SelfRigidbody()->Velocity().y, c.moveTheLiquid ? -0.75f : 0.75f, 1e-3f);
+    EXPECT_NEAR(world.Drops()[0]->SelfRigidbody()->Velocity().y, c.moveTheLiquid ? -0.75f : 0.f, 1e-3f);
+  }
 }
 
 TEST(PausedBodiesTest, FrozenDropsKeepTheirPlace) {
