@@ -22,6 +22,10 @@ void detail::ParallelFor(int count, int, RangeFn fn, void* context) {
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
@@ -78,24 +82,45 @@ class Doorbell {
   std::atomic<int> _sleepers{0};
 };
 
-// Spins until `done()` holds for up to `watch`, then sleeps on the doorbell.
+// Spins until `done()` holds for up to `watch`, then sleeps on the doorbell. After the first
+// few microseconds the spin also yields the core, so a thread that shares it (a machine with
+// fewer cores than threads, or the rest of the machine busy) gets on with the work waited for.
 template <class Done>
 void WatchThenWait(Doorbell& doorbell, std::chrono::microseconds watch, Done&& done) {
-  const auto until = std::chrono::steady_clock::now() + watch;
+  constexpr auto kPauseOnly = std::chrono::microseconds(20);
+  const auto start = std::chrono::steady_clock::now();
+  bool yielding = false;
   for (int spins = 0; !done(); ++spins) {
-    CpuRelax();
-    if ((spins & 63) == 63 && std::chrono::steady_clock::now() > until) {
-      doorbell.Wait(done);
-      return;
+    if (yielding)
+      std::this_thread::yield();
+    else
+      CpuRelax();
+    if ((spins & 63) == 63 || yielding) {
+      const auto waited = std::chrono::steady_clock::now() - start;
+      if (waited > watch) {
+        doorbell.Wait(done);
+        return;
+      }
+      yielding = waited > kPauseOnly;
     }
   }
+}
+
+// The cores this process may run on (its affinity, which taskset and containers narrow), or
+// the machine's where that cannot be read.
+int UsableCores() {
+#if defined(__linux__)
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return CPU_COUNT(&set);
+#endif
+  return static_cast<int>(std::thread::hardware_concurrency());
 }
 
 class Pool {
  public:
   Pool() {
-    const int hardware = static_cast<int>(std::thread::hardware_concurrency());
-    const int workers = std::clamp(hardware - 1, 0, kMaxWorkers);
+    // One thread a core at most: a worker sharing a core with the caller only takes turns.
+    const int workers = std::clamp(UsableCores() - 1, 0, kMaxWorkers);
     for (int i = 0; i < workers; ++i) _threads.emplace_back([this] { Work(); });
   }
   ~Pool() {
