@@ -7,6 +7,7 @@
 
 #include "playfield/Forces/PairPass.h"
 #include "playfield/Layout/BlobLayout.h"
+#include "bench/FieldSizes.h"
 
 namespace {
 
@@ -48,17 +49,5 @@ void BM_PairPass(benchmark::State& state, PairPassKind kind) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_PairPass, literal, PairPassKind::Literal)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PairPass, grid, PairPassKind::Grid)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PairPass, literal, PairPassKind::Literal)->Apply(PlayfieldSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PairPass, grid, PairPassKind::Grid)->Apply(PlayfieldSizes)->Unit(benchmark::kMicrosecond);

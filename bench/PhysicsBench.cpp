@@ -11,6 +11,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "bench/FieldSizes.h"
 
 namespace {
 
@@ -49,6 +50,6 @@ void BM_PhysicsStep(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 
-BENCHMARK(BM_PhysicsStep)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Apply(PlayfieldSizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

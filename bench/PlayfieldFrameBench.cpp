@@ -21,6 +21,7 @@
 #include "playfield/Layout/BlobLayout.h"
 #include "playfield/LiquidCompressible.h"
 #include "playfield/PlayfieldWorld.h"
+#include "bench/FieldSizes.h"
 
 namespace {
 
@@ -73,11 +74,7 @@ void BM_PhysicsStepPlayfield(benchmark::State& state, Bound bound) {
 
 BENCHMARK_CAPTURE(BM_PhysicsStepPlayfield, default, Bound::Default)
     ->Name("BM_PhysicsStep/playfield")
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Arg(10000)
+    ->Apply(PlayfieldSizes)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PhysicsStepPlayfield, enclosed, Bound::Enclosed)
     ->Name("BM_PhysicsStep/playfield/enclosed")
@@ -86,11 +83,7 @@ BENCHMARK_CAPTURE(BM_PhysicsStepPlayfield, enclosed, Bound::Enclosed)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlayfieldFrame, default, Bound::Default)
     ->Name("BM_PlayfieldFrame")
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Arg(10000)
+    ->Apply(PlayfieldSizes)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlayfieldFrame, enclosed, Bound::Enclosed)
     ->Name("BM_PlayfieldFrame/enclosed")
