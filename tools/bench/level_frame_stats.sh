@@ -6,7 +6,11 @@
 # another, and their waves. Frames 1300 to 2300 are counted (--frame-stats-from); the table
 # lands in OUT/frame-stats-<mode>.txt.
 #
-#   tools/bench/level_frame_stats.sh [window|headless] [build dir] [output dir]
+#   tools/bench/level_frame_stats.sh [window|headless] [build dir] [output dir] [level file]
+#
+# A level file (a level's JSON, as in assets/DataBase/Levels) is played in place of the largest
+# shipped level: tools/bench/dense_478_drops.json is the densest level an earlier catalogue had
+# (478 drops, packed tight), on which the frame was first measured.
 #
 # window: the real window at 60 frames a second (under xvfb-run when there is no display);
 # headless: --headless --render, every frame drawn by the software renderer, back to back.
@@ -15,6 +19,11 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 MODE=${1:-window}
 BUILD=${2:-$ROOT/build}
 OUT=${3:-$BUILD/frame-stats}
+LEVEL=${4:-}
+if [ -n "$LEVEL" ] && [ ! -f "$LEVEL" ]; then
+  echo "level_frame_stats.sh: no level file $LEVEL" >&2
+  exit 2
+fi
 GAME=$BUILD/bin/pigmora
 mkdir -p "$OUT"
 WORK=$(mktemp -d)
@@ -23,10 +32,10 @@ cp -r "$ROOT/assets" "$WORK/assets"
 
 # The largest level takes level 2's place; the swipes go from a drop of one colour to the
 # nearest drop of another, in three places of the field.
-python3 - "$WORK/assets/DataBase/Levels" "$WORK/play.jsonl" <<'PY'
+python3 - "$WORK/assets/DataBase/Levels" "$WORK/play.jsonl" "$LEVEL" <<'PY'
 import glob, json, math, os, sys
-levels, script = sys.argv[1], sys.argv[2]
-largest = max(glob.glob(os.path.join(levels, "Level_*.json")), key=lambda p: len(json.load(open(p))["drops"]))
+levels, script, given = sys.argv[1], sys.argv[2], sys.argv[3]
+largest = given or max(glob.glob(os.path.join(levels, "Level_*.json")), key=lambda p: len(json.load(open(p))["drops"]))
 level = json.load(open(largest))
 json.dump(level, open(os.path.join(levels, "Level_01.json"), "w"), indent=1)
 drops = level["drops"]
