@@ -11,8 +11,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -25,8 +27,20 @@ namespace Fuzz {
 namespace HttpAnswer {
 
 inline constexpr std::size_t kLimit = 64 << 10;
-// What may be sent before the client stops reading: the limit and what socket buffers hold.
-inline constexpr std::size_t kMostSent = std::size_t{32} << 20;
+// The server's send buffer, set small: what it holds counts as sent but was never read.
+inline constexpr int kSendBuffer = 256 << 10;
+
+// What may be sent before the client stops reading: the limit, and what the socket buffers
+// between the two hold without the client reading at all: the server's send buffer (the kernel
+// doubles the size asked) and the client's receive buffer, which the kernel grows while the
+// client reads, up to the largest size of tcp_rmem (32 MiB on some machines), plus slack.
+inline std::size_t MostSent() {
+  std::size_t receive = std::size_t{6} << 20;  // Linux's default largest
+  std::ifstream sizes("/proc/sys/net/ipv4/tcp_rmem");
+  std::size_t least = 0, initial = 0, largest = 0;
+  if (sizes >> least >> initial >> largest) receive = std::max(receive, largest);
+  return kLimit + 2 * static_cast<std::size_t>(kSendBuffer) + receive + (std::size_t{8} << 20);
+}
 
 // Serves `answer` without end to the first connection on 127.0.0.1; joined on destruction.
 class EndlessServer {
@@ -58,7 +72,9 @@ class EndlessServer {
       pollfd waiting{_listen, POLLIN, 0};
       if (::poll(&waiting, 1, 5) > 0) client = ::accept(_listen, nullptr, nullptr);
     }
-    while (!_stop && client >= 0 && _sent < kMostSent * 2) {
+    if (client >= 0) ::setsockopt(client, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
+    const std::size_t enough = MostSent() * 2;
+    while (!_stop && client >= 0 && _sent < enough) {
       pollfd ready{client, POLLOUT | POLLIN, 0};
       if (::poll(&ready, 1, 5) <= 0) continue;
       if (ready.revents & (POLLERR | POLLHUP)) break;
@@ -101,7 +117,7 @@ inline std::string CheckHttpAnswer(std::string_view answer) {
   transfer.reset();
   if (kept > HttpAnswer::kLimit) return "the transfer kept " + std::to_string(kept) + " bytes, beyond its limit";
   if (took > std::chrono::seconds(15)) return "an endless answer ran into the time-out";
-  if (server.Sent() > HttpAnswer::kMostSent) return "the client kept reading far past the limit";
+  if (server.Sent() > HttpAnswer::MostSent()) return "the client kept reading far past the limit";
   return "";
 }
 
