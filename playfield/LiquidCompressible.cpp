@@ -58,15 +58,16 @@ void LiquidCompressible::Repel() {
   const std::size_t count = drops.size();
   _pairData.Resize(count);
   _impulses.Begin(static_cast<int>(count));
+  _dropBodies.Update(drops);
+  const Engine::Vector3* poses = _dropBodies.CurrentPoses();
   for (std::size_t i = 0; i < count; ++i) {
-    Drop* drop = drops[i];
-    _impulses.Take(static_cast<int>(i), drop->SelfRigidbody());
-    _pairData.positions[i] = drop->Transf()->Position();
+    const Drop* drop = drops[i];
+    _impulses.Take(static_cast<int>(i), _dropBodies.Body(i));
+    _pairData.positions[i] = _dropBodies.Position(i, poses);
     _pairData.colours[i] = drop->colour;
     _pairData.colourSets[i] = drop->colourSet;
     _pairData.victims[i] = drop->victim;
   }
-  _gatheredDrops.assign(drops.begin(), drops.end());
   _gatheredGeneration = Engine::Transform::Generation();
   DropListTarget target(drops, _impulses);
   const PairLaws laws = PairLaws::From(_repelRadiusPow, repelForce, _foeRadiusPow, foeForce);
@@ -78,7 +79,7 @@ void LiquidCompressible::Collaborate(const std::vector<Drop*>& group, Engine::Ve
   if (_squaredBoundRadius <= 0)
     _squaredBoundRadius = ForceLaws::SquaredBoundRadius(static_cast<int>(group.size()), density);
   const bool unmoved =
-      &group == &drops && Engine::Transform::Generation() == _gatheredGeneration && group == _gatheredDrops;
+      &group == &drops && Engine::Transform::Generation() == _gatheredGeneration && _dropBodies.Matches(group);
   for (std::size_t i = 0; i < group.size(); ++i) {
     const Engine::Vector3 position = unmoved ? _pairData.positions[i] : group[i]->Transf()->Position();
     Engine::Vector2 push;

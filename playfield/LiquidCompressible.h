@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/physics/ImpulseBatch.h"
+#include "playfield/Forces/DropBodies.h"
 #include "playfield/Forces/PairPass.h"
 #include "playfield/Liquid.h"
 
@@ -45,9 +46,10 @@ class LiquidCompressible : public Liquid {
   PairPassKind _pairPassKind = PairPassKind::Grid;
   PairPass _pairPass;
   DropPairData _pairData;
-  // The drop list and the transforms' generation when the pair pass read its positions: while
-  // both stand, the bound pass reads the same positions from there instead of from every drop.
-  std::vector<Drop*> _gatheredDrops;
+  // The drops' bodies, and the list the pair pass read its positions for.
+  DropBodies _dropBodies;
+  // The transforms' generation when the pair pass read its positions: while it and the drop
+  // list stand, the bound pass reads the same positions from there instead of from every drop.
   std::uint64_t _gatheredGeneration = std::numeric_limits<std::uint64_t>::max();
   Engine::ImpulseBatch _impulses;
 };

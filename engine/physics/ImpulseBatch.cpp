@@ -8,9 +8,10 @@ namespace Engine {
 
 void ImpulseBatch::Begin(int count) { _entries.resize(static_cast<std::size_t>(count > 0 ? count : 0)); }
 
-void ImpulseBatch::Take(int index, Rigidbody2D* rigidbody) {
+void ImpulseBatch::Take(int index, Rigidbody2D* rigidbody) { Take(index, rigidbody ? rigidbody->Body() : nullptr); }
+
+void ImpulseBatch::Take(int index, b2Body* body) {
   Entry& e = _entries[static_cast<std::size_t>(index)];
-  b2Body* body = rigidbody ? rigidbody->Body() : nullptr;
   if (!body || !body->IsEnabled() || body->GetType() != b2_dynamicBody) body = nullptr;
   // A sleeping body's velocity is zero: the first impulse wakes it and adds to that.
   const b2Vec2 v = body ? body->GetLinearVelocity() : b2Vec2(0, 0);

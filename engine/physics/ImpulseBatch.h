@@ -29,6 +29,8 @@ class ImpulseBatch {
   void Begin(int count);
   // Body `index` of the batch; a null, frozen or disabled one takes no impulse (as AddForce).
   void Take(int index, Rigidbody2D* body);
+  // The same for the Box2D body of a rigid body (Rigidbody2D::Body()), read without the component.
+  void Take(int index, b2Body* body);
   void Add(int index, Vector2 impulse) {
     Entry& e = _entries[static_cast<std::size_t>(index)];
     e.vx += e.inverseMass * impulse.x;

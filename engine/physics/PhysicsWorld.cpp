@@ -21,6 +21,7 @@ Vector2 PlaneScale(const Transform& t) {
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : _world(b2Vec2(0, 0)) {
   if (g_current == nullptr) g_current = this;
+  ++s_layoutVersion;
   // Discrete collision, as rigid bodies have by default in the engines the game was made
   // for: the sub-stepping for fast bodies costs a pass over every contact each step, and
   // the drops are slow and have no walls to tunnel through.
@@ -33,10 +34,12 @@ PhysicsWorld::~PhysicsWorld() {
   _subscriptions.Dispose();
   // Components that outlive the world forget their bodies; b2World frees them.
   for (auto& b : _bodies) {
-    b.owner->_bodySlot = static_cast<std::size_t>(-1);
+    b.owner->_bodySlot = kNoSlot;
+    b.transform->RemoveBoundBody();
     b.owner->OnWorldDestroyed();
   }
   _bodies.clear();
+  ++s_layoutVersion;
   if (g_current == this) g_current = nullptr;
 }
 
@@ -65,6 +68,9 @@ b2Body* PhysicsWorld::CreateBody(const b2BodyDef& definition, BodyOwner& owner, 
   b2Body* body = _world.CreateBody(&placed);
   owner._bodySlot = _bodies.size();
   _bodies.push_back({&owner, body, &transform, transform.ChangeCount(), PlaneScale(transform), followsBody});
+  transform.AddBoundBody();
+  ++s_layoutVersion;
+  _posesGeneration = kNever;
   return body;
 }
 
@@ -72,16 +78,26 @@ void PhysicsWorld::DestroyBody(BodyOwner& owner) {
   const std::size_t slot = owner._bodySlot;
   if (slot >= _bodies.size() || _bodies[slot].owner != &owner) return;
   _world.DestroyBody(_bodies[slot].body);
+  _bodies[slot].transform->RemoveBoundBody();
   // Swap with the last: O(1), and the order of the others stays what it was.
   if (slot + 1 != _bodies.size()) {
     _bodies[slot] = _bodies.back();
     _bodies[slot].owner->_bodySlot = slot;
   }
   _bodies.pop_back();
-  owner._bodySlot = static_cast<std::size_t>(-1);
+  owner._bodySlot = kNoSlot;
+  ++s_layoutVersion;
+  _posesGeneration = kNever;
 }
 
+std::size_t PhysicsWorld::SlotOf(const BodyOwner& owner) { return owner._bodySlot; }
+
+bool PhysicsWorld::PosesCurrent() const { return _posesGeneration == Transform::Generation(); }
+
 void PhysicsWorld::PullMovedTransforms() {
+  // No transform has changed since every binding saw its own: nothing to read of any of them.
+  const std::uint64_t generation = Transform::Generation();
+  if (generation == _pulledGeneration) return;
   for (std::size_t i = 0; i < _bodies.size(); ++i) {
     Binding& b = _bodies[i];
     if (b.transform->ChangeCount() == b.seenChanges) continue;
@@ -97,17 +113,36 @@ void PhysicsWorld::PullMovedTransforms() {
       b.owner->OnScaleChanged();  // may not add or remove bodies
     }
   }
+  // A rebuild that moved a transform may have moved one already passed: look again next time.
+  _pulledGeneration = Transform::Generation() == generation ? generation : kNever;
 }
 
 void PhysicsWorld::PushPoses() {
-  for (Binding& b : _bodies) {
-    if (!b.followsBody || !b.body->IsEnabled()) continue;
-    const b2Vec2 p = b.body->GetPosition();
+  const std::uint64_t pulled = _pulledGeneration;
+  std::uint64_t written = 0;
+  // A written transform that another body shares leaves that body's binding behind; one that
+  // lies under another body's transform may be moved after its position was read.
+  bool shared = false, nested = false;
+  _poses.resize(_bodies.size());
+  for (std::size_t i = 0; i < _bodies.size(); ++i) {
+    Binding& b = _bodies[i];
     Transform& t = *b.transform;
-    t.SetPosition({p.x, p.y, t.Position().z});
-    t.SetRotation(b.body->GetAngle() * Mathf::Rad2Deg);
-    b.seenChanges = t.ChangeCount();
+    if (b.followsBody && b.body->IsEnabled()) {
+      const b2Vec2 p = b.body->GetPosition();
+      t.SetPosition({p.x, p.y, t.Position().z});
+      t.SetRotation(b.body->GetAngle() * Mathf::Rad2Deg);
+      b.seenChanges = t.ChangeCount();
+      ++written;
+      shared = shared || t.BoundBodies() > 1;
+    }
+    for (const Transform* up = t.Parent(); up && !nested; up = up->Parent()) nested = up->BoundBodies() > 0;
+    _poses[i] = t.Position();
   }
+  const std::uint64_t generation = Transform::Generation();
+  _posesGeneration = nested ? kNever : generation;
+  // Each write-back changes its transform twice (position and turn); when nothing else changed
+  // one since the pull, every binding has seen its transform's changes.
+  _pulledGeneration = pulled != kNever && !shared && generation == pulled + 2 * written ? generation : kNever;
 }
 
 void PhysicsWorld::SyncTransforms() { PullMovedTransforms(); }

@@ -8,6 +8,10 @@
 // last step (Transform::ChangeCount), then steps, then writes every simulated body's pose
 // back to its transform. Queries see the transforms as they are when the query runs.
 //
+// The write-back also keeps, in one flat array by body slot, each bound transform's world
+// position as it leaves the step: while no transform changes and no body comes or goes, a pass
+// over many bodies reads them from there instead of from every scene object (PosesCurrent).
+//
 // The host creates one world per runtime, after the runtime and before any scene object
 // with a rigid body or a collider; Rigidbody2D and the colliders find it through Current().
 
@@ -87,6 +91,19 @@ class PhysicsWorld {
   void DestroyBody(BodyOwner& owner);
   std::size_t BodyCount() const { return _bodies.size(); }
 
+  // Grows on every body created or destroyed in any world, and on every world made or gone: while
+  // it stands, each owner keeps its slot and its Box2D body.
+  static std::uint64_t LayoutVersion() { return s_layoutVersion; }
+  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+  // The owner's place in this world's body list, kNoSlot without a body.
+  static std::size_t SlotOf(const BodyOwner& owner);
+  // The world position of the transform of the body in each slot, as the last step left it,
+  // exactly what Transform::Position() returns, while PosesCurrent(): no transform has changed,
+  // no object been re-parented and no body come or gone since. Not current when a body's
+  // transform lies under another body's, whose write-back could move it after it was read.
+  bool PosesCurrent() const;
+  const Vector3* Poses() const { return _poses.data(); }
+
  private:
   struct Binding {
     BodyOwner* owner;
@@ -102,8 +119,17 @@ class PhysicsWorld {
   // Appends the colliders containing `point` as hits with distance 0.
   void CollectUnder(Vector2 point, Vector2 rayDirection, std::vector<RaycastHit2D>& hits);
 
+  static constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
+  inline static std::uint64_t s_layoutVersion = 0;
+
   b2World _world;
   std::vector<Binding> _bodies;
+  std::vector<Vector3> _poses;  // by slot, see Poses()
+  // Transform::Generation() when Poses() were written, kNever when they are not to be used.
+  std::uint64_t _posesGeneration = kNever;
+  // Transform::Generation() when every binding had seen its transform's changes: while it
+  // stands, there is nothing to pull.
+  std::uint64_t _pulledGeneration = kNever;
   SubscriptionSet _subscriptions;
 };
 

@@ -63,6 +63,8 @@ class Rigidbody2D : public Component, public BodyOwner {
   // Plumbing for the colliders on this object.
   b2Body* EnsureBody();
   b2Body* Body() const { return _body; }
+  // The world of the body, null without one.
+  PhysicsWorld* World() const { return _body ? _world : nullptr; }
   void AddCollider(Collider2D* collider);
   void RemoveCollider(Collider2D* collider);
   // After the fixtures changed: Box2D derives mass from shape; put the set mass back.

@@ -85,7 +85,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
     return owned;
   };
   std::unique_ptr<SceneObject> owned;
-  Transform::NoteReparented();  // the world position of the object and its children may change
+  _transform.NoteReparented(nullptr);  // the world position of the object and its children may change
   if (_parent) {
     owned = take(_parent->_children);
     _parent = nullptr;
@@ -97,7 +97,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
 }
 
 void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
-  Transform::NoteReparented();
+  child->_transform.NoteReparented(&_transform);
   child->_parent = this;
   child->_scene = nullptr;
   _children.push_back(std::move(child));

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/scene/SceneObject.h"
-
 namespace Engine {
 
 namespace {
@@ -34,11 +32,6 @@ void Transform::SetTurn(float degrees) {
   _localRotation = degrees;
   _turn = TurnOf(degrees);
   _inverseTurn = TurnOf(-degrees);
-}
-
-Transform* Transform::Parent() const {
-  SceneObject* p = _owner.Parent();
-  return p ? &p->GetTransform() : nullptr;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -17,7 +17,8 @@ class Transform {
   Transform& operator=(const Transform&) = delete;
 
   SceneObject& Object() const { return _owner; }
-  Transform* Parent() const;
+  // The parent object's transform, null for a root (kept by the scene object as it moves).
+  Transform* Parent() const { return _parent; }
 
   Vector3 LocalPosition() const { return _localPosition; }
   void SetLocalPosition(Vector3 p) {
@@ -54,7 +55,17 @@ class Transform {
   // no world position has moved, so a pass may reuse the positions it read earlier in the frame.
   // Scene objects change on the frame loop's thread only.
   static std::uint64_t Generation() { return s_generation; }
-  static void NoteReparented() { ++s_generation; }
+  // The scene object moved under `parent` (null: became a root).
+  void NoteReparented(Transform* parent) {
+    _parent = parent;
+    ++s_generation;
+  }
+
+  // How many physics bodies are bound to this transform (the physics world counts them): lets
+  // the world tell cheaply whether writing one body's pose may move another body's transform.
+  int BoundBodies() const { return _boundBodies; }
+  void AddBoundBody() { ++_boundBodies; }
+  void RemoveBoundBody() { --_boundBodies; }
 
  private:
   // The sine and cosine of the local rotation and of its opposite, worked out when the rotation
@@ -71,11 +82,15 @@ class Transform {
   }
   inline static std::uint64_t s_generation = 0;
   SceneObject& _owner;
+  // Kept here rather than read through the scene object: a drop's position is read every frame,
+  // and the object's parent link lies in another cache line.
+  Transform* _parent = nullptr;
   Vector3 _localPosition{};
   Vector3 _localScale{1, 1, 1};
   float _localRotation = 0;
   Turn _turn, _inverseTurn;
   std::uint32_t _changes = 0;
+  std::uint16_t _boundBodies = 0;
 };
 
 }  // namespace Engine

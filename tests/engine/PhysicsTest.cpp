@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <vector>
 
@@ -237,6 +238,78 @@ TEST_F(PhysicsTest, ColliderSizeFollowsTheObjectsScale) {
   drop->GetTransform().SetLocalScale({2, 2, 1});
   world.RunFrames(1);
   EXPECT_NEAR(Physics2D::Raycast({-5, 0}, {1, 0}).distance, 4, 1e-4);
+}
+
+// The write-back keeps each bound transform's world position in a flat array; a pass reads it
+// instead of the transform only while it is exactly what the transform gives: after any change
+// of a transform, a re-parenting, or a body made or gone, it is not current until the next step.
+TEST(PhysicsWriteBack, PositionsAreTheTransformsUntilAnythingMoves) {
+  struct Case {
+    const char* name;
+    std::function<void(SceneObject& field, SceneObject& drop)> change;
+    bool dropGone = false;
+  };
+  const Case cases[] = {
+      {"nothing", nullptr},
+      {"a drop moved",
+       [](SceneObject&, SceneObject& drop) {
+         drop.GetTransform().SetLocalPosition({1, 1, 0});
+       }},
+      {"the parent turned", [](SceneObject& field, SceneObject&) { field.GetTransform().SetLocalRotation(45); }},
+      {"an unbound object moved",
+       [](SceneObject&, SceneObject&) {
+         SceneObject::Create("Marker")->GetTransform().SetPosition({3, 3, 0});
+       }},
+      {"a drop re-parented", [](SceneObject&, SceneObject& drop) { drop.SetParent(nullptr); }},
+      {"a body made",
+       [](SceneObject&, SceneObject&) {
+         Drop({40, 0});
+       }},
+      {"a body gone", [](SceneObject&, SceneObject& drop) { SceneObject::DestroyImmediate(&drop); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    SceneObject* field = SceneObject::Create("Field");
+    field->GetTransform().SetPosition({10, 2, 1});
+    field->GetTransform().SetLocalRotation(30);
+    field->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+    std::vector<Rigidbody2D*> bodies;
+    for (int i = 0; i < 3; ++i) {
+      SceneObject* drop = Drop({2.0f * static_cast<float>(i), 0});
+      drop->SetParent(field);
+      bodies.push_back(drop->GetComponent<Rigidbody2D>());
+      bodies.back()->SetVelocity({0.7f, -0.3f * static_cast<float>(i)});
+    }
+    auto expectTheTransforms = [&] {
+      ASSERT_TRUE(w.physics.PosesCurrent());
+      for (Rigidbody2D* body : bodies)
+        EXPECT_EQ(w.physics.Poses()[PhysicsWorld::SlotOf(*body)], body->GetTransform().Position());
+    };
+    w.RunFrames(3);
+    expectTheTransforms();
+    if (!c.change) continue;
+    c.change(*field, bodies[1]->Object());
+    if (c.dropGone) bodies.erase(bodies.begin() + 1);
+    EXPECT_FALSE(w.physics.PosesCurrent());
+    w.RunFrames(1);
+    expectTheTransforms();
+  }
+}
+
+// A body's transform under another body's transform: the parent's write-back, later in the same
+// pass, may move the child after its position was kept, so the kept positions are never offered.
+TEST(PhysicsWriteBack, ABodyUnderAMovingBodyIsReadFromItsTransform) {
+  World w;
+  SceneObject* carrier = Drop({0, 0});
+  carrier->GetComponent<Rigidbody2D>()->SetVelocity({1, 0});
+  SceneObject* rider = Drop({0, 3});
+  rider->SetParent(carrier);
+  w.RunFrames(2);
+  EXPECT_FALSE(w.physics.PosesCurrent());
+  rider->SetParent(nullptr);
+  w.RunFrames(1);
+  EXPECT_TRUE(w.physics.PosesCurrent());
 }
 
 TEST_F(PhysicsTest, DestroyedObjectTakesItsBodyAlong) {

@@ -129,6 +129,34 @@ TEST(BoundPassTest, PushesFromWhereAMoveBetweenThePassesLeftTheDrops) {
   }
 }
 
+// The pair pass reads the drops' positions and bodies through a list it keeps between frames.
+// Reordered in place (nothing moved, no body made or gone), the drop list must be read anew:
+// two near drops of one colour and a far one of another, the far one swapped into the middle
+// of the list, push as they do unswapped (read stale, the near pair would take the far drop's
+// colour and push as foes).
+TEST(PairPassGatherTest, ADropListReorderedInPlaceIsReadAnew) {
+  auto velocitiesAfterSecondFrame = [](bool swap) {
+    PlayfieldWorld world;
+    Level level;
+    level.boundForce = 0;
+    level.drops = {DropInfo({0, 0, 0}, 0, 0), DropInfo({1.2f, 0, 0}, 0, 0), DropInfo({20, 0, 0}, 1, 0)};
+    world.Start(level);
+    world.Frames(2);  // the first frame of a level moves more than the drops
+    const std::vector<Drop*> created = world.Drops();
+    if (swap) {
+      EXPECT_TRUE(world.Physics().PosesCurrent()) << "the step's positions are offered to the next pair pass";
+      std::swap(world.Liquid().drops[1], world.Liquid().drops[2]);
+    }
+    world.Frames(1);
+    std::vector<Engine::Vector2> velocities;
+    for (Drop* drop : created) velocities.push_back(drop->SelfRigidbody()->Velocity());
+    return velocities;
+  };
+  const auto unswapped = velocitiesAfterSecondFrame(false);
+  EXPECT_NE(unswapped[0], (Engine::Vector2{0, 0})) << "the near pair pushes";
+  EXPECT_EQ(velocitiesAfterSecondFrame(true), unswapped);
+}
+
 TEST(PausedBodiesTest, FrozenDropsKeepTheirPlace) {
   PlayfieldWorld world;
   Level level;
