@@ -109,7 +109,17 @@ void RenderSystem::Attach(Runtime& runtime) {
 
 bool RenderSystem::BindTarget() {
   if (!_renderer) return false;
-  if (SDL_GetRenderTarget(_renderer) != _target) SDL_SetRenderTarget(_renderer, _target);
+  if (_window) {
+    // A window that shows the logical screen pixel for pixel is drawn into straight: a software
+    // OpenGL driver would otherwise rasterise the frame twice (into the target, then its copy)
+    // and wake its threads once more a frame.
+    // (The window's own size: the renderer's output size is that of its target while one is set.)
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(_window, &w, &h);
+    _direct = w == _width && h == _height;
+  }
+  SDL_Texture* target = _direct ? nullptr : _target;
+  if (SDL_GetRenderTarget(_renderer) != target) SDL_SetRenderTarget(_renderer, target);
   return true;
 }
 
@@ -199,11 +209,20 @@ void RenderSystem::RenderFrame() {
   ctx.EndFrame();
   _drawing = false;
   MergePending();
+  _shown = false;
   _lastRenderedFrame = Runtime::HasCurrent() ? Runtime::Current().GetClock().FrameCount() : _lastRenderedFrame + 1;
 }
 
 void RenderSystem::Present() {
   if (!_window || !_renderer) return;
+  // The window's picture is gone once shown: a frame shown again is drawn again.
+  if (_direct && _shown) RenderFrame();
+  if (_direct) {
+    _context->Flush();
+    SDL_RenderPresent(_renderer);
+    _shown = true;
+    return;
+  }
   _context->Flush();
   SDL_SetRenderTarget(_renderer, nullptr);
   SDL_RenderSetClipRect(_renderer, nullptr);
@@ -215,10 +234,17 @@ void RenderSystem::Present() {
   SDL_RenderCopyF(_renderer, _target, nullptr, &dst);
   SDL_RenderPresent(_renderer);
   SDL_SetRenderTarget(_renderer, _target);
+  _shown = true;
 }
 
 bool RenderSystem::ReadPixels(Image& out) {
-  if (!BindTarget()) return false;
+  if (!_renderer) return false;
+  if (_direct && _shown) {
+    RenderFrame();  // drawn straight into the window, whose picture is gone once shown
+  } else {
+    SDL_Texture* target = _direct ? nullptr : _target;
+    if (SDL_GetRenderTarget(_renderer) != target) SDL_SetRenderTarget(_renderer, target);
+  }
   _context->Flush();
   out.width = _width;
   out.height = _height;

@@ -11,7 +11,9 @@
 //
 // Headless, the renderer is SDL's software renderer on a surface the size of the logical
 // screen (works with the dummy video driver); a window gets an accelerated renderer when it
-// can (software otherwise) that draws into a target texture of the logical size.
+// can (software otherwise). A window whose drawable is the logical size is drawn into
+// straight; any other size draws into a target texture of the logical size, letterboxed into
+// the window when shown.
 //
 // Which frames draw: every frame when SetRenderEveryFrame(true) (the windowed host, and
 // `--render` headless); otherwise only a frame for which RequestRender() was called (the
@@ -69,10 +71,14 @@ class RenderSystem {
 
   // Draws everything now into the logical-screen target.
   void RenderFrame();
-  // Windowed: the target letterboxed into the window, then shown. Headless: nothing.
+  // Windowed: the frame shown (the target letterboxed into the window first when it is not
+  // drawn straight into it). Headless: nothing.
   void Present();
+  // Whether the frames are drawn straight into the window (it is the logical size).
+  bool DrawsIntoWindow() const { return _direct; }
 
-  // The logical-screen target as it was last drawn (read back before presenting).
+  // The logical screen as it was last drawn (drawn again when it went straight into the window
+  // and has been shown since).
   bool ReadPixels(Image& out);
   bool SaveScreenshot(const std::filesystem::path& file, std::string* error = nullptr);
 
@@ -119,6 +125,8 @@ class RenderSystem {
   SDL_Surface* _surface = nullptr;  // headless
   SDL_Renderer* _renderer = nullptr;
   SDL_Texture* _target = nullptr;  // windowed
+  bool _direct = false;            // the frame is drawn straight into the window
+  bool _shown = true;              // the last frame drawn has been presented
   std::unique_ptr<RenderContext> _context;
   int _width = 0, _height = 0;
   bool _everyFrame = false;

@@ -4,12 +4,31 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/render/ImageDecode.h"
 #include "engine/render/RenderInternal.h"
 
 namespace Engine {
+
+namespace {
+// A texture keeps its pixels in the renderer's own format, converted once as they are set: the
+// headless frame buffer and the window's target are ARGB8888, so blending a texture takes SDL's
+// direct path (not the one that swaps every pixel's bytes), and sending a texture redrawn every
+// frame (the liquid surface) to the renderer is a plain copy.
+constexpr Uint32 kNativeFormat = SDL_PIXELFORMAT_ARGB8888;
+static_assert(std::endian::native == std::endian::little);
+
+// `count` pixels of straight RGBA bytes as ARGB8888 (0xAARRGGBB): one loop on vector lanes.
+void FromRgba(const std::uint8_t* rgba, std::size_t count, std::uint32_t* out) {
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint32_t p;  // 0xAABBGGRR: the bytes R, G, B, A read little-endian
+    std::memcpy(&p, rgba + i * 4, 4);
+    out[i] = (p & 0xFF00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
+  }
+}
+}  // namespace
 
 namespace detail {
 std::uint64_t& RendererGeneration() {
@@ -36,19 +55,19 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::u
   auto t = std::make_shared<Texture>();
   t->_width = std::max(0, width);
   t->_height = std::max(0, height);
-  t->_rgba.assign(static_cast<std::size_t>(t->_width) * t->_height * 4, 0);
-  if (rgba) std::memcpy(t->_rgba.data(), rgba, t->_rgba.size());
+  t->_pixels.assign(static_cast<std::size_t>(t->_width) * t->_height, 0);
+  if (rgba) FromRgba(rgba, t->_pixels.size(), t->_pixels.data());
   return t;
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
   if (!surface) return nullptr;
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kNativeFormat, 0);
   if (!converted) return nullptr;
   auto t = FromPixels(converted->w, converted->h, nullptr);
   SDL_LockSurface(converted);
   for (int y = 0; y < converted->h; ++y)
-    std::memcpy(t->_rgba.data() + static_cast<std::size_t>(y) * converted->w * 4,
+    std::memcpy(t->_pixels.data() + static_cast<std::size_t>(y) * converted->w,
                 static_cast<const std::uint8_t*>(converted->pixels) + static_cast<std::size_t>(y) * converted->pitch,
                 static_cast<std::size_t>(converted->w) * 4);
   SDL_UnlockSurface(converted);
@@ -81,7 +100,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 void Texture::SetPixels(const std::uint8_t* rgba) {
   if (!rgba) return;
-  std::memcpy(_rgba.data(), rgba, _rgba.size());
+  FromRgba(rgba, _pixels.size(), _pixels.data());
   _dirty = true;
 }
 
@@ -91,9 +110,8 @@ void Texture::SetPixels(int x, int y, int width, int height, const std::uint8_t*
   const int x1 = std::min(_width, x + width), y1 = std::min(_height, y + height);
   if (x1 <= x0 || y1 <= y0) return;
   for (int row = y0; row < y1; ++row)
-    std::memcpy(_rgba.data() + (static_cast<std::size_t>(row) * _width + x0) * 4,
-                rgba + static_cast<std::size_t>(row - y) * pitch + static_cast<std::size_t>(x0 - x) * 4,
-                static_cast<std::size_t>(x1 - x0) * 4);
+    FromRgba(rgba + static_cast<std::size_t>(row - y) * pitch + static_cast<std::size_t>(x0 - x) * 4,
+             static_cast<std::size_t>(x1 - x0), _pixels.data() + static_cast<std::size_t>(row) * _width + x0);
   if (_dirtyX1 <= _dirtyX0 || _dirtyY1 <= _dirtyY0) {
     _dirtyX0 = x0, _dirtyY0 = y0, _dirtyX1 = x1, _dirtyY1 = y1;
   } else {
@@ -104,8 +122,9 @@ void Texture::SetPixels(int x, int y, int width, int height, const std::uint8_t*
 
 Color32 Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return {};
-  const std::uint8_t* p = _rgba.data() + (static_cast<std::size_t>(y) * _width + x) * 4;
-  return {p[0], p[1], p[2], p[3]};
+  const std::uint32_t p = _pixels[static_cast<std::size_t>(y) * _width + x];
+  return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p),
+          static_cast<std::uint8_t>(p >> 24)};
 }
 
 void Texture::SetFilter(Filter filter) {
@@ -113,22 +132,6 @@ void Texture::SetFilter(Filter filter) {
   if (_native && _nativeGeneration == detail::RendererGeneration())
     SDL_SetTextureScaleMode(_native, filter == Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
-
-namespace {
-// The renderer's copy is made in the frame's own pixel format (the headless frame buffer and the
-// window's target are ARGB8888): blending it then takes SDL's direct path, not the one that swaps
-// the bytes of every pixel.
-constexpr Uint32 kNativeFormat = SDL_PIXELFORMAT_ARGB8888;
-
-// Sends the RGBA rows of `rect` (or all) to `native`, converted once into the native format.
-void Upload(SDL_Texture* native, const SDL_Rect* rect, const std::uint8_t* rgba, int pitch, int width, int height) {
-  static std::vector<std::uint8_t> converted;  // kept: a texture redrawn every frame allocates nothing
-  const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
-  if (converted.size() < bytes) converted.resize(bytes);
-  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, kNativeFormat, converted.data(), width * 4);
-  SDL_UpdateTexture(native, rect, converted.data(), width * 4);
-}
-}  // namespace
 
 SDL_Texture* Texture::Native(SDL_Renderer* renderer) {
   if (_width <= 0 || _height <= 0 || !renderer) return nullptr;
@@ -142,14 +145,13 @@ SDL_Texture* Texture::Native(SDL_Renderer* renderer) {
     _dirty = true;
   }
   if (_dirty) {
-    Upload(_native, nullptr, _rgba.data(), _width * 4, _width, _height);
+    SDL_UpdateTexture(_native, nullptr, _pixels.data(), _width * 4);
     _dirty = false;
     ++_uploads;
-    _opaque = true;
-    for (std::size_t i = 3; i < _rgba.size() && _opaque; i += 4) _opaque = _rgba[i] == 255;
+    _opaque = std::all_of(_pixels.begin(), _pixels.end(), [](std::uint32_t p) { return p >> 24 == 255; });
   } else if (_dirtyX1 > _dirtyX0 && _dirtyY1 > _dirtyY0) {
     const SDL_Rect r{_dirtyX0, _dirtyY0, _dirtyX1 - _dirtyX0, _dirtyY1 - _dirtyY0};
-    Upload(_native, &r, _rgba.data() + (static_cast<std::size_t>(r.y) * _width + r.x) * 4, _width * 4, r.w, r.h);
+    SDL_UpdateTexture(_native, &r, _pixels.data() + static_cast<std::size_t>(r.y) * _width + r.x, _width * 4);
     ++_uploads;
     _opaque = false;
   }

@@ -1,9 +1,10 @@
 #pragma once
 // Textures and sprites.
 //
-// A Texture keeps its pixels in memory (RGBA, 8 bits a channel) and makes the GPU/renderer
-// copy on demand, so textures can be loaded or built before any renderer exists, and
-// survive a renderer being replaced. Load PNG files through the resources:
+// A Texture keeps its pixels in memory (8 bits a channel, set and read as RGBA, kept in the
+// renderer's own format) and makes the GPU/renderer copy on demand, so textures can be loaded
+// or built before any renderer exists, and survive a renderer being replaced. Load PNG files
+// through the resources:
 //   auto tex = Engine::Resources::Load<Engine::Texture>("Images/Drop");   // Images/Drop.png
 //   auto spr = Engine::Resources::Load<Engine::Sprite>("Images/Drop");    // the whole texture
 // A sprite may carry a sidecar "<path>.sprite.json" beside the PNG:
@@ -72,7 +73,7 @@ class Texture {
   int _uploads = 0;
   bool _opaque = false;
   int _width = 0, _height = 0;
-  std::vector<std::uint8_t> _rgba;
+  std::vector<std::uint32_t> _pixels;  // ARGB8888
   Filter _filter = Filter::Linear;
   SDL_Texture* _native = nullptr;
   SDL_Renderer* _nativeRenderer = nullptr;

@@ -125,6 +125,7 @@ TEST(WindowedChild, Run) {
     sprite->color = {0, 1, 0, 1};
     subs += AppLifecycle::Current().FocusChanged().Add([&](bool focus) { seen["focus"].push_back(focus); });
     SDL_Window* window = host.window;
+    RenderSystem* render = host.render;
     const Uint32 id = SDL_GetWindowID(window);
     auto mouse = [id](Uint32 type, int x, int y) {
       SDL_Event e{};
@@ -145,7 +146,7 @@ TEST(WindowedChild, Run) {
       std::int64_t quitAt = 0;
     };
     auto plan = std::make_shared<Plan>();
-    subs += Frames::EveryUpdate([&seen, window, id, mouse, plan] {
+    subs += Frames::EveryUpdate([&seen, window, render, id, mouse, plan] {
       const auto frame = Frames::FrameCount();
       const Input& in = Input::Current();
       const bool down = in.GetMouseButtonDown(0), up = in.GetMouseButtonUp(0);
@@ -159,6 +160,7 @@ TEST(WindowedChild, Run) {
       switch (plan->phase) {
         case 0:
           if (frame >= 5) {
+            seen["drawsIntoSmallWindow"] = render->DrawsIntoWindow();
             mouse(SDL_MOUSEBUTTONDOWN, 270, 480);  // the window's centre
             plan->phase = 1;
           }
@@ -190,22 +192,38 @@ TEST(WindowedChild, Run) {
           break;
         case 5:
           if (up) {
+            seen["drawsIntoWiderWindow"] = render->DrawsIntoWindow();
+            SDL_SetWindowSize(window, 1080, 1920);  // the logical size: drawn straight into
+            plan->resizedAt = frame;
+            plan->phase = 6;
+          }
+          break;
+        case 6:
+          if (w == 1080 && h == 1920 && frame >= plan->resizedAt + 4) {
+            seen["drawsIntoLogicalWindow"] = render->DrawsIntoWindow();
+            // Read back after the frame was shown: drawn again, as it was.
+            Image image;
+            if (render->ReadPixels(image)) {
+              const Color32 corner = image.At(20, 20), centre = image.At(540, 960);
+              seen["readBack"] = {image.width, image.height, corner.r, corner.g, corner.b,
+                                  centre.r,    centre.g,     centre.b, centre.a};
+            }
             SDL_Event e{};
             e.type = SDL_WINDOWEVENT;
             e.window.windowID = id;
             e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
             SDL_PushEvent(&e);
             plan->quitAt = std::max<std::int64_t>(frame + 5, 25);
-            plan->phase = 6;
+            plan->phase = 7;
           }
           break;
-        case 6:
+        case 7:
           if (frame >= plan->quitAt) {
             SDL_Event e{};
             e.type = SDL_QUIT;
             SDL_PushEvent(&e);
             seen["quitAt"] = frame;
-            plan->phase = 7;
+            plan->phase = 8;
           }
           break;
         default:
@@ -307,6 +325,11 @@ TEST(WindowedHost, OpensRendersMapsTheMouseAndClosesCleanlyUnderXvfb) {
   EXPECT_GT(seen["ups"][0], seen["downs"][0][0]);
   EXPECT_GT(seen["ups"][1], seen["downs"][1][0]);
   EXPECT_EQ(seen["focus"], nlohmann::json::array({false}));
+  // A window of the logical size is drawn into straight; any other size through the letterbox.
+  EXPECT_EQ(seen["drawsIntoSmallWindow"], false);
+  EXPECT_EQ(seen["drawsIntoWiderWindow"], false);
+  EXPECT_EQ(seen["drawsIntoLogicalWindow"], true);
+  EXPECT_EQ(seen["readBack"], nlohmann::json::array({1080, 1920, 51, 102, 153, 0, 255, 0, 255})) << seen.dump();
   // Closed: the run ends at the next poll, within the steps of one drawn frame.
   ASSERT_TRUE(seen.contains("quitAt")) << seen.dump();
   EXPECT_GE(seen["lastFrame"].get<int>(), seen["quitAt"].get<int>());
