@@ -6,6 +6,7 @@
 
 #include "engine/physics/ImpulseBatch.h"
 #include "engine/runtime/FrameStats.h"
+#include "engine/runtime/Prefetch.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "playfield/CameraControll.h"
@@ -61,6 +62,11 @@ void LiquidCompressible::Repel() {
   _dropBodies.Update(drops);
   const Engine::Vector3* poses = _dropBodies.CurrentPoses();
   for (std::size_t i = 0; i < count; ++i) {
+    // The drops and their bodies lie scattered: ask for those of a few steps ahead.
+    if (const std::size_t ahead = i + Engine::kPrefetchAhead; ahead < count) {
+      Engine::Prefetch(&drops[ahead]->colour);
+      _impulses.PrefetchBody(_dropBodies.Body(ahead));
+    }
     const Drop* drop = drops[i];
     _impulses.Take(static_cast<int>(i), _dropBodies.Body(i));
     _pairData.positions[i] = _dropBodies.Position(i, poses);

@@ -3,6 +3,7 @@
 #include <box2d/b2_body.h>
 
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/Prefetch.h"
 
 namespace Engine {
 
@@ -18,8 +19,21 @@ void ImpulseBatch::Take(int index, b2Body* body) {
   e = {v.x, v.y, body ? 1.f / body->GetMass() : 0.f, false, body};
 }
 
+void ImpulseBatch::PrefetchBody(const b2Body* body) {
+  if (!body) return;
+  // Take reads the type and flags at the start, the velocity and the mass further on.
+  const char* bytes = reinterpret_cast<const char*>(body);
+  for (std::size_t offset = 0; offset < sizeof(b2Body); offset += kCacheLine) Prefetch(bytes + offset);
+}
+
 void ImpulseBatch::Apply() {
-  for (Entry& e : _entries) {
+  const std::size_t count = _entries.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (const std::size_t ahead = i + kPrefetchAhead; ahead < count && _entries[ahead].pushed) {
+      Prefetch(_entries[ahead].body);  // flags
+      Prefetch(&_entries[ahead].body->GetLinearVelocity());
+    }
+    Entry& e = _entries[i];
     if (!e.pushed) continue;
     e.pushed = false;
     // An impulse wakes a sleeping body (and restarts its sleep clock); an awake one keeps its

@@ -31,6 +31,8 @@ class ImpulseBatch {
   void Take(int index, Rigidbody2D* body);
   // The same for the Box2D body of a rigid body (Rigidbody2D::Body()), read without the component.
   void Take(int index, b2Body* body);
+  // Starts loading what Take reads of `body` (null is fine), for a caller taking many in a row.
+  static void PrefetchBody(const b2Body* body);
   void Add(int index, Vector2 impulse) {
     Entry& e = _entries[static_cast<std::size_t>(index)];
     e.vx += e.inverseMass * impulse.x;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/physics/BodyOwner.h"
+#include "engine/runtime/Prefetch.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Transform.h"
 
@@ -124,7 +125,15 @@ void PhysicsWorld::PushPoses() {
   // lies under another body's transform may be moved after its position was read.
   bool shared = false, nested = false;
   _poses.resize(_bodies.size());
-  for (std::size_t i = 0; i < _bodies.size(); ++i) {
+  const std::size_t count = _bodies.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    // The bodies and transforms lie scattered: ask for those of a few steps ahead.
+    if (const std::size_t ahead = i + kPrefetchAhead; ahead < count) {
+      Prefetch(_bodies[ahead].body);
+      const Transform* t = _bodies[ahead].transform;
+      Prefetch(t);
+      Prefetch(reinterpret_cast<const char*>(t) + sizeof(Transform) - 1);
+    }
     Binding& b = _bodies[i];
     Transform& t = *b.transform;
     if (b.followsBody && b.body->IsEnabled()) {
