@@ -62,9 +62,10 @@ export async function openBrowser() {
   }
 }
 
-// A new page in a phone's viewport (390 x 844 at 3x, touch); `onLog(message)` gets every console
-// message, `onError(text)` the console's errors and the page's uncaught ones.
-export async function phonePage(browser, { onLog = () => {}, onError = () => {} } = {}) {
+// A new page in a phone's viewport (`width` x `height` CSS pixels at 3x, 390 x 844 unless given;
+// touch); `onLog(message)` gets every console message, `onError(text)` the console's errors and
+// the page's uncaught ones.
+export async function phonePage(browser, { onLog = () => {}, onError = () => {}, width = 390, height = 844 } = {}) {
   const page = await browser.newPage();
   page.on('console', (m) => {
     onLog(m.text());
@@ -72,7 +73,7 @@ export async function phonePage(browser, { onLog = () => {}, onError = () => {} 
   });
   page.on('pageerror', (e) => onError(`page error: ${e.message}\n${e.stack}`));
   await page.emulate({
-    viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false },
+    viewport: { width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false },
     userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
   });
   return page;

@@ -11,7 +11,8 @@
 //    the loading screen, on the menu, over its popups and in a game, as the native game does.
 //    Then the game's HTTP client in the browser against a server of the test's own, named by
 //    the game's --server-root: a form post, an answer over the limit, a server that never
-//    answers; and a server root elsewhere than this computer refused.
+//    answers; and a server root elsewhere than this computer refused. Last, the menu on a
+//    phone whose screen is the game's logical size, drawn straight into the canvas.
 // 2. With --compare-headless: runs one script headless in the page and natively and compares
 //    their state dumps.
 // Prints the figures: download size, time to the first frame (the frame rate on the largest
@@ -92,8 +93,9 @@ const browser = opened.browser;
 
 const consoleErrors = [];
 const pageLog = [];
-async function openPhone() {
+async function openPhone(viewport = {}) {
   const page = await phonePage(browser, {
+    ...viewport,
     onLog: (text) => pageLog.push(text),
     onError: (text) => {
       consoleErrors.push(text.split('\n')[0]);
@@ -345,6 +347,33 @@ await waitFor(page, 'the refused server root to end the game', () => window.pigm
 const refusedCode = await evaluate(page, () => window.pigmora.exitCode);
 check(refusedCode === 2 && pageLog.some((l) => l.includes('--server-root') && l.includes("'https://example.test/'")),
       `the page refuses a game server elsewhere than this computer (exit code ${refusedCode})`);
+await page.close();
+
+// A phone whose screen is the game's logical size (360 x 640 CSS pixels at 3x: a 1080 x 1920
+// canvas) is drawn into straight, without the letterboxed copy: the menu shows there too.
+page = await openPhone({ width: 360, height: 640 });
+await page.goto(`${origin}/index.html`, { waitUntil: 'load' });
+await waitFor(page, 'the menu on a 360 x 640 screen', menuShown, undefined, 90);
+await new Promise((r) => setTimeout(r, 1000));
+const drawable = await evaluate(page, () => [document.querySelector('#canvas').width, document.querySelector('#canvas').height]);
+const playOnSmall = await widgetPointWhenShown(page, 'MenuPage', 'btnPlay');
+const smallShot = await page.screenshot({ path: path.join(outDir, 'menu-360x640.png'), encoding: 'base64' });
+// The screenshot's pixels, decoded by the page itself: the Play button's middle and the bottom edge.
+const [playPixel, edgePixel] = await evaluate(page, async (png, at) => {
+  const image = new Image();
+  image.src = `data:image/png;base64,${png}`;
+  await image.decode();
+  const canvas = Object.assign(document.createElement('canvas'), { width: image.width, height: image.height });
+  const g = canvas.getContext('2d');
+  g.drawImage(image, 0, 0);
+  const pixel = (x, y) => Array.from(g.getImageData(Math.round(x), Math.round(y), 1, 1).data.slice(0, 3));
+  const scale = image.width / innerWidth;
+  return [pixel(at[0] * scale, at[1] * scale), pixel(image.width / 2, image.height - 4)];
+}, smallShot, playOnSmall);
+const [r, g, b] = playPixel;
+check(drawable[0] === 1080 && drawable[1] === 1920 && r > 180 && r > g + 40 && r > b + 40 && edgePixel.some((c) => c > 60),
+      `on a 360 x 640 screen (canvas ${drawable.join(' x ')}, drawn straight) the menu shows its red Play button ` +
+      `(pixel ${playPixel}) over its background (pixel ${edgePixel})`);
 await page.close();
 
 if (process.argv.includes('--compare-headless')) {
