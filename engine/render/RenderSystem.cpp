@@ -112,8 +112,8 @@ bool RenderSystem::BindTarget() {
   if (_window) {
     // A window that shows the logical screen pixel for pixel is drawn into straight: a software
     // OpenGL driver would otherwise rasterise the frame twice (into the target, then its copy)
-    // and wake its threads once more a frame.
-    // (The window's own size: the renderer's output size is that of its target while one is set.)
+    // and wake its threads once more a frame. The window's own size is asked for, since the
+    // renderer's output size is its target's while one is set.
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(_window, &w, &h);
     _direct = w == _width && h == _height;
