@@ -2,22 +2,18 @@
 
 namespace Engine {
 
-FrameStream::Entry& FrameStream::Add(std::function<void()> handler) {
+Subscription FrameStream::Subscribe(std::function<void()> handler) {
   _entries.push_back(std::make_unique<Entry>(Entry{std::move(handler), _entries.size()}));
   _flags.push_back(0);
-  return *_entries.back();
-}
-
-Subscription FrameStream::Subscribe(std::function<void()> handler) {
-  Entry* entry = &Add(std::move(handler));
+  Entry* entry = _entries.back().get();
   return Subscription([this, entry] { Remove(entry); });
 }
 
 Subscription FrameStream::Subscribe(std::function<void()> handler, IdleSwitch& idle) {
-  Entry* entry = &Add(std::move(handler));
+  Subscription subscription = Subscribe(std::move(handler));
   idle._stream = this;
-  idle._entry = entry;
-  return Subscription([this, entry] { Remove(entry); });
+  idle._entry = _entries.back().get();
+  return subscription;
 }
 
 void FrameStream::SetIdle(Entry& entry, bool idle) {

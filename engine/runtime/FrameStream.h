@@ -50,7 +50,6 @@ class FrameStream {
     std::function<void()> handler;
     std::size_t index = 0;  // place in _entries and _flags, kept by the sweep
   };
-  Entry& Add(std::function<void()> handler);
   void Remove(Entry* entry);
   void SetIdle(Entry& entry, bool idle);
   void Sweep();
