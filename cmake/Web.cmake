@@ -64,6 +64,12 @@ add_library(CURL::libcurl INTERFACE IMPORTED GLOBAL)
 # Standard-library pieces emscripten 3.1.6's libc++ lacks (web/shims), ahead of its own headers.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/shims)
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+# WebAssembly's vector lanes (the liquid surface's per-cell loops run on them, as natively) and
+# float-to-int conversions without range checks. Every phone browser since 2023 has both; the
+# page tells an older one that it cannot run the game (web/page/pigmora-page.js). The lanes
+# compute what a scalar loop would, bit for bit. (Bulk memory would need atomics for the
+# thread-local storage with this linker.)
+add_compile_options(-msimd128 -mnontrapping-fptoint)
 
 # The packaged assets are preloaded under /assets in the page's file system.
 set(PIGMORA_RUNTIME_ASSETS_DIR /assets)

@@ -11,8 +11,9 @@
 //    the loading screen, on the menu, over its popups and in a game, as the native game does.
 //    Then the game's HTTP client in the browser against a server of the test's own, named by
 //    the game's --server-root: a form post, an answer over the limit, a server that never
-//    answers; and a server root elsewhere than this computer refused. Last, the menu on a
-//    phone whose screen is the game's logical size, drawn straight into the canvas.
+//    answers; and a server root elsewhere than this computer refused. Then the menu on a
+//    phone whose screen is the game's logical size, drawn straight into the canvas; last, a
+//    browser too old for the game told so.
 // 2. With --compare-headless: runs one script headless in the page and natively and compares
 //    their state dumps.
 // Prints the figures: download size, time to the first frame (the frame rate on the largest
@@ -375,6 +376,27 @@ check(drawable[0] === 1080 && drawable[1] === 1920 && r > 180 && r > g + 40 && r
       `on a 360 x 640 screen (canvas ${drawable.join(' x ')}, drawn straight) the menu shows its red Play button ` +
       `(pixel ${playPixel}) over its background (pixel ${edgePixel})`);
 await page.close();
+
+// A browser without WebAssembly's vector instructions cannot compile the game: the page says so
+// in the phone's language (English where it has none of the game's), and nothing starts.
+for (const [language, words] of [['de-DE', 'Dieser Browser ist zu alt für Pigmora'], ['fr-FR', 'This browser is too old']]) {
+  page = await openPhone();
+  await page.evaluateOnNewDocument((language) => {
+    WebAssembly.validate = () => false;
+    Object.defineProperty(navigator, 'language', { get: () => language });
+  }, language);
+  await page.goto(`${origin}/index.html`, { waitUntil: 'load' });
+  await new Promise((r) => setTimeout(r, 1500));
+  const shown = await evaluate(page, () => ({
+    text: document.getElementById('status').textContent,
+    visible: !document.getElementById('status').hidden,
+    supported: window.pigmora.supported,
+    started: window.pigmora.started,
+  }));
+  check(shown.visible && shown.text.startsWith(words) && shown.supported === false && shown.started === false,
+        `a browser without vector instructions (${language}) is told "${shown.text}" and the game does not start`);
+  await page.close();
+}
 
 if (process.argv.includes('--compare-headless')) {
 // --- 2. one script headless, in the page and natively ---

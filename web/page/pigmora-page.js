@@ -7,6 +7,17 @@
 'use strict';
 (function () {
   const statusLine = document.getElementById('status');
+  // The game is built for WebAssembly's vector instructions (every phone browser since 2023 has
+  // them). A browser without them could not even compile it: it is told so in words instead
+  // of loading forever.
+  const vectorProbe = new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 5, 1, 0x60, 0, 1, 0x7b, 3, 2, 1, 0, 10, 8, 1, 6,
+                                      0, 0x41, 0, 0xfd, 0x0f, 0x0b]);  // () -> v128: i8x16.splat(0)
+  const supported = typeof WebAssembly === 'object' && WebAssembly.validate(vectorProbe);
+  const tooOld = {
+    en: 'This browser is too old for Pigmora. Please update it or open the game in another browser.',
+    de: 'Dieser Browser ist zu alt für Pigmora. Bitte aktualisiere ihn oder öffne das Spiel in einem anderen Browser.',
+    uk: 'Цей браузер застарий для Pigmora. Оновіть його або відкрийте гру в іншому браузері.',
+  };
   const log = (text) => {
     if (text.startsWith('[error] ')) console.error(text);
     else if (text.startsWith('[warning] ')) console.warn(text);
@@ -71,6 +82,13 @@
     },
   };
   window.pigmora = page;
+  // Whether the browser can run the game; when it cannot, the page says so and nothing starts.
+  page.supported = supported;
+  if (!supported) {
+    const language = (navigator.language || 'en').slice(0, 2).toLowerCase();
+    statusLine.textContent = tooOld[language] ?? tooOld.en;
+    statusLine.hidden = false;
+  }
   window.Module = {
     // A page that drives the game (a test) may put files in place before it starts.
     preRun: window.pigmoraBeforeStart ? [() => window.pigmoraBeforeStart(Module.FS)] : [],
@@ -79,9 +97,12 @@
     print: log,
     printErr: log,
     setStatus(text) {
+      if (!supported) return;
       statusLine.textContent = text ? 'Loading…' : '';
       statusLine.hidden = !text;
     },
+    // Left unanswered where the browser cannot compile the game: the runtime then waits, quietly.
+    ...(supported ? {} : { instantiateWasm: () => ({}) }),
     onRuntimeInitialized() {
       page.started = true;
     },
