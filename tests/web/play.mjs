@@ -393,6 +393,7 @@ for (const [language, words] of [['de-DE', 'Dieser Browser ist zu alt für Pigmo
     supported: window.pigmora.supported,
     started: window.pigmora.started,
   }));
+  await page.screenshot({ path: path.join(outDir, `too-old-${language}.png`) });
   check(shown.visible && shown.text.startsWith(words) && shown.supported === false && shown.started === false,
         `a browser without vector instructions (${language}) is told "${shown.text}" and the game does not start`);
   await page.close();
