@@ -118,9 +118,13 @@ bool RenderSystem::BindTarget() {
     SDL_GetWindowSizeInPixels(_window, &w, &h);
     _direct = w == _width && h == _height;
   }
+  SelectTarget();
+  return true;
+}
+
+void RenderSystem::SelectTarget() {
   SDL_Texture* target = _direct ? nullptr : _target;
   if (SDL_GetRenderTarget(_renderer) != target) SDL_SetRenderTarget(_renderer, target);
-  return true;
 }
 
 void RenderSystem::Collect(SceneObject& object) {
@@ -242,8 +246,7 @@ bool RenderSystem::ReadPixels(Image& out) {
   if (_direct && _shown) {
     RenderFrame();  // drawn straight into the window, whose picture is gone once shown
   } else {
-    SDL_Texture* target = _direct ? nullptr : _target;
-    if (SDL_GetRenderTarget(_renderer) != target) SDL_SetRenderTarget(_renderer, target);
+    SelectTarget();  // where the last frame went, even if the window has been resized since
   }
   _context->Flush();
   out.width = _width;

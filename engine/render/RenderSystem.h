@@ -119,7 +119,10 @@ class RenderSystem {
     Fn fn;
   };
   void Collect(SceneObject& object);
+  // Chooses the window or the target for the window's present size (windowed), then binds it.
   bool BindTarget();
+  // Binds the window when the frames go straight into it, else the target.
+  void SelectTarget();
 
   SDL_Window* _window = nullptr;
   SDL_Surface* _surface = nullptr;  // headless

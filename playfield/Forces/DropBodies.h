@@ -25,8 +25,6 @@ class DropBodies {
   // Whether `drops` is the list of the last Update, drop for drop.
   bool Matches(const std::vector<Drop*>& drops) const { return drops == _drops; }
 
-  // The world of the drops' bodies (that of the first drop with one), null when none has one.
-  const Engine::PhysicsWorld* World() const { return _world; }
   // Drop `i`'s Box2D body, null without one.
   b2Body* Body(std::size_t i) const { return _entries[i].body; }
   // After Update: the world's write-back positions while they are current, else null; valid
@@ -50,6 +48,7 @@ class DropBodies {
 
   std::vector<Drop*> _drops;
   std::vector<Entry> _entries;
+  // The world of the drops' bodies (that of the first drop with one), null when none has one.
   const Engine::PhysicsWorld* _world = nullptr;
   std::uint64_t _layoutVersion = ~std::uint64_t{0};
 };
